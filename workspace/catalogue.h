@@ -1,0 +1,116 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <span>
+
+// The figure catalogue: 8 families, 15 variants, 35 (variant, method) configurations.
+// Constant data; the main window applies it, the solvers and the Focus card read it.
+// Positions are in twips (15 twips to a pixel), colours as 0x00BBGGRR values.
+
+namespace geo {
+
+enum class Family { Triangle, Quadrilateral, Circle, Cuboid, CircularCylinder, CircularCone,
+                    FrustumOfACone, Globe };
+inline constexpr int familyCount = 8;
+
+// The fifteen result fields of the main window.
+enum class Field { Square, Circumference, Hypotenuse, Diagonal, Determine, ArcLength, Diameter,
+                   Radius, Volume, SurfaceArea, BasalArea, Side0a, Side0b, Side0h, Generatrix };
+inline constexpr int fieldCount = 15;
+
+// The fifteen side labels beside the input slots.
+enum class SideLabel { Label0a, Label0b, Label0c, Label0d, AngleA, AngleB, AngleC, Height0h,
+                       Height, Generatrix, Radius, Diagonal, CentralAngle, R1, R2 };
+inline constexpr int sideLabelCount = 15;
+
+inline constexpr int slotCount = 4;
+
+struct FieldInfo {
+    const char* name;    // objectName
+    const char* idle;    // idle caption, e.g. "Volume*"
+    const char* prefix;  // value caption prefix, e.g. "V=" ("" for the verdict field)
+    const char* tooltip;
+    unsigned background; // 0x00BBGGRR
+    int defaultTop;
+};
+
+struct SideLabelInfo {
+    const char* name; // objectName
+    const char* defaultCaption;
+    int left, top, width, height;
+    double fontSize;
+};
+
+// A slot in use: the side label beside it, the caption and top the label gets, and for
+// `Rradius` its font size ("Radius" 14 pt, "Diameter" 10 pt; 0 keeps the label's own).
+struct SlotUse {
+    SideLabel label;
+    const char* caption;
+    int top;
+    double fontSize = 0;
+};
+
+struct ResultRow {
+    Field field;
+    int top;
+};
+
+struct Configuration {
+    const char* method;                                // method entry, e.g. "Side a;Side b;Side c"
+    std::array<std::optional<SlotUse>, slotCount> slots;
+    int frameHeight;
+    std::span<const ResultRow> results;
+    const char* hint;                                  // nullptr: the hint line is hidden
+    int slotsInUse() const;
+};
+
+struct Variant {
+    const char* entry;          // entry of the variant selector
+    const char* title;          // success title, e.g. "Triangle(RightTriangle)"
+    const char* failureTitle;   // e.g. "Not a Triangle"
+    const char* picture;        // file name in \Data\Image\Shape\ (as the variant selection names it)
+    const char* methodSelector; // objectName of the method selector
+    std::span<const Configuration> methods;
+};
+
+struct FamilyInfo {
+    Family family;
+    const char* name;            // "Circular Cone"
+    const char* railEntry;       // objectName of the rail label, e.g. "Scircularcone"
+    const char* railCaption;
+    int railTop;
+    const char* variantSelector; // objectName, e.g. "combocircularcone"
+    const char* picture;         // picture shown by the family selection
+    std::span<const Variant> variants;
+};
+
+std::span<const FamilyInfo> families();
+const FamilyInfo& familyInfo(Family family);
+const Variant& variantInfo(Family family, int variant);
+const Configuration& configuration(Family family, int variant, int method);
+
+std::span<const FieldInfo> fields();
+const FieldInfo& fieldInfo(Field field);
+std::span<const SideLabelInfo> sideLabels();
+const SideLabelInfo& sideLabelInfo(SideLabel label);
+
+// Every method selector objectName in catalogue order (15), with its family and variant.
+struct MethodSelectorRef {
+    const char* name;
+    Family family;
+    int variant;
+};
+std::span<const MethodSelectorRef> methodSelectors();
+
+// Input slots (text boxes Text1..Text4).
+inline constexpr int slotLeft = 2400;
+inline constexpr int slotWidth = 2415;
+inline constexpr int slotHeight = 495;
+inline constexpr std::array<int, slotCount> slotTops = {1215, 1830, 2445, 3060};
+inline constexpr int inputMaxLength = 14;
+
+// The relative path of a figure picture.
+inline constexpr const char* shapeFolder = "\\Data\\Image\\Shape\\";
+
+} // namespace geo
