@@ -58,7 +58,7 @@ struct ResultRow {
 
 struct Configuration {
     const char* method;                                // method entry, e.g. "Side a;Side b;Side c"
-    std::array<std::optional<SlotUse>, slotCount> slots;
+    std::array<std::optional<SlotUse>, slotCount> slotUses; // "slots" is a Qt keyword
     int frameHeight;
     std::span<const ResultRow> results;
     const char* hint;                                  // nullptr: the hint line is hidden

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+
+// The pictures the windows keep with them, drawn in code so that the program needs no
+// file for them. The generator of the Data folder draws its pictures with the same code.
+
+namespace geo::art {
+
+// Start-up logo: a fan of overlapping translucent blue and violet polygons with the
+// product name and edition in pale blue, on white; 427 x 335 pixels.
+QPixmap startupLogo();
+// Menu icons of the image list `lls`, numbered 1 to 10; 14 x 14 pixels.
+QPixmap menuIcon(int number);
+// Face of `calc`: the logo over the word Calculate (98 x 79 pixels).
+QPixmap calculateFace();
+// Face of `cleara`: a pale blue face with the word Clear (98 x 26 pixels).
+QPixmap clearFace();
+// The small logo `catch` of the Focus card.
+QPixmap smallLogo(QSize size);
+// The brand-word picture `Image1` of the About box.
+QPixmap brandWord(QSize size);
+// Faces of the graphing window's buttons and of the polygon window's buttons.
+enum class Face { Plot, Redraw, GraphClear, GraphCalculate, PolygonCalculate, PolygonClear };
+QPixmap buttonFace(Face face, QSize size);
+
+// Makes the font file at a Data-relative path usable by its family name (failure is
+// silent), and maps the family names the windows ask for ("Segoe UI Semibold",
+// "Verdana", "Times New Roman", ...) to the free fonts shipped in Data/Font.
+void registerFont(const QString& relativePath);
+void installFontSubstitutions();
+
+} // namespace geo::art

@@ -1,0 +1,90 @@
+#include "tests/shared/configurationtable.h"
+#include "workspace/catalogue.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+
+using namespace geo;
+
+namespace {
+
+QString describeSlots(const Configuration& c) {
+    QStringList parts;
+    for (const auto& slot : c.slotUses) {
+        if (!slot) {
+            parts << QStringLiteral("-");
+            continue;
+        }
+        parts << QStringLiteral("%1:%2:%3")
+                     .arg(QLatin1String(sideLabelInfo(slot->label).name), QLatin1String(slot->caption))
+                     .arg(slot->top);
+    }
+    return parts.join(u'|');
+}
+
+QString describeResults(const Configuration& c) {
+    QStringList parts;
+    for (const ResultRow& row : c.results)
+        parts << QStringLiteral("%1:%2").arg(QLatin1String(fieldInfo(row.field).name)).arg(row.top);
+    return parts.join(u',');
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+private slots:
+    void counts() {
+        int variants = 0, configurations = 0;
+        for (const FamilyInfo& f : families()) {
+            variants += int(f.variants.size());
+            for (const Variant& v : f.variants) configurations += int(v.methods.size());
+        }
+        QCOMPARE(int(families().size()), 8);
+        QCOMPARE(variants, 15);
+        QCOMPARE(configurations, 35);
+        QCOMPARE(int(std::size(configurationTable)), 35);
+        QCOMPARE(int(methodSelectors().size()), 15);
+    }
+
+    void configurations_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(configurationTable)); ++i) {
+            const ConfigurationRow& r = configurationTable[i];
+            QTest::addRow("%s / %s", variantInfo(Family(r.family), r.variant).entry,
+                          configuration(Family(r.family), r.variant, r.method).method)
+                << i;
+        }
+    }
+    void configurations() {
+        QFETCH(int, row);
+        const ConfigurationRow& r = configurationTable[row];
+        const Configuration& c = configuration(Family(r.family), r.variant, r.method);
+        QCOMPARE(describeSlots(c), QString::fromLatin1(r.slotCells));
+        QCOMPARE(c.frameHeight, r.frame);
+        QCOMPARE(describeResults(c), QString::fromLatin1(r.results));
+        QCOMPARE(c.hint ? QString::fromLatin1(c.hint) : QStringLiteral("-"), QString::fromLatin1(r.hint));
+
+        // The frame grows with the slots in use; no row holds two fields.
+        const int frames[] = {0, 1750, 2350, 3000, 3600};
+        QCOMPARE(c.frameHeight, frames[c.slotsInUse()]);
+        QSet<int> rows;
+        for (const ResultRow& result : c.results) rows.insert(result.top);
+        QCOMPARE(rows.size(), qsizetype(c.results.size()));
+    }
+
+    void methodSelectorsMatchVariants() {
+        for (const MethodSelectorRef& m : methodSelectors())
+            QCOMPARE(QLatin1String(variantInfo(m.family, m.variant).methodSelector), QLatin1String(m.name));
+    }
+
+    void failureTitlesNameTheFigure() {
+        for (const FamilyInfo& f : families())
+            for (const Variant& v : f.variants)
+                QVERIFY(QString::fromLatin1(v.failureTitle).startsWith(QLatin1String("Not a ")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "test_catalogue.moc"

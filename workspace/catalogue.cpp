@@ -1,0 +1,283 @@
+#include "workspace/catalogue.h"
+
+#include <algorithm>
+
+namespace geo {
+namespace {
+
+using F = Field;
+using L = SideLabel;
+
+constexpr FieldInfo fieldTable[fieldCount] = {
+    {"labelsquare", "Square*", "S=", "Square", 0x00FFFFFF, 3360},
+    {"labelcircumference", "Circumference*", "C=", "Circumference", 0x00FFFFFF, 3840},
+    {"labelhypotenuse", "Hypotenuse*", "H=", "Hypotenuse", 0x00CFF0F0, 4320},
+    {"Labeldiagonal", "Diagonal*", "d=", "Diagonal", 0x00FFFFFF, 4320},
+    {"labeldetermine", "Determine*", "", "Determine", 0x00C0E0FF, 4320},
+    {"Labelarclength", "Arc Length*", "L=", "Arc Length", 0x00FFFFFF, 4320},
+    {"Labeldiameter", "Diameter*", "d=", "Diameter", 0x00CFF0F0, 4320},
+    {"labelradius", "Radius*", "r=", "Radius", 0x00CFF0F0, 4320},
+    {"labelvolume", "Volume*", "V=", "Volume", 0x00FFFFFF, 3360},
+    {"labelsurfacearea", "Surface Area*", "S=", "Surface Area", 0x00FFFFFF, 3840},
+    {"labelbasalarea", "Basal Area*", "s=", "Basal Area", 0x00FFFFFF, 4320},
+    {"labelside0a", "Side a*", "a=", "Side a", 0x00CFF0F0, 4320},
+    {"labelside0b", "Side b*", "b=", "Side b", 0x00CFF0F0, 4320},
+    {"labelside0h", "Side h*", "h=", "Side h", 0x00CFF0F0, 4800},
+    {"labelgeneratrix", "Generatrix*", "l=", "Generatrix", 0x00CFF0F0, 4800},
+};
+
+constexpr SideLabelInfo sideLabelTable[sideLabelCount] = {
+    {"Label0a", "Side a", 1440, 1275, 865, 375, 14.25},
+    {"Label0b", "Side b", 1440, 1905, 865, 375, 14.25},
+    {"Label0c", "Side c", 1440, 2520, 865, 375, 14.25},
+    {"Label0d", "Side d", 1440, 3120, 865, 375, 14.25},
+    {"label0anglea", "A", 1680, 1320, 255, 375, 14.25},
+    {"label0angleb", "B", 1680, 1920, 255, 375, 14.25},
+    {"label0anglec", "C", 1680, 2520, 255, 375, 14.25},
+    {"label0h", "Side h", 1440, 2520, 855, 375, 14.25},
+    {"label0height", "Height", 1440, 2520, 870, 375, 14.25},
+    {"label0generatrix", "Generatrix", 1440, 2000, 870, 255, 9},
+    {"Rradius", "Radius", 1440, 1320, 975, 375, 14.25},
+    {"Rdiagonal", "Diagonal", 1440, 1920, 975, 375, 10.5},
+    {"Label0bb", "  Central        Angle", 1440, 1815, 855, 495, 9},
+    {"Label0r1", "Side r", 1440, 1320, 855, 375, 14.25},
+    {"Label0r2", "Side R", 1440, 1320, 855, 375, 14.25},
+};
+
+// Slot cells of the configuration table.
+constexpr SlotUse sideA{L::Label0a, "Side a", 1275};
+constexpr SlotUse sideB{L::Label0b, "Side b", 1905};
+constexpr SlotUse sideC{L::Label0c, "Side c", 2520};
+constexpr SlotUse sideD{L::Label0d, "Side d", 3120};
+constexpr SlotUse radius{L::Radius, "Radius", 1320, 14};
+constexpr SlotUse diameter{L::Radius, "Diameter", 1320, 10};
+constexpr SlotUse sideR1{L::R1, "Side r", 1320};
+constexpr SlotUse sideR2At1320{L::R2, "Side R", 1320};
+constexpr SlotUse sideR2At1920{L::R2, "Side R", 1920};
+constexpr SlotUse heightAt1920{L::Height, "Height", 1920};
+constexpr SlotUse heightAt2520{L::Height, "Height", 2520};
+constexpr SlotUse generatrixAt2000{L::Generatrix, "Generatrix", 2000};
+constexpr std::nullopt_t none = std::nullopt;
+
+// Result rows.
+constexpr ResultRow sqCircDet[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
+constexpr ResultRow sqCirc[] = {{F::Square, 3360}, {F::Circumference, 3840}};
+constexpr ResultRow sqCircHyp[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Hypotenuse, 4320}};
+constexpr ResultRow rectangleSides[] = {
+    {F::Square, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
+constexpr ResultRow rectangleDiagonal[] = {
+    {F::Square, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
+constexpr ResultRow rhombusHeight[] = {
+    {F::Square, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
+constexpr ResultRow rhombusDiagonals[] = {
+    {F::Square, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}, {F::Determine, 4800}};
+constexpr ResultRow squareSides[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}};
+constexpr ResultRow squareDiagonal[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}};
+constexpr ResultRow squareRadius[] = {
+    {F::Square, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Side0a, 4800}};
+constexpr ResultRow squareOnly[] = {{F::Square, 3360}};
+constexpr ResultRow circleRadius[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
+constexpr ResultRow circleDiameter[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
+constexpr ResultRow sector[] = {
+    {F::Square, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
+constexpr ResultRow cuboid[] = {
+    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
+constexpr ResultRow cube[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}};
+constexpr ResultRow solidDiameter[] = {
+    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
+constexpr ResultRow solidRadius[] = {
+    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Radius, 4800}};
+constexpr ResultRow solidGeneratrix[] = {
+    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Generatrix, 4800}};
+constexpr ResultRow solidHeight[] = {
+    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Side0h, 4800}};
+constexpr ResultRow globeRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Diameter, 4320}};
+constexpr ResultRow globeDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Radius, 4320}};
+
+const Configuration triangleMethods[] = {
+    {"Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
+    {"A;Side b;Side c", {SlotUse{L::AngleA, "A", 1320}, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
+    {"Side a;B;Side c", {sideA, SlotUse{L::AngleB, "B", 1920}, sideC, none}, 3000, sqCirc, "( B < 180 )"},
+    {"Side a;Side b;C", {sideA, sideB, SlotUse{L::AngleC, "C", 2520}, none}, 3000, sqCirc, "( C < 180 )"},
+};
+const Configuration rightTriangleMethods[] = {
+    {"Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircHyp,
+     "( Side a < Side c ; Side b < Side c )"},
+    {"Side a;A", {sideA, SlotUse{L::AngleB, "A", 1920}, none, none}, 2350, sqCircHyp, "( A < 90 )"},
+};
+const Configuration equilateralMethods[] = {
+    {"Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCirc, "Side a = Side b = Side c"},
+    {"Side r", {sideR1, none, none, none}, 1750, sqCirc, nullptr},
+    {"Side R", {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
+};
+const Configuration rectangleMethods[] = {
+    // The family and variant selections show this hint; choosing the method hides it.
+    {"Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, rectangleSides,
+     "Side a = Side c ; Side b = Side d"},
+    {"Side a;Diagonal", {sideA, SlotUse{L::Diagonal, "Diagonal", 1920}, none, none}, 2350,
+     rectangleDiagonal, "Side a = Side c ; Side b = Side d ( Side a < Side d' )"},
+};
+const Configuration rhombusMethods[] = {
+    {"Side a;Side h", {sideA, SlotUse{L::Height0h, "Side h", 1920}, none, none}, 2350, rhombusHeight,
+     nullptr},
+    {"Side m;Side n", {SlotUse{L::Label0a, "Side m", 1275}, SlotUse{L::Label0b, "Side n", 1905}, none, none},
+     2350, rhombusDiagonals, nullptr},
+};
+const Configuration squareMethods[] = {
+    {"Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, squareSides,
+     "Side a = Side b = Side c = Side d"},
+    {"Diagonal", {SlotUse{L::Diagonal, "Diagonal", 1320}, none, none, none}, 1750, squareDiagonal, nullptr},
+    {"Side r", {sideR1, none, none, none}, 1750, squareRadius, nullptr},
+    {"Side R", {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
+};
+const Configuration trapeziumMethods[] = {
+    {"Side a;Side b;Side h",
+     {sideA, SlotUse{L::Label0c, "Side c", 1920}, SlotUse{L::Height0h, "Side h", 2520}, none}, 3000,
+     squareOnly, nullptr},
+    {"Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, sqCirc,
+     "Side b = Side d ( Side a > Side c )"},
+};
+const Configuration circleMethods[] = {
+    {"Radius", {radius, none, none, none}, 1750, circleRadius, nullptr},
+    {"Diameter", {diameter, none, none, none}, 1750, circleDiameter, nullptr},
+};
+const Configuration sectorMethods[] = {
+    {"Radius;Central Angle",
+     {radius, SlotUse{L::CentralAngle, "  Central        Angle", 1815}, none, none}, 2350, sector, nullptr},
+};
+const Configuration cuboidMethods[] = {
+    {"Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
+};
+const Configuration cubeMethods[] = {
+    {"Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cube, "Side a = Side b = Side h"},
+};
+const Configuration cylinderMethods[] = {
+    {"Radius;Height", {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
+    {"Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
+};
+const Configuration coneMethods[] = {
+    {"Radius;Height", {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
+    {"Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
+    {"Radius;Generatrix", {radius, generatrixAt2000, none, none}, 2350, solidHeight, "( Side r < Side l )"},
+    {"Diameter;Generatrix", {diameter, generatrixAt2000, none, none}, 2350, solidHeight,
+     "( Side d / 2 < Side l )"},
+    {"Height;Generatrix", {SlotUse{L::Height, "Height", 1320}, generatrixAt2000, none, none}, 2350,
+     solidRadius, "( Side h < Side l )"},
+};
+const Configuration frustumMethods[] = {
+    {"Side r;Side R;Height", {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix,
+     "( Side r < Side R )"},
+    {"Side r;Side R;Generatrix", {sideR1, sideR2At1920, SlotUse{L::Generatrix, "Generatrix", 2600}, none},
+     3000, solidHeight, "( Side r < Side R )"},
+};
+const Configuration globeMethods[] = {
+    {"Radius", {radius, none, none, none}, 1750, globeRadius, nullptr},
+    {"Diameter", {diameter, none, none, none}, 1750, globeDiameter, nullptr},
+};
+
+const Variant triangleVariants[] = {
+    {"Triangle", "Triangle(Triangle)", "Not a Triangle", "Triangle-Triangle.jpg",
+     "combomethodtriangle", triangleMethods},
+    {"RightTriangle", "Triangle(RightTriangle)", "Not a Triangle", "Triangle-RightTriangle.jpg",
+     "combomethodtrianglerighttriangle", rightTriangleMethods},
+    {"EquilateralTriangle", "Triangle(EquilateralTriangle)", "Not a Triangle",
+     "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods},
+};
+const Variant quadrilateralVariants[] = {
+    {"Rectangle", "Quadrilateral(Rectangle)", "Not a Rectangle", "Quadrilateral-Rectangle.jpg",
+     "combomethodquadrilateralrectangle", rectangleMethods},
+    {"Rhombus", "Quadrilateral(Rhombus)", "Not a Rhombus", "Quadrilateral-Rhombus.jpg",
+     "combomethodquadrilateralrhombus", rhombusMethods},
+    {"Square", "Quadrilateral(Square)", "Not a Square", "Quadrilateral-Square.jpg",
+     "combomethodquadrilateralsquare", squareMethods},
+    {"Trapezium", "Quadrilateral(Trapezium)", "Not a Trapezium", "Quadrilateral-Trapezium.jpg",
+     "combomethodquadrilateraltrapezium", trapeziumMethods},
+};
+const Variant circleVariants[] = {
+    {"Circle", "Circle(Circle)", "Not a Circle", "Circle-Circle.jpg", "combomethodcirclecircle",
+     circleMethods},
+    {"Sector", "Circle(Sector)", "Not a Sector", "Circle-Sector.jpg", "combomethodcirclesector",
+     sectorMethods},
+};
+// The variant selection names these two pictures with a lower-case first letter; the
+// lookup ignores case, so they load the same files as the family selection's.
+const Variant cuboidVariants[] = {
+    {"Cuboid", "Cuboid(Cuboid)", "Not a Cuboid", "cuboid-Cuboid.jpg", "combomethodcuboidcuboid",
+     cuboidMethods},
+    {"Cube", "Cuboid(Cube)", "Not a Cube", "cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods},
+};
+const Variant cylinderVariants[] = {
+    {"Circular Cylinder", "Circular Cylinder", "Not a Circular Cylinder", "Circular Cylinder.jpg",
+     "combomethodcircularcylinder", cylinderMethods},
+};
+const Variant coneVariants[] = {
+    {"Circular Cone", "Circular Cone", "Not a Circular Cone", "Circular Cone.jpg",
+     "combomethodcircularcone", coneMethods},
+};
+const Variant frustumVariants[] = {
+    {"Frustum of a Cone", "Frustum of a Cone", "Not a Frustum of a Cone", "Frustum of a Cone.jpg",
+     "combomethodfrustumofacone", frustumMethods},
+};
+const Variant globeVariants[] = {
+    {"Globe", "Globe", "Not a Globe", "Globe.jpg", "combomethodglobe", globeMethods},
+};
+
+const FamilyInfo familyTable[familyCount] = {
+    {Family::Triangle, "Triangle", "Striangle", "Triangle", 600, "combotriangle",
+     "Triangle-Triangle.jpg", triangleVariants},
+    {Family::Quadrilateral, "Quadrilateral", "Squadrilateral", "Quadrilateral", 1080,
+     "comboquadrilateral", "Quadrilateral-Rectangle.jpg", quadrilateralVariants},
+    {Family::Circle, "Circle", "Scircle", "Circle", 1560, "combocircle", "Circle-Circle.jpg",
+     circleVariants},
+    {Family::Cuboid, "Cuboid", "Scuboid", "Cuboid", 3600, "combocuboid", "Cuboid-Cuboid.jpg",
+     cuboidVariants},
+    {Family::CircularCylinder, "Circular Cylinder", "Scircularcylinder",
+     "      Circular                Cylinder", 4080, "combocircularcylinder", "Circular Cylinder.jpg",
+     cylinderVariants},
+    {Family::CircularCone, "Circular Cone", "Scircularcone", "Circular Cone", 4560,
+     "combocircularcone", "Circular Cone.jpg", coneVariants},
+    {Family::FrustumOfACone, "Frustum of a Cone", "Sfrustumofacone",
+     "   Frustum of a              Cone", 5040, "combofrustumofacone", "Frustum of a Cone.jpg",
+     frustumVariants},
+    {Family::Globe, "Globe", "Sglobe", "Globe", 5520, "comboglobe", "Globe.jpg", globeVariants},
+};
+
+const MethodSelectorRef methodSelectorTable[] = {
+    {"combomethodtriangle", Family::Triangle, 0},
+    {"combomethodtrianglerighttriangle", Family::Triangle, 1},
+    {"combomethodtriangleequilateraltriangle", Family::Triangle, 2},
+    {"combomethodquadrilateralrectangle", Family::Quadrilateral, 0},
+    {"combomethodquadrilateralrhombus", Family::Quadrilateral, 1},
+    {"combomethodquadrilateralsquare", Family::Quadrilateral, 2},
+    {"combomethodquadrilateraltrapezium", Family::Quadrilateral, 3},
+    {"combomethodcirclecircle", Family::Circle, 0},
+    {"combomethodcirclesector", Family::Circle, 1},
+    {"combomethodcuboidcuboid", Family::Cuboid, 0},
+    {"combomethodcuboidcube", Family::Cuboid, 1},
+    {"combomethodcircularcylinder", Family::CircularCylinder, 0},
+    {"combomethodcircularcone", Family::CircularCone, 0},
+    {"combomethodfrustumofacone", Family::FrustumOfACone, 0},
+    {"combomethodglobe", Family::Globe, 0},
+};
+
+} // namespace
+
+int Configuration::slotsInUse() const {
+    return int(std::count_if(slotUses.begin(), slotUses.end(), [](const auto& s) { return s.has_value(); }));
+}
+
+std::span<const FamilyInfo> families() { return familyTable; }
+const FamilyInfo& familyInfo(Family family) { return familyTable[int(family)]; }
+const Variant& variantInfo(Family family, int variant) {
+    return familyInfo(family).variants[std::size_t(variant)];
+}
+const Configuration& configuration(Family family, int variant, int method) {
+    return variantInfo(family, variant).methods[std::size_t(method)];
+}
+std::span<const FieldInfo> fields() { return fieldTable; }
+const FieldInfo& fieldInfo(Field field) { return fieldTable[int(field)]; }
+std::span<const SideLabelInfo> sideLabels() { return sideLabelTable; }
+const SideLabelInfo& sideLabelInfo(SideLabel label) { return sideLabelTable[int(label)]; }
+std::span<const MethodSelectorRef> methodSelectors() { return methodSelectorTable; }
+
+} // namespace geo
