@@ -1,0 +1,294 @@
+#include "app/mainwindow.h"
+
+#include "app/artwork/artwork.h"
+#include "app/inputpanel.h"
+#include "common/resources.h"
+#include "common/ui/twips.h"
+#include "common/ui/widgets.h"
+#include "workspace/ui/workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+
+namespace geo {
+namespace {
+
+const QColor toolMark(128, 128, 255);
+const QColor launchGround(192, 255, 192);
+const QColor lockedGrey(128, 128, 128);
+
+QFont semibold(double points) {
+    QFont font(QStringLiteral("Segoe UI Semibold"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void paintGround(QWidget* w, QColor ground) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, ground);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void paintText(QWidget* w, QColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    w->setPalette(p);
+}
+
+ClickableLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+    auto* label = new ClickableLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setText(caption);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+// The tool windows, created on first use; filled in as the tools are added.
+struct MainWindow::Tools {};
+
+Surface::Surface(QWidget* parent) : QWidget(parent) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(227, 227, 227));
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void Surface::setBackground(const QPixmap& picture) {
+    background_ = picture;
+    update();
+}
+
+void Surface::paintEvent(QPaintEvent*) {
+    if (background_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, background_);
+}
+
+MainWindow::MainWindow() : tools_(new Tools) {
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator Q8"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    surface_ = new Surface(this);
+    surface_->setObjectName(QStringLiteral("surface"));
+    surface_->setFont(semibold(7.5));
+    surface_->setFixedSize(px(9360), px(5895));
+    setCentralWidget(surface_);
+    buildFrame();
+    buildMenus();
+    load();
+    setFixedSize(sizeHint());
+}
+
+MainWindow::~MainWindow() { delete tools_; }
+
+void MainWindow::buildFrame() {
+    const QColor headerGround(180, 180, 180);
+    QFont header(QStringLiteral("Verdana"));
+    header.setPointSizeF(9.75);
+    header.setBold(true);
+    header.setItalic(true);
+    for (auto [name, caption, top] : {std::tuple{"Label21", "Plane Geometry", 0}, std::tuple{"Label1", "Solid Geometry", 3000}}) {
+        auto* label = makeLabel(surface_, name, QLatin1String(caption), twipRect(0, top, 1215, 495));
+        label->setFont(header);
+        label->setAlignment(Qt::AlignCenter);
+        paintGround(label, headerGround);
+    }
+    const char* const toolNames[] = {"SGregularpolygon", "SGfunctiongraph"};
+    const char* const toolCaptions[] = {"       Regular                Polygon", "     Function     Graph"};
+    for (int i = 0; i < 2; ++i) {
+        const int top = 2040 + 480 * i;
+        auto* entry = makeLabel(surface_, toolNames[i], QLatin1String(toolCaptions[i]), twipRect(0, top, 1215, 375));
+        entry->setWordWrap(true);
+        entry->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        paintGround(entry, QColor(238, 238, 238));
+        paintText(entry, Qt::black);
+        railTools_[std::size_t(i)] = entry;
+        auto* line = new LineWidget(surface_, toolMark, 2);
+        line->setObjectName(QStringLiteral("lle(%1)").arg(i));
+        line->setLine(QPoint(px(1200), px(top)), QPoint(px(1200), px(top + 360)));
+        line->hide();
+        railToolLines_[std::size_t(i)] = line;
+    }
+    connect(railTools_[0], &ClickableLabel::clicked, this, [this] { openTool(Tool::RegularPolygon); });
+    connect(railTools_[1], &ClickableLabel::clicked, this, [this] { openTool(Tool::FunctionGraph); });
+
+    auto* board = makeLabel(surface_, "board", QString(), twipRect(5040, 120, 4215, 2550));
+    paintGround(board, Qt::white);
+    auto* sample = makeLabel(surface_, "labelsample", QStringLiteral("Sample:"), twipRect(5040, 150, 855, 255));
+    sample->setAlignment(Qt::AlignCenter);
+    paintText(sample, toolMark);
+
+    workspace_ = new Workspace(surface_);
+    connect(workspace_, &Workspace::focusAvailabilityChanged, this, &MainWindow::setFocusAvailable);
+
+    auto* clear = makeLabel(surface_, "cleara", QString(), twipRect(1365, 3840, 1470, 390));
+    clear->setPixmap(art::clearFace());
+    clear->setCursor(Qt::PointingHandCursor);
+    connect(clear, &ClickableLabel::clicked, workspace_, &Workspace::clear);
+    auto* calc = makeLabel(surface_, "calc", QString(), twipRect(1365, 4360, 1470, 1185));
+    calc->setPixmap(art::calculateFace());
+    calc->setCursor(Qt::PointingHandCursor);
+    connect(calc, &ClickableLabel::clicked, workspace_, &Workspace::calculate);
+
+    inputPanel_ = new InputPanel(surface_, workspace_);
+
+    struct Launch {
+        const char* name;
+        const char* caption;
+        QRect geometry;
+        Tool tool;
+    };
+    const Launch launches[] = {
+        {"callfocus", "Focus(&F)", twipRect(5040, 2420, 855, 255), Tool::Focus},
+        {"callpalette", "Palette(&E)", twipRect(8400, 2420, 855, 255), Tool::Palette},
+        {"calltextboard", "TextBoard(&T)", twipRect(1365, 5640, 1695, 255), Tool::TextBoard},
+        {"callcalculator", "Calculator(&L)", twipRect(3170, 5640, 1695, 255), Tool::Calculator},
+        {"callformula", "Formula", twipRect(5040, 5640, 4200, 255), Tool::Formula},
+    };
+    for (const Launch& l : launches) {
+        auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption), l.geometry);
+        label->setFont(semibold(9));
+        label->setAlignment(Qt::AlignCenter);
+        label->setShowMnemonic(true);
+        label->setCursor(Qt::PointingHandCursor);
+        paintGround(label, launchGround);
+        paintText(label, Qt::black);
+        connect(label, &ClickableLabel::clicked, this, [this, tool = l.tool] { openTool(tool); });
+        if (l.tool == Tool::Focus) callFocus_ = label;
+    }
+    paintText(callFocus_, lockedGrey);
+}
+
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {
+    QAction* action = menu->addAction(QLatin1String(caption));
+    action->setObjectName(QLatin1String(name));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("edit"));
+    QAction* cut = addAction(edit, "cut", "Cut(&T)");
+    QAction* copy = addAction(edit, "copy", "Copy(&C)");
+    QAction* paste = addAction(edit, "paste", "Paste(&P)");
+    QAction* remove = addAction(edit, "delete", "Delete(&D)");
+    edit->addSeparator()->setObjectName(QStringLiteral("line1n"));
+    QAction* clear = addAction(edit, "clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    edit->addSeparator()->setObjectName(QStringLiteral("line2n"));
+    QAction* calculate = addAction(edit, "calculate", "Calculate(&A)", QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(cut, &QAction::triggered, inputPanel_, &InputPanel::cut);
+    connect(copy, &QAction::triggered, inputPanel_, &InputPanel::copy);
+    connect(paste, &QAction::triggered, inputPanel_, &InputPanel::paste);
+    connect(remove, &QAction::triggered, inputPanel_, &InputPanel::deleteText);
+    connect(clear, &QAction::triggered, workspace_, &Workspace::clear);
+    connect(calculate, &QAction::triggered, workspace_, &Workspace::calculate);
+    inputPanel_->setEditActions(cut, copy, paste, remove);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    tools->setObjectName(QStringLiteral("tools"));
+    struct Item {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        Tool tool;
+        const char* separatorAfter;
+    };
+    const Item items[] = {
+        {"textboard", "TextBoard(&T)...", QKeySequence(Qt::CTRL | Qt::Key_T), Tool::TextBoard, nullptr},
+        {"calculator", "Calculator(&L)...", QKeySequence(Qt::CTRL | Qt::Key_L), Tool::Calculator, nullptr},
+        {"palette", "Palette(&E)...", QKeySequence(Qt::CTRL | Qt::Key_E), Tool::Palette, "line3n"},
+        {"rpc", "Regular Polygon Calculator(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R), Tool::RegularPolygon, nullptr},
+        {"fgc", "Function Graphing Calculator(&G)...", QKeySequence(Qt::CTRL | Qt::Key_G), Tool::FunctionGraph, "line4n"},
+        {"focus", "Focus(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), Tool::Focus, "line5n"},
+        {"options", "Options(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), Tool::Options, nullptr},
+    };
+    for (const Item& item : items) {
+        QAction* action = addAction(tools, item.name, item.caption, item.shortcut);
+        connect(action, &QAction::triggered, this, [this, tool = item.tool] { openTool(tool); });
+        if (item.tool == Tool::Focus) focusAction_ = action;
+        if (item.separatorAfter) tools->addSeparator()->setObjectName(QLatin1String(item.separatorAfter));
+    }
+    focusAction_->setEnabled(false);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    help->setObjectName(QStringLiteral("helps"));
+    QAction* formula = addAction(help, "formulafor", "Formula(&F)...", QKeySequence(Qt::Key_F1));
+    help->addSeparator()->setObjectName(QStringLiteral("line6n"));
+    QAction* about = addAction(help, "about", "About Tessaly Geometry Calculator(&A)...");
+    connect(formula, &QAction::triggered, this, [this] { openTool(Tool::Formula); });
+    connect(about, &QAction::triggered, this, [this] { openTool(Tool::About); });
+
+    QList<QKeySequence> shortcuts;
+    for (QAction* action : findChildren<QAction*>())
+        if (!action->shortcut().isEmpty()) shortcuts << action->shortcut();
+    workspace_->setWindowShortcuts(shortcuts);
+}
+
+void MainWindow::load() {
+    QPixmap background;
+    const QString backgroundPath = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+    if (!backgroundPath.isEmpty() && background.load(backgroundPath)) surface_->setBackground(background);
+    workspace_->loadFirstFigure();
+    inputPanel_->markSlot(0);
+    art::registerFont(QStringLiteral("\\Data\\Font\\verdana.ttf"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\segoeuib.ttf"));
+    // Menu icons by position in the Edit menu: Calculate, then Cut, Copy, Paste, Delete.
+    const QList<QAction*> editItems = menuBar()->actions().constFirst()->menu()->actions();
+    const std::pair<int, int> icons[] = {{7, 1}, {0, 3}, {1, 4}, {2, 5}, {3, 6}};
+    for (auto [position, icon] : icons) editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
+}
+
+void MainWindow::setFocusAvailable(bool available) {
+    paintText(callFocus_, available ? QColor(Qt::black) : lockedGrey);
+    focusAction_->setEnabled(available);
+}
+
+void MainWindow::markRailTool(int index, bool marked) {
+    paintText(railTools_[std::size_t(index)], marked ? toolMark : QColor(Qt::black));
+    railToolLines_[std::size_t(index)]->setVisible(marked);
+}
+
+void MainWindow::openTool(Tool tool) {
+    switch (tool) {
+    case Tool::RegularPolygon:
+        markRailTool(0, true);
+        break;
+    case Tool::FunctionGraph:
+        markRailTool(1, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::toolClosed(Tool tool) {
+    if (tool == Tool::RegularPolygon) markRailTool(0, false);
+    if (tool == Tool::FunctionGraph) markRailTool(1, false);
+}
+
+void MainWindow::showCentred() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        const QSize outer = frameGeometry().size().isValid() ? size() : size();
+        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+    }
+    show();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Closing the main window ends the program at once, whatever else is open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace geo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QApplication;
+
+namespace geo {
+
+class MainWindow;
+
+// Sets up the application (style, fonts) and shows the logo window; at its first tick the
+// main window is shown. `mainWindowShown` runs right after that, for whoever needs it.
+// Returns the event loop's exit code.
+int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown = {});
+
+void prepareApplication(QApplication& app);
+
+} // namespace geo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+#include <functional>
+
+class QTimer;
+
+namespace geo {
+
+// The borderless logo window shown for one tick of its one-second timer at start-up;
+// its white ground is transparent on the desktop.
+class StartupWindow : public QWidget {
+    Q_OBJECT
+public:
+    // `finished` runs at the first tick, after the window has closed itself.
+    explicit StartupWindow(std::function<void()> finished);
+    int ticks() const { return ticks_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void tick();
+
+    QPixmap logo_;
+    QTimer* timer_;
+    int ticks_ = 0;
+    std::function<void()> finished_;
+};
+
+} // namespace geo

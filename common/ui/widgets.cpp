@@ -1,0 +1,71 @@
+#include "common/ui/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace geo {
+
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+
+void ClickableLabel::setShowMnemonic(bool show) {
+    showMnemonic_ = show;
+    update();
+}
+
+void ClickableLabel::paintEvent(QPaintEvent* event) {
+    if (!showMnemonic_ || !pixmap().isNull()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), int(alignment()) | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+}
+
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+}
+
+LineWidget::LineWidget(QWidget* parent, QColor color, int width)
+    : QWidget(parent), color_(color), width_(width) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineWidget::setLine(QPoint from, QPoint to) {
+    from_ = from;
+    to_ = to;
+    const int half = (width_ + 1) / 2;
+    setGeometry(QRect(from, to).normalized().adjusted(-half, -half, half, half));
+    update();
+}
+
+void LineWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(color_, width_, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from_ - pos(), to_ - pos());
+}
+
+ShapeWidget::ShapeWidget(QWidget* parent, QColor border, int borderWidth)
+    : QWidget(parent), border_(border), borderWidth_(borderWidth) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ShapeWidget::setFill(QColor fill) {
+    fill_ = fill;
+    update();
+}
+
+void ShapeWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (fill_.isValid()) painter.fillRect(rect(), fill_);
+    QPen pen(border_, borderWidth_);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    const qreal inset = borderWidth_ / 2.0;
+    painter.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+}
+
+} // namespace geo

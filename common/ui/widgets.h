@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+// Small controls the window layouts are made of: labels that can be clicked, straight
+// lines, and rectangles with a border and an optional fill.
+
+namespace geo {
+
+class ClickableLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ClickableLabel(QWidget* parent = nullptr);
+    // Shows "Focus(&F)" as "Focus(F)" with the F underlined; text() keeps the ampersand.
+    void setShowMnemonic(bool show);
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool showMnemonic_ = false;
+};
+
+// A line drawn between two points of its parent, in its own colour and width.
+class LineWidget : public QWidget {
+    Q_OBJECT
+public:
+    LineWidget(QWidget* parent, QColor color, int width);
+    void setLine(QPoint from, QPoint to);
+    QColor color() const { return color_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+    int width_;
+    QPoint from_, to_;
+};
+
+// A rectangle with a border; its fill is transparent unless one is set.
+class ShapeWidget : public QWidget {
+    Q_OBJECT
+public:
+    ShapeWidget(QWidget* parent, QColor border, int borderWidth);
+    void setFill(QColor fill); // an invalid colour makes it transparent
+    QColor fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor border_;
+    QColor fill_;
+    int borderWidth_;
+};
+
+} // namespace geo

@@ -1,0 +1,406 @@
+#include "app/mainwindow.h"
+#include "common/resources.h"
+#include "common/ui/twips.h"
+#include "tests/shared/configurationtable.h"
+#include "workspace/catalogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace geo;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+
+    template <class T = QWidget> T* find(const QString& name) const {
+        T* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control named %s", qPrintable(name));
+        return w;
+    }
+    QLabel* label(const QString& name) const { return find<QLabel>(name); }
+    QLineEdit* input(int slot) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(slot)); }
+    QComboBox* combo(const QString& name) const { return find<QComboBox>(name); }
+    QAction* action(const QString& name) const { return find<QAction>(name); }
+    QString caption(const QString& name) const { return label(name)->text(); }
+    bool shown(const QString& name) const { return !find(name)->isHidden(); }
+
+    void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void type(int slot, const QString& text) {
+        QTest::mouseClick(input(slot), Qt::LeftButton);
+        QTest::keyClicks(input(slot), text);
+    }
+    void enter(const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            if (!texts[i].isEmpty()) type(i + 1, texts[i]);
+    }
+    // The way a user reaches a configuration: rail, then variant, then method.
+    void reach(int family, int variant, int method) {
+        click(QLatin1String(familyInfo(Family(family)).railEntry));
+        combo(QLatin1String(familyInfo(Family(family)).variantSelector))->setCurrentIndex(variant);
+        combo(QLatin1String(variantInfo(Family(family), variant).methodSelector))->setCurrentIndex(method);
+    }
+    bool focusUnlocked() const {
+        const bool enabled = action(QStringLiteral("focus"))->isEnabled();
+        const QColor color = label(QStringLiteral("callfocus"))->palette().color(QPalette::WindowText);
+        if (enabled != (color == QColor(Qt::black))) qFatal("Focus label and menu item disagree");
+        return enabled;
+    }
+
+private slots:
+    void init() {
+        QGuiApplication::clipboard()->clear();
+        window = new MainWindow;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup() {
+        delete window;
+        window = nullptr;
+    }
+
+    void startsWithTheFirstTriangle() {
+        QCOMPARE(window->windowTitle(), QStringLiteral("Tessaly Geometry Calculator Q8"));
+        QCOMPARE(caption("labelv"), QStringLiteral("Triangle(Triangle)"));
+        QCOMPARE(combo("combotriangle")->currentText(), QStringLiteral("Triangle"));
+        QCOMPARE(combo("combomethodtriangle")->currentText(), QStringLiteral("Side a;Side b;Side c"));
+        QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
+        QCOMPARE(action("delete")->text(), QStringLiteral("Delete_Text1(&D)"));
+        QVERIFY(!focusUnlocked());
+        QVERIFY(shown("le(0)") && !shown("le(1)"));
+        // Edit menu icons: Calculate, Cut, Copy, Paste, Delete carry one, Clear none.
+        for (const char* name : {"calculate", "cut", "copy", "paste", "delete"})
+            QVERIFY2(!action(QLatin1String(name))->icon().isNull(), name);
+        QVERIFY(action("clear")->icon().isNull());
+    }
+
+    void configurations_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(configurationTable)); ++i) {
+            const ConfigurationRow& r = configurationTable[i];
+            QTest::addRow("%s / %s", variantInfo(Family(r.family), r.variant).entry,
+                          configuration(Family(r.family), r.variant, r.method).method)
+                << i;
+        }
+    }
+    void configurations() {
+        QFETCH(int, row);
+        const ConfigurationRow& r = configurationTable[row];
+        reach(r.family, r.variant, r.method);
+
+        const QStringList cells = QString::fromLatin1(r.slotCells).split(u'|');
+        QStringList expectedLabels;
+        for (int slot = 0; slot < 4; ++slot) {
+            const QStringList cell = cells[slot].split(u':');
+            QCOMPARE(shown(QStringLiteral("Text%1").arg(slot + 1)), cell.size() == 3);
+            if (cell.size() != 3) continue;
+            expectedLabels << cell[0];
+            QCOMPARE(caption(cell[0]), cell[1]);
+            QCOMPARE(label(cell[0])->y(), px(cell[2].toInt()));
+        }
+        for (const SideLabelInfo& info : sideLabels())
+            QCOMPARE(shown(QLatin1String(info.name)), expectedLabels.contains(QLatin1String(info.name)));
+
+        QStringList expectedFields;
+        for (const QString& item : QString::fromLatin1(r.results).split(u',')) {
+            const QStringList parts = item.split(u':');
+            expectedFields << parts[0];
+            QCOMPARE(label(parts[0])->y(), px(parts[1].toInt()));
+        }
+        for (const FieldInfo& info : fields())
+            QCOMPARE(shown(QLatin1String(info.name)), expectedFields.contains(QLatin1String(info.name)));
+
+        const QString hint = QString::fromLatin1(r.hint);
+        QCOMPARE(shown("labelattention"), hint != QLatin1String("-"));
+        if (hint != QLatin1String("-")) QCOMPARE(caption("labelattention"), hint);
+        QCOMPARE(find("Shape2")->height(), px(r.frame));
+        QCOMPARE(caption("labelv"), QLatin1String(variantInfo(Family(r.family), r.variant).title));
+    }
+
+    void transitions() {
+        // The rhombus by diagonals renames two labels; the trapezium's own captions return.
+        reach(1, 1, 1);
+        QCOMPARE(caption("Label0a"), QStringLiteral("Side m"));
+        combo("comboquadrilateral")->setCurrentIndex(3);
+        combo("combomethodquadrilateraltrapezium")->setCurrentIndex(1);
+        QCOMPARE(caption("Label0a"), QStringLiteral("Side a"));
+        QCOMPARE(caption("Label0b"), QStringLiteral("Side b"));
+
+        // The cone by height and generatrix, then by diameter and generatrix.
+        reach(5, 0, 4);
+        QVERIFY(shown("labelradius"));
+        combo("combomethodcircularcone")->setCurrentIndex(3);
+        QVERIFY(!shown("labelradius"));
+        QVERIFY(shown("labelside0h"));
+        QCOMPARE(label("labelside0h")->y(), px(4800));
+
+        // A family chosen after another family's hidden variant changed.
+        reach(0, 1, 1);
+        QVERIFY(shown("label0angleb"));
+        click("Sglobe");
+        click("Striangle");
+        QCOMPARE(caption("labelv"), QStringLiteral("Triangle(Triangle)"));
+        QCOMPARE(combo("combotriangle")->currentIndex(), 0);
+        QVERIFY(!shown("label0angleb") && !shown("label0anglea"));
+        QVERIFY(shown("Label0a") && shown("Label0b") && shown("Label0c"));
+    }
+
+    void railMarksOneFamily() {
+        for (const FamilyInfo& f : families()) {
+            click(QLatin1String(f.railEntry));
+            for (const FamilyInfo& g : families()) {
+                const bool chosen = &f == &g;
+                QCOMPARE(shown(QStringLiteral("le(%1)").arg(int(g.family))), chosen);
+                QCOMPARE(label(QLatin1String(g.railEntry))->palette().color(QPalette::WindowText),
+                         chosen ? QColor(128, 128, 255) : QColor(Qt::black));
+            }
+        }
+    }
+
+    void calculations_data() {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("method");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("expected"); // "field=caption" items, "labelv=title"
+        QTest::newRow("triangle 3 4 5") << 0 << 0 << 0 << QStringList{"3", "4", "5"}
+                                        << QStringList{"labelv=Triangle(Triangle)", "labelsquare=S=6",
+                                                       "labelcircumference=C=12", "labeldetermine=RightTriangle"};
+        QTest::newRow("triangle by angle") << 0 << 0 << 1 << QStringList{"120", "3", "4"}
+                                           << QStringList{"labelcircumference=C=13.0827625302982"};
+        QTest::newRow("rectangle") << 1 << 0 << 0 << QStringList{"3", "4"}
+                                   << QStringList{"labelsquare=S=12", "labelcircumference=C=14",
+                                                  "Labeldiagonal=d=5", "labeldetermine=Determine*"};
+        QTest::newRow("sector") << 2 << 1 << 0 << QStringList{"2", "360"}
+                                << QStringList{"labelv=Circle(Sector)", "labelsquare=S=12.5663706143592",
+                                               "labeldetermine=Circle"};
+        QTest::newRow("cube typed once") << 3 << 1 << 0 << QStringList{"2"}
+                                         << QStringList{"labelv=Cuboid(Cube)", "labelvolume=V=8",
+                                                        "labelsurfacearea=S=24", "labelbasalarea=s=4"};
+        QTest::newRow("cylinder") << 4 << 0 << 0 << QStringList{"1", "1"}
+                                  << QStringList{"labelvolume=V=3.14159265358979",
+                                                 "labelsurfacearea=S=12.5663706143592", "Labeldiameter=d=2"};
+        QTest::newRow("cone") << 5 << 0 << 0 << QStringList{"3", "4"}
+                              << QStringList{"labelvolume=V=37.6991118430775", "labelsurfacearea=S=75.398223686155",
+                                             "labelbasalarea=s=28.2743338823081", "labelgeneratrix=l=5"};
+        QTest::newRow("frustum") << 6 << 0 << 0 << QStringList{"1", "2", "1"}
+                                 << QStringList{"labelvolume=V=7.33038285837618", "labelsurfacearea=S=29.036612082424",
+                                                "labelgeneratrix=l=1.4142135623731"};
+        QTest::newRow("globe") << 7 << 0 << 0 << QStringList{"3"}
+                               << QStringList{"labelvolume=V=113.097335529232", "Labeldiameter=d=6"};
+        QTest::newRow("not a cuboid") << 3 << 0 << 0 << QStringList{"2", "3"}
+                                      << QStringList{"labelv=Not a Cuboid", "labelvolume=Volume*"};
+    }
+    void calculations() {
+        QFETCH(int, family);
+        QFETCH(int, variant);
+        QFETCH(int, method);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, expected);
+        reach(family, variant, method);
+        enter(inputs);
+        click("calc");
+        bool valid = true;
+        for (const QString& item : expected) {
+            const qsizetype eq = item.indexOf(u'=');
+            QCOMPARE(caption(item.left(eq)), item.mid(eq + 1));
+            if (item.startsWith(QLatin1String("labelv=Not"))) valid = false;
+        }
+        QCOMPARE(focusUnlocked(), valid);
+    }
+
+    void rightTriangleCompletion() {
+        reach(0, 1, 0);
+        enter({"3", "4"});
+        click("calc");
+        QCOMPARE(input(3)->text(), QStringLiteral("5"));
+        QCOMPARE(caption("labelv"), QStringLiteral("Not a Triangle"));
+        QCOMPARE(caption("labelhypotenuse"), QStringLiteral("H=5"));
+        QVERIFY(!focusUnlocked());
+        click("calc");
+        QCOMPARE(caption("labelv"), QStringLiteral("Triangle(RightTriangle)"));
+        QCOMPARE(caption("labelsquare"), QStringLiteral("S=6"));
+        QCOMPARE(caption("labelhypotenuse"), QStringLiteral("H=5"));
+        QVERIFY(focusUnlocked());
+    }
+
+    void mirroringAndReset() {
+        reach(1, 2, 0);
+        type(2, "5");
+        for (int slot = 1; slot <= 4; ++slot) QCOMPARE(input(slot)->text(), QStringLiteral("5"));
+        click("calc");
+        QCOMPARE(caption("labelsquare"), QStringLiteral("S=25"));
+        QVERIFY(focusUnlocked());
+        QTest::keyClick(input(2), Qt::Key_Backspace);
+        for (int slot = 1; slot <= 4; ++slot) QVERIFY(input(slot)->text().isEmpty());
+        QCOMPARE(caption("labelsquare"), QStringLiteral("Square*"));
+        QVERIFY(!focusUnlocked());
+
+        // The rectangle by side and diagonal copies slot 1 into the hidden slot 3.
+        reach(1, 0, 1);
+        type(1, "7");
+        QCOMPARE(input(3)->text(), QStringLiteral("7"));
+
+        // A failed title is restored by the next edit.
+        reach(6, 0, 0);
+        enter({"2", "2", "1"});
+        click("calc");
+        QCOMPARE(caption("labelv"), QStringLiteral("Not a Frustum of a Cone"));
+        type(3, "0");
+        QCOMPARE(caption("labelv"), QStringLiteral("Frustum of a Cone"));
+    }
+
+    void clearAndVerdict() {
+        reach(1, 0, 0);
+        enter({"5", "5"});
+        click("calc");
+        QCOMPARE(caption("labeldetermine"), QStringLiteral("Square"));
+        click("labeldetermine");
+        QCOMPARE(caption("labelv"), QStringLiteral("Quadrilateral(Square)"));
+        QCOMPARE(caption("labelattention"), QStringLiteral("Side a = Side b = Side c = Side d"));
+        for (int slot = 1; slot <= 4; ++slot) QVERIFY(input(slot)->text().isEmpty());
+        click("labeldetermine"); // idle: nothing happens
+        QCOMPARE(caption("labelv"), QStringLiteral("Quadrilateral(Square)"));
+
+        enter({"3"});
+        click("calc");
+        QVERIFY(focusUnlocked());
+        click("cleara");
+        for (int slot = 1; slot <= 4; ++slot) QVERIFY(input(slot)->text().isEmpty());
+        QCOMPARE(caption("labelsquare"), QStringLiteral("Square*"));
+        QVERIFY(!focusUnlocked());
+        // Shift+Del is Clear, also while a slot has the focus.
+        enter({"3"});
+        QTest::keyClick(input(1), Qt::Key_Delete, Qt::ShiftModifier);
+        QVERIFY(input(1)->text().isEmpty());
+    }
+
+    void keypad() {
+        click("SV3");
+        QCOMPARE(action("copy")->text(), QStringLiteral("Copy_Text3(&C)"));
+        click("key4");
+        click("keypoint");
+        click("key5");
+        QCOMPARE(input(3)->text(), QStringLiteral("4.5"));
+        click("BackSpace");
+        QCOMPARE(input(3)->text(), QStringLiteral("4."));
+
+        // A triangle's hidden fourth slot still takes the keys.
+        click("SV4");
+        click("key7");
+        QCOMPARE(input(4)->text(), QStringLiteral("7"));
+
+        // With a circle or a globe every key goes into the first slot.
+        click("Scircle");
+        QCOMPARE(action("paste")->text(), QStringLiteral("Paste_Text1(&P)")); // the rail marks slot 1
+        click("SV3");
+        click("key5");
+        QCOMPARE(input(1)->text(), QStringLiteral("5"));
+        click("Sglobe");
+        type(1, "12");
+        click("SV2");
+        click("BackSpace");
+        QCOMPARE(input(1)->text(), QStringLiteral("1"));
+
+        // Fourteen characters are the most a slot takes.
+        click("Striangle");
+        for (int i = 0; i < 16; ++i) click("key9");
+        QCOMPARE(input(1)->text(), QString(14, u'9'));
+        QTest::keyClicks(input(1), "8");
+        QCOMPARE(input(1)->text(), QString(14, u'9'));
+    }
+
+    void editCommands() {
+        type(2, "42");
+        QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text2(&T)"));
+        action("copy")->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+        action("cut")->trigger();
+        QVERIFY(input(2)->text().isEmpty());
+        click("SV1");
+        type(1, "1234567890");
+        QGuiApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
+        input(1)->setSelection(2, 3);
+        action("paste")->trigger();
+        QCOMPARE(input(1)->text(), QStringLiteral("12abcdefg67890")); // what does not fit is dropped
+        action("delete")->trigger();
+        QVERIFY(input(1)->text().isEmpty());
+        // Delete acts on the marked slot itself, also with a circle.
+        click("Scircle");
+        click("SV2");
+        input(2)->setText(QStringLiteral("9"));
+        action("delete")->trigger();
+        QVERIFY(input(2)->text().isEmpty());
+        // An empty clipboard with the whole text selected leaves the field empty.
+        click("SV1");
+        type(1, "77");
+        QGuiApplication::clipboard()->clear();
+        input(1)->selectAll();
+        action("paste")->trigger();
+        QVERIFY(input(1)->text().isEmpty());
+    }
+
+    void enterAndCtrlACalculate() {
+        reach(7, 0, 0);
+        type(1, "3");
+        QTest::keyClick(input(1), Qt::Key_Return);
+        QCOMPARE(caption("labelsurfacearea"), QStringLiteral("S=113.097335529232"));
+        type(1, "0");
+        QCOMPARE(caption("labelsurfacearea"), QStringLiteral("Surface Area*"));
+        QTest::keyClick(input(1), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(caption("labelv"), QStringLiteral("Globe"));
+        QCOMPARE(caption("labelsurfacearea"), QStringLiteral("S=11309.7335529232"));
+        QCOMPARE(input(1)->text(), QStringLiteral("30")); // Ctrl+A did not select the text
+    }
+
+    void focusLockFollowsTheRules() {
+        // The closing rule reads the title alone: an idle title unlocks too.
+        click("calc");
+        QVERIFY(!focusUnlocked()); // empty triangle inputs: "Not a Triangle"
+        reach(1, 1, 0);
+        type(1, "5");
+        click("calc"); // the rhombus writes only the perimeter and keeps its idle title
+        QCOMPARE(caption("labelcircumference"), QStringLiteral("C=20"));
+        QVERIFY(focusUnlocked());
+        // Choosing a family with empty slots leaves the availability as it was.
+        click("cleara");
+        QVERIFY(!focusUnlocked());
+    }
+
+    void railToolEntries() {
+        QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
+        QVERIFY(shown("lle(0)"));
+        QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText), QColor(128, 128, 255));
+        window->toolClosed(Tool::RegularPolygon);
+        QVERIFY(!shown("lle(0)"));
+        click("SGfunctiongraph");
+        QVERIFY(shown("lle(1)"));
+        click("Scuboid"); // the family selection leaves the tool marks alone
+        QVERIFY(shown("lle(1)"));
+    }
+
+    void worksWithoutDataFolder() {
+        delete window;
+        setResourceRoot(QDir::tempPath() + QStringLiteral("/no-such-folder"));
+        window = new MainWindow;
+        window->show();
+        QVERIFY(label("pic")->pixmap().isNull());
+        click("Scircle");
+        type(1, "1");
+        click("calc");
+        QCOMPARE(caption("labelsquare"), QStringLiteral("S=3.14159265358979"));
+        QVERIFY(!action("calculate")->icon().isNull());
+        setResourceRoot({});
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "test_mainwindow.moc"

@@ -1,0 +1,557 @@
+#include "workspace/ui/workspace.h"
+
+#include "common/failure.h"
+#include "common/resources.h"
+#include "common/ui/twips.h"
+#include "common/ui/widgets.h"
+#include "workspace/solvers.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QValidator>
+
+namespace geo {
+namespace {
+
+const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen rail entry
+const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
+const QColor grey = bgr(0x00808080);
+
+QFont uiFont(double points, bool bold = true) {
+    QFont font(QStringLiteral("Segoe UI Semibold"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void fillBackground(QWidget* w, QColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void setTextColor(QWidget* w, QColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    w->setPalette(p);
+}
+
+// Typing stops at 14 characters. Text written by the program (a completed side) is not
+// validated and so may be longer, as the number-to-text rule can give 15 digits.
+class InputLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        return input.size() <= inputMaxLength ? Acceptable : Invalid;
+    }
+};
+
+// What a method selection empties and makes idle, per method selector (catalogue order);
+// the selectors with a single entry have no procedure.
+struct MethodReset {
+    bool hasProcedure;
+    int slotsEmptied;
+    std::initializer_list<Field> idle;
+};
+const MethodReset methodResets[15] = {
+    {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
+    {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
+    {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
+    {true, 4, {Field::Square, Field::Circumference, Field::Diagonal, Field::Determine, Field::Side0b}},
+    {true, 4, {Field::Square, Field::Circumference, Field::Determine, Field::Side0a}},
+    {true, 4, {Field::Square, Field::Circumference, Field::Diagonal, Field::Side0a}},
+    {true, 4, {Field::Square, Field::Circumference}},
+    {true, 1, {Field::Square, Field::Circumference, Field::Diameter, Field::Radius, Field::Determine}},
+    {false, 0, {}},
+    {false, 0, {}},
+    {false, 0, {}},
+    {true, 2, {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
+    {true, 2,
+     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter,
+      Field::Generatrix, Field::Side0h}},
+    {true, 4, {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix, Field::Side0h}},
+    {true, 1, {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
+};
+
+// Slots whose text an edit copies into, for the variants that force sides to be equal.
+using Copies = std::array<std::initializer_list<int>, slotCount>;
+const Copies threeEqual = {{{1, 2}, {0, 2}, {0, 1}, {}}};
+const Copies rectangleCopies = {{{2}, {3}, {0}, {1}}};
+const Copies fourEqual = {{{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}}};
+const Copies legCopies = {{{}, {3}, {}, {1}}};
+
+int methodSelectorIndex(Family family, int variant) {
+    const auto all = methodSelectors();
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (all[i].family == family && all[i].variant == variant) return int(i);
+    return -1;
+}
+
+} // namespace
+
+Workspace::Workspace(QWidget* surface) : QObject(surface) {
+    buildRail(surface);
+    frame_ = new ShapeWidget(surface, sideBlue, 2);
+    frame_->setObjectName(QStringLiteral("Shape2"));
+    frame_->setFill(paleViolet);
+    frame_->setGeometry(twipRect(1320, 120, 3615, 3000));
+    picture_ = new QLabel(surface);
+    picture_->setObjectName(QStringLiteral("pic"));
+    picture_->setGeometry(twipRect(5940, 240, 2415, 2295));
+    picture_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    fillBackground(picture_, Qt::white);
+    buildSelectors(surface);
+    buildInputs(surface);
+    buildResults(surface);
+}
+
+void Workspace::buildRail(QWidget* surface) {
+    for (const FamilyInfo& info : families()) {
+        const int i = int(info.family);
+        auto* entry = new ClickableLabel(surface);
+        entry->setObjectName(QLatin1String(info.railEntry));
+        entry->setText(QLatin1String(info.railCaption));
+        entry->setGeometry(twipRect(0, info.railTop, 1215, 375));
+        fillBackground(entry, paleViolet);
+        entry->setWordWrap(true);
+        const bool twoLines = info.family == Family::CircularCylinder || info.family == Family::FrustumOfACone;
+        const bool small = info.family == Family::Quadrilateral || info.family == Family::CircularCone;
+        if (!twoLines) {
+            entry->setFont(uiFont(small ? 9.75 : 14.25));
+            entry->setAlignment(Qt::AlignCenter);
+        } else {
+            entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        setTextColor(entry, i == 0 ? sideBlue : QColor(Qt::black));
+        connect(entry, &ClickableLabel::clicked, this, [this, family = info.family] { selectFamily(family); });
+        railEntries_[std::size_t(i)] = entry;
+
+        auto* line = new LineWidget(surface, bgr(0x00FF0000), 2);
+        line->setObjectName(QStringLiteral("le(%1)").arg(i));
+        line->setLine(QPoint(px(1200), px(info.railTop)), QPoint(px(1200), px(info.railTop + 360)));
+        line->setVisible(i == 0);
+        indicators_[std::size_t(i)] = line;
+    }
+}
+
+void Workspace::buildSelectors(QWidget* surface) {
+    auto* type = new QLabel(QStringLiteral("Type*"), surface);
+    type->setObjectName(QStringLiteral("Label14"));
+    type->setGeometry(twipRect(1440, 270, 900, 315));
+    auto* method = new QLabel(QStringLiteral("Method*"), surface);
+    method->setObjectName(QStringLiteral("Label7"));
+    method->setGeometry(twipRect(1440, 735, 900, 315));
+    for (QLabel* l : {type, method}) {
+        l->setFont(uiFont(9));
+        setTextColor(l, grey);
+    }
+
+    for (const FamilyInfo& info : families()) {
+        auto* combo = new QComboBox(surface);
+        combo->setObjectName(QLatin1String(info.variantSelector));
+        combo->setGeometry(twipRect(2400, 240, 2415, 375));
+        combo->setFont(uiFont(9.75));
+        fillBackground(combo, bgr(0x00F98992));
+        for (const Variant& v : info.variants) combo->addItem(QLatin1String(v.entry));
+        combo->setVisible(info.family == Family::Triangle);
+        variantSelectors_[std::size_t(info.family)] = combo;
+        switch (info.family) {
+        case Family::Triangle:
+        case Family::Quadrilateral:
+        case Family::Circle:
+        case Family::Cuboid:
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [this, family = info.family] { variantSelected(family); });
+            break;
+        case Family::FrustumOfACone:
+            // One entry: choosing it again is the only way to run its procedure.
+            connect(combo, &QComboBox::activated, this, [this] { frustumReselected(); });
+            break;
+        default:
+            break;
+        }
+    }
+
+    const auto refs = methodSelectors();
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        auto* combo = new QComboBox(surface);
+        combo->setObjectName(QLatin1String(refs[i].name));
+        combo->setGeometry(twipRect(2400, 720, 2415, 345));
+        combo->setFont(uiFont(9));
+        fillBackground(combo, paleViolet);
+        for (const Configuration& c : variantInfo(refs[i].family, refs[i].variant).methods)
+            combo->addItem(QLatin1String(c.method));
+        combo->setVisible(i == 0);
+        methodSelectors_[i] = combo;
+        if (methodResets[i].hasProcedure)
+            connect(combo, &QComboBox::currentIndexChanged, this, [this, i] { methodSelected(int(i)); });
+    }
+}
+
+void Workspace::buildInputs(QWidget* surface) {
+    for (const SideLabelInfo& info : sideLabels()) {
+        auto* label = new QLabel(QLatin1String(info.defaultCaption), surface);
+        label->setObjectName(QLatin1String(info.name));
+        label->setGeometry(twipRect(info.left, info.top, info.width, info.height));
+        label->setFont(uiFont(info.fontSize));
+        label->setWordWrap(info.height > 375 || info.fontSize < 10);
+        setTextColor(label, sideBlue);
+        sideLabels_[std::size_t(&info - sideLabels().data())] = label;
+    }
+    for (QLabel* l : sideLabels_) l->hide();
+    for (SideLabel shown : {SideLabel::Label0a, SideLabel::Label0b, SideLabel::Label0c})
+        sideLabels_[std::size_t(shown)]->show();
+
+    for (int i = 0; i < slotCount; ++i) {
+        auto* edit = new QLineEdit(surface);
+        edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+        edit->setGeometry(twipRect(slotLeft, slotTops[std::size_t(i)], slotWidth, slotHeight));
+        edit->setFont(uiFont(14.25));
+        edit->setValidator(new InputLengthValidator(edit));
+        edit->setDragEnabled(true);
+        QPalette p = edit->palette();
+        p.setColor(QPalette::Text, sideBlue);
+        p.setColor(QPalette::Base, QColor(240, 240, 240));
+        edit->setPalette(p);
+        edit->setVisible(i < 3);
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textChanged, this, [this, i] { inputChanged(i); });
+        inputs_[std::size_t(i)] = edit;
+    }
+}
+
+void Workspace::buildResults(QWidget* surface) {
+    title_ = new QLabel(QStringLiteral("Triangle(Triangle)"), surface);
+    title_->setObjectName(QStringLiteral("labelv"));
+    title_->setFont(uiFont(12));
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setWordWrap(true);
+    fillBackground(title_, paleViolet);
+    title_->setGeometry(twipRect(5040, 2880, 4200, 375));
+    setTitle(title_->text());
+
+    QFont verdana(QStringLiteral("Verdana"));
+    verdana.setPointSizeF(14.25);
+    for (const FieldInfo& info : fields()) {
+        auto* label = new ClickableLabel(surface);
+        label->setObjectName(QLatin1String(info.name));
+        label->setText(QLatin1String(info.idle));
+        label->setToolTip(QLatin1String(info.tooltip));
+        label->setFont(verdana);
+        label->setGeometry(twipRect(5040, info.defaultTop, 4200, 375));
+        fillBackground(label, bgr(info.background));
+        fields_[std::size_t(&info - fields().data())] = label;
+        label->hide();
+    }
+    for (Field shown : {Field::Square, Field::Circumference, Field::Determine}) field(shown)->show();
+    connect(fields_[std::size_t(Field::Determine)], &ClickableLabel::clicked, this, [this] { determine(); });
+
+    hint_ = new QLabel(QStringLiteral("Side a = Side c ; Side b = Side d"), surface);
+    hint_->setObjectName(QStringLiteral("labelattention"));
+    hint_->setGeometry(twipRect(5040, 5280, 4200, 255));
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setFont(uiFont(9));
+    hint_->hide();
+}
+
+QLabel* Workspace::field(Field f) const { return fields_[std::size_t(f)]; }
+QLabel* Workspace::titleLabel() const { return title_; }
+QLabel* Workspace::picture() const { return picture_; }
+QComboBox* Workspace::variantSelector(Family family) const { return variantSelectors_[std::size_t(family)]; }
+QComboBox* Workspace::methodSelector(int index) const { return methodSelectors_[std::size_t(index)]; }
+
+QComboBox* Workspace::methodSelectorOf(Family family, int variant) const {
+    return methodSelectors_[std::size_t(methodSelectorIndex(family, variant))];
+}
+
+std::optional<Family> Workspace::currentFamily() const {
+    for (int i = 0; i < familyCount; ++i)
+        if (!variantSelectors_[std::size_t(i)]->isHidden()) return Family(i);
+    return std::nullopt;
+}
+
+Selection Workspace::selection() const {
+    Selection s;
+    if (const auto family = currentFamily()) {
+        s.family = *family;
+        s.variant = variantSelectors_[std::size_t(*family)]->currentIndex();
+        s.method = methodSelectorOf(s.family, s.variant)->currentIndex();
+    }
+    return s;
+}
+
+QString Workspace::inputText(int slot) const { return inputs_[std::size_t(slot)]->text(); }
+QString Workspace::titleText() const { return title_->text(); }
+
+void Workspace::setTitle(const QString& title) {
+    title_->setText(title);
+    // The title keeps its width and grows downwards to fit its text.
+    title_->setFixedHeight(std::max(px(375), title_->heightForWidth(title_->width())));
+}
+
+void Workspace::setCaption(Field f, const QString& caption) { field(f)->setText(caption); }
+void Workspace::setInputText(int slot, const QString& text) { inputs_[std::size_t(slot)]->setText(text); }
+void Workspace::unlockFocus() { setFocusAvailable(true); }
+
+void Workspace::setFocusAvailable(bool available) { emit focusAvailabilityChanged(available); }
+
+void Workspace::setWindowShortcuts(const QList<QKeySequence>& shortcuts) { windowShortcuts_ = shortcuts; }
+
+void Workspace::setInputAlignment(Qt::Alignment alignment) {
+    for (QLineEdit* edit : inputs_) edit->setAlignment(alignment);
+}
+
+bool Workspace::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = std::find(inputs_.begin(), inputs_.end(), watched);
+    if (it == inputs_.end()) return QObject::eventFilter(watched, event);
+    const int slot = int(it - inputs_.begin());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        emit inputClicked(slot);
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            calculate();
+            return true;
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride: {
+        // A line edit claims Ctrl+A (select all) and Shift+Del (cut) for itself; the
+        // window's menu shortcuts win instead.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (const QKeySequence& s : windowShortcuts_)
+            if (s == pressed) return true;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Calculate, Clear and the verdict shortcut ----------------------------------------
+
+void Workspace::calculate() { geo::calculate(*this); }
+
+void Workspace::clear() {
+    for (QLineEdit* edit : inputs_) edit->setText(QString());
+    for (const FieldInfo& info : fields()) setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
+    if (currentFamily()) setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
+}
+
+void Workspace::determine() {
+    struct Shortcut {
+        const char* verdict;
+        Family family;
+        int entry;
+    };
+    static const Shortcut shortcuts[] = {
+        {"RightTriangle", Family::Triangle, 1}, {"EquilateralTriangle", Family::Triangle, 2},
+        {"Square", Family::Quadrilateral, 2},   {"Circle", Family::Circle, 0},
+        {"Cube", Family::Cuboid, 1},
+    };
+    // Each test reads the caption anew: after a switch the field is idle and no later
+    // test matches.
+    for (const Shortcut& s : shortcuts)
+        if (field(Field::Determine)->text() == QLatin1String(s.verdict))
+            variantSelectors_[std::size_t(s.family)]->setCurrentIndex(s.entry);
+}
+
+// ---- Input change --------------------------------------------------------------------
+
+void Workspace::inputChanged(int slot) {
+    mirror(slot);
+    resetResults();
+}
+
+void Workspace::mirror(int slot) {
+    const auto family = currentFamily();
+    if (!family) return;
+    const Selection s = selection();
+    const Copies* copies = nullptr;
+    if (*family == Family::Triangle && s.variant == 2) copies = &threeEqual;
+    else if (*family == Family::Quadrilateral && s.variant == 0) copies = &rectangleCopies;
+    else if (*family == Family::Quadrilateral && s.variant == 2) copies = &fourEqual;
+    else if (*family == Family::Quadrilateral && s.variant == 3 && s.method == 1) copies = &legCopies;
+    else if (*family == Family::Cuboid && s.variant == 1) copies = &threeEqual;
+    if (!copies) return;
+    // Each copy that changes its target is an input change of its own, nested here.
+    for (int target : (*copies)[std::size_t(slot)]) inputs_[std::size_t(target)]->setText(inputs_[std::size_t(slot)]->text());
+}
+
+void Workspace::resetResults() {
+    if (currentFamily()) setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
+    for (const FieldInfo& info : fields()) setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
+    setFocusAvailable(false);
+}
+
+// ---- Selection -----------------------------------------------------------------------
+
+void Workspace::loadFirstFigure() {
+    loadPicture(familyInfo(Family::Triangle).picture);
+    // Setting the first entries runs the variant and method selections as a choice does.
+    variantSelected(Family::Triangle);
+    methodSelected(0);
+    setTitle(QLatin1String(variantInfo(Family::Triangle, 0).title));
+}
+
+void Workspace::selectFamily(Family family) {
+    const FamilyInfo& info = familyInfo(family);
+    const Configuration& first = configuration(family, 0, 0);
+    emit familySelectionStarted();
+    for (int i = 0; i < familyCount; ++i) {
+        setTextColor(railEntries_[std::size_t(i)], i == int(family) ? sideBlue : QColor(Qt::black));
+        indicators_[std::size_t(i)]->setVisible(i == int(family));
+    }
+    loadPicture(info.picture);
+    showSideLabels(first);
+    showSlots(first);
+    emptySlots(slotCount);
+    setTitle(QLatin1String(variantInfo(family, 0).title));
+    setFrameHeight(first.frameHeight);
+    for (int i = 0; i < familyCount; ++i) variantSelectors_[std::size_t(i)]->setVisible(i == int(family));
+    variantSelectors_[std::size_t(family)]->setCurrentIndex(0);
+    for (const FieldInfo& f : fields()) setCaption(Field(&f - fields().data()), QLatin1String(f.idle));
+    showResults(first, false);
+    QComboBox* firstMethods = methodSelectorOf(family, 0);
+    for (QComboBox* combo : methodSelectors_) combo->setVisible(combo == firstMethods);
+    for (QComboBox* combo : methodSelectors_) combo->setCurrentIndex(0);
+    showHint(first);
+}
+
+void Workspace::variantSelected(Family family) {
+    QComboBox* selector = variantSelectors_[std::size_t(family)];
+    const int v = selector->currentIndex();
+    if (v < 0) return;
+    const Configuration& c = configuration(family, v, 0);
+    if (family == Family::Triangle) hideAngleLabels();
+    loadPicture(variantInfo(family, v).picture);
+    if (selector->isHidden()) return;
+    setTitle(QLatin1String(variantInfo(family, v).title));
+    emptySlots(slotCount);
+    showResults(c, true);
+    showSideLabels(c);
+    showSlots(c);
+    setFrameHeight(c.frameHeight);
+    QComboBox* own = methodSelectorOf(family, v);
+    for (QComboBox* combo : methodSelectors_) {
+        combo->setVisible(combo == own);
+        combo->setCurrentIndex(0);
+    }
+    showHint(c);
+}
+
+void Workspace::methodSelected(int selectorIndex) {
+    QComboBox* selector = methodSelectors_[std::size_t(selectorIndex)];
+    const MethodSelectorRef& ref = methodSelectors()[std::size_t(selectorIndex)];
+    const int m = selector->currentIndex();
+    if (m < 0) return;
+    if (selectorIndex == 0) hideAngleLabels();
+    if (selector->isHidden()) return;
+    const Configuration& c = configuration(ref.family, ref.variant, m);
+    showConfiguration(c);
+    // The rectangle's first method shows no hint when chosen in its own selector.
+    if (ref.family == Family::Quadrilateral && ref.variant == 0 && m == 0) hint_->hide();
+    const MethodReset& reset = methodResets[selectorIndex];
+    emptySlots(reset.slotsEmptied);
+    for (Field f : reset.idle) setCaption(f, QLatin1String(fieldInfo(f).idle));
+    setTitle(QLatin1String(variantInfo(ref.family, ref.variant).title));
+}
+
+void Workspace::frustumReselected() {
+    QComboBox* methods = methodSelectorOf(Family::FrustumOfACone, 0);
+    if (methods->isHidden()) return;
+    QLabel* height = sideLabels_[std::size_t(SideLabel::Height)];
+    QLabel* generatrix = sideLabels_[std::size_t(SideLabel::Generatrix)];
+    if (methods->currentIndex() == 0) {
+        height->move(height->x(), px(2520));
+        height->show();
+        generatrix->hide();
+    } else {
+        height->hide();
+        generatrix->move(generatrix->x(), px(2520));
+        generatrix->show();
+    }
+    setTitle(QStringLiteral("Frustum of a Cone"));
+}
+
+// ---- Showing a configuration ---------------------------------------------------------
+
+void Workspace::showConfiguration(const Configuration& c) {
+    showSideLabels(c);
+    showSlots(c);
+    setFrameHeight(c.frameHeight);
+    showResults(c, false);
+    showHint(c);
+}
+
+void Workspace::showSideLabels(const Configuration& c) {
+    std::array<bool, sideLabelCount> shown{};
+    for (const auto& use : c.slotUses) {
+        if (!use) continue;
+        QLabel* label = sideLabels_[std::size_t(use->label)];
+        label->setText(QLatin1String(use->caption));
+        label->move(label->x(), px(use->top));
+        if (use->fontSize > 0) {
+            QFont f = label->font();
+            f.setPointSizeF(use->fontSize);
+            label->setFont(f);
+        }
+        shown[std::size_t(use->label)] = true;
+    }
+    for (int i = 0; i < sideLabelCount; ++i) sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
+}
+
+void Workspace::showSlots(const Configuration& c) {
+    for (int i = 0; i < slotCount; ++i) inputs_[std::size_t(i)]->setVisible(c.slotUses[std::size_t(i)].has_value());
+}
+
+void Workspace::showResults(const Configuration& c, bool makeIdle) {
+    std::array<bool, fieldCount> shown{};
+    for (const ResultRow& row : c.results) {
+        QLabel* label = field(row.field);
+        if (makeIdle) setCaption(row.field, QLatin1String(fieldInfo(row.field).idle));
+        label->move(label->x(), px(row.top));
+        shown[std::size_t(row.field)] = true;
+    }
+    for (int i = 0; i < fieldCount; ++i) fields_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
+}
+
+void Workspace::showHint(const Configuration& c) {
+    if (c.hint) hint_->setText(QLatin1String(c.hint));
+    hint_->setVisible(c.hint != nullptr);
+}
+
+void Workspace::hideAngleLabels() {
+    for (SideLabel l : {SideLabel::AngleA, SideLabel::AngleB, SideLabel::AngleC}) sideLabels_[std::size_t(l)]->hide();
+}
+
+void Workspace::emptySlots(int count) {
+    for (int i = 0; i < count; ++i) inputs_[std::size_t(i)]->setText(QString());
+}
+
+void Workspace::setFrameHeight(int twips) { frame_->resize(frame_->width(), px(twips)); }
+
+void Workspace::loadPicture(const char* fileName) {
+    // A missing or unreadable picture leaves the previous one.
+    const QString path = resourcePath(QLatin1String(shapeFolder) + QLatin1String(fileName));
+    if (path.isEmpty()) return;
+    QPixmap pixmap;
+    if (!pixmap.load(path)) return;
+    picture_->setPixmap(pixmap);
+    picture_->setProperty("pictureFile", QFileInfo(path).fileName());
+}
+
+} // namespace geo

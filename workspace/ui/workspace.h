@@ -1,0 +1,110 @@
+#pragma once
+
+#include "workspace/sheet.h"
+
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace geo {
+
+class ClickableLabel;
+class LineWidget;
+class ShapeWidget;
+
+// The geometry workspace of the main window: the family rail, the variant and method
+// selectors, the input slots with their side labels, the title, the result fields, the
+// hint line, the input frame and the figure picture. It creates these controls on the
+// surface it is given and keeps the results on screen in step with the inputs.
+class Workspace : public QObject, public Sheet {
+    Q_OBJECT
+public:
+    explicit Workspace(QWidget* surface);
+
+    QLineEdit* input(int slot) const { return inputs_[std::size_t(slot)]; }
+    QLabel* field(Field f) const;
+    QLabel* titleLabel() const;
+    QLabel* picture() const;
+    QComboBox* variantSelector(Family family) const;
+    QComboBox* methodSelector(int index) const; // catalogue order of methodSelectors()
+
+    // The family whose variant selector is shown.
+    std::optional<Family> currentFamily() const;
+
+    // Start-up: the first figure, set as the main window's load sets it.
+    void loadFirstFigure();
+    void selectFamily(Family family);
+    void calculate();
+    void clear();
+    void determine();
+    // Shortcuts of the window that the input slots must not claim for themselves.
+    void setWindowShortcuts(const QList<QKeySequence>& shortcuts);
+    void setInputAlignment(Qt::Alignment alignment);
+
+    // Sheet
+    Selection selection() const override;
+    QString inputText(int slot) const override;
+    QString title() const override { return titleText(); }
+    void setTitle(const QString& title) override;
+    void setCaption(Field field, const QString& caption) override;
+    void setInputText(int slot, const QString& text) override;
+    void unlockFocus() override;
+
+signals:
+    // A family entry was chosen on the rail: slot 1 is to be marked and focused.
+    void familySelectionStarted();
+    // The Focus card became available (true) or was withdrawn (false).
+    void focusAvailabilityChanged(bool available);
+    // A click into an input slot (a keyboard move into it does not count).
+    void inputClicked(int slot);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString titleText() const;
+    void buildRail(QWidget* surface);
+    void buildInputs(QWidget* surface);
+    void buildResults(QWidget* surface);
+    void buildSelectors(QWidget* surface);
+
+    void variantSelected(Family family);
+    void methodSelected(int selectorIndex);
+    void frustumReselected();
+    void inputChanged(int slot);
+    void resetResults();
+    void mirror(int slot);
+
+    void showConfiguration(const Configuration& c);
+    void showSideLabels(const Configuration& c);
+    void showSlots(const Configuration& c);
+    void showResults(const Configuration& c, bool makeIdle);
+    void showHint(const Configuration& c);
+    void hideAngleLabels();
+    void emptySlots(int count);
+    void loadPicture(const char* fileName);
+    void setFrameHeight(int twips);
+    void setFocusAvailable(bool available);
+    QComboBox* methodSelectorOf(Family family, int variant) const;
+
+    std::array<ClickableLabel*, familyCount> railEntries_{};
+    std::array<LineWidget*, familyCount> indicators_{};
+    std::array<QComboBox*, familyCount> variantSelectors_{};
+    std::array<QComboBox*, 15> methodSelectors_{};
+    std::array<QLineEdit*, slotCount> inputs_{};
+    std::array<QLabel*, sideLabelCount> sideLabels_{};
+    std::array<ClickableLabel*, fieldCount> fields_{};
+    QLabel* title_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QLabel* picture_ = nullptr;
+    ShapeWidget* frame_ = nullptr;
+    QList<QKeySequence> windowShortcuts_;
+};
+
+} // namespace geo
