@@ -100,6 +100,7 @@ void MainWindow::buildFrame() {
         auto* label = makeLabel(surface_, name, QLatin1String(caption), twipRect(0, top, 1215, 495));
         label->setFont(header);
         label->setAlignment(Qt::AlignCenter);
+        label->setWordWrap(true);
         paintGround(label, headerGround);
     }
     const char* const toolNames[] = {"SGregularpolygon", "SGfunctiongraph"};
