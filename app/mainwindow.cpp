@@ -1,10 +1,17 @@
 #include "app/mainwindow.h"
 
 #include "app/artwork/artwork.h"
+#include "app/help/aboutbox.h"
+#include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
 #include "common/resources.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "focus/focuscard.h"
+#include "options/optionswindow.h"
+#include "options/sharedsettings.h"
+#include "tools/calculator/calculatorwindow.h"
+#include "tools/polygon/polygonwindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -12,6 +19,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 namespace geo {
@@ -51,8 +59,13 @@ ClickableLabel* makeLabel(QWidget* parent, const char* name, const QString& capt
 
 } // namespace
 
-// The tool windows, created on first use; filled in as the tools are added.
-struct MainWindow::Tools {};
+// The tool windows, each created on first use; the settings record lives for the run.
+struct MainWindow::Tools {
+    options::SettingsStore settings;
+    options::OptionsWindow* options = nullptr;
+    calculator::CalculatorWindow* calculator = nullptr;
+    QPointer<polygon::PolygonWindow> polygon; // its close box unloads it
+};
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
@@ -260,9 +273,43 @@ void MainWindow::markRailTool(int index, bool marked) {
 }
 
 void MainWindow::openTool(Tool tool) {
+    Tools& t = *tools_;
+    auto optionsWindow = [this, &t]() -> options::OptionsWindow* {
+        if (!t.options) t.options = new options::OptionsWindow(t.settings, *this, this);
+        return t.options;
+    };
     switch (tool) {
+    case Tool::Options:
+        optionsWindow()->showTab(options::OptionsTab::MainMenu);
+        break;
+    case Tool::Calculator:
+        if (!t.calculator)
+            t.calculator = new calculator::CalculatorWindow(
+                t.settings, [optionsWindow] { optionsWindow()->showTab(options::OptionsTab::Calculator); }, this);
+        t.calculator->present();
+        break;
+    case Tool::Focus: {
+        CardSource source;
+        source.selection = workspace_->selection();
+        for (int i = 0; i < slotCount; ++i) source.inputTexts[std::size_t(i)] = workspace_->inputText(i);
+        for (int i = 0; i < fieldCount; ++i) source.captions[std::size_t(i)] = workspace_->field(Field(i))->text();
+        openFocusCard(this, source);
+        break;
+    }
+    case Tool::Formula:
+        openFormulaSheet(this);
+        break;
+    case Tool::About:
+        openAboutBox(this);
+        break;
     case Tool::RegularPolygon:
         markRailTool(0, true);
+        if (!t.polygon) {
+            t.polygon = new polygon::PolygonWindow(this);
+            t.polygon->setAttribute(Qt::WA_DeleteOnClose);
+            connect(t.polygon, &polygon::PolygonWindow::closed, this, [this] { toolClosed(Tool::RegularPolygon); });
+        }
+        t.polygon->present();
         break;
     case Tool::FunctionGraph:
         markRailTool(1, true);
@@ -276,6 +323,10 @@ void MainWindow::toolClosed(Tool tool) {
     if (tool == Tool::RegularPolygon) markRailTool(0, false);
     if (tool == Tool::FunctionGraph) markRailTool(1, false);
 }
+
+void MainWindow::applyInputAlignment(Qt::Alignment alignment) { workspace_->setInputAlignment(alignment); }
+
+void MainWindow::applyBackground(const QPixmap& picture) { surface_->setBackground(picture); }
 
 void MainWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

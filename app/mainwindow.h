@@ -1,5 +1,7 @@
 #pragma once
 
+#include "options/mainwindowlook.h"
+
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
@@ -34,7 +36,7 @@ private:
     QPixmap background_;
 };
 
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public options::MainWindowLook {
     Q_OBJECT
 public:
     MainWindow();
@@ -48,6 +50,10 @@ public:
     // A tool window with a rail entry was closed: the entry loses its mark.
     void toolClosed(Tool tool);
     void showCentred();
+
+    // What the Options window applies.
+    void applyInputAlignment(Qt::Alignment alignment) override;
+    void applyBackground(const QPixmap& picture) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -30,5 +30,8 @@ QPixmap buttonFace(Face face, QSize size);
 // "Verdana", "Times New Roman", ...) to the free fonts shipped in Data/Font.
 void registerFont(const QString& relativePath);
 void installFontSubstitutions();
+// Registers the font file like registerFont and gives its family name, empty when the file
+// is missing or no font.
+QString fontFamily(const QString& relativePath);
 
 } // namespace geo::art

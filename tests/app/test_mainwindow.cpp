@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
 #include <QTest>
 
 using namespace geo;
@@ -385,6 +387,61 @@ private slots:
         QVERIFY(shown("lle(1)"));
         click("Scuboid"); // the family selection leaves the tool marks alone
         QVERIFY(shown("lle(1)"));
+    }
+
+    // Runs `action`, which opens a modal window, and reports that window's name after
+    // closing it; an empty name means no modal window came up.
+    QString modalOpenedBy(const std::function<void()>& action) {
+        QString seen;
+        QTimer::singleShot(300, this, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                seen = modal->objectName();
+                modal->close();
+            }
+        });
+        action();
+        QTest::qWait(400);
+        return seen;
+    }
+
+    void modalLaunchers() {
+        // The Focus card opens only while a result field shows a value.
+        QCOMPARE(modalOpenedBy([&] { click("callfocus"); }), QString());
+        enter({"3", "4", "5"});
+        click("calc");
+        QCOMPARE(modalOpenedBy([&] { click("callfocus"); }), QStringLiteral("frmFocus"));
+        QCOMPARE(modalOpenedBy([&] { action("focus")->trigger(); }), QStringLiteral("frmFocus"));
+        QCOMPARE(modalOpenedBy([&] { click("callformula"); }), QStringLiteral("frmFF"));
+        QCOMPARE(modalOpenedBy([&] { action("about")->trigger(); }), QStringLiteral("frmSplash"));
+    }
+
+    void toolWindowsAreSingleInstances() {
+        QTest::keyClick(window, Qt::Key_L, Qt::ControlModifier);
+        click("callcalculator");
+        QCOMPARE(window->findChildren<QWidget*>("frmCalculator").size(), 1);
+        QVERIFY(find("frmCalculator")->isVisible());
+
+        action("options")->trigger();
+        QWidget* options = find("frmOptions");
+        QVERIFY(options->isVisible());
+        // "Save and Quit" applies the alignment to the input slots.
+        find<QRadioButton>("optalignment(1)")->click();
+        QCOMPARE(input(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        find<QPushButton>("save")->click();
+        QVERIFY(!options->isVisible());
+        QCOMPARE(input(1)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+        click("SGregularpolygon");
+        QWidget* rpc = find("frmRPC");
+        QVERIFY(rpc->isVisible());
+        QVERIFY(shown("lle(0)"));
+        rpc->close();
+        QTRY_VERIFY(window->findChild<QWidget*>("frmRPC") == nullptr); // its close box unloads it
+        QVERIFY(!shown("lle(0)"));
+        QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        action("rpc")->trigger();
+        QVERIFY(find("frmRPC")->isVisible());
+        QVERIFY(shown("lle(0)"));
     }
 
     void worksWithoutDataFolder() {

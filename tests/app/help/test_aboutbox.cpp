@@ -13,7 +13,9 @@ using namespace geo;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
 
 QWidget* part(QWidget& box, const QString& name) {
     return name == box.objectName() ? &box : box.findChild<QWidget*>(name);
@@ -56,7 +58,8 @@ private slots:
         AboutBox box;
         QCOMPARE(label(box, "lbl(0)")->text(), QStringLiteral(">English"));
         QCOMPARE(label(box, "lbl(1)")->text(), QStringLiteral("Tessaly"));
-        QCOMPARE(label(box, "lbl(1)")->palette().color(QPalette::WindowText), QColor(127, 157, 253));
+        QCOMPARE(label(box, "lbl(1)")->palette().color(QPalette::WindowText),
+                 QColor(127, 157, 253));
         QCOMPARE(label(box, "lbl(2)")->text(), QStringLiteral("Geometry Calculator"));
         QCOMPARE(label(box, "lbl(3)")->text(), QStringLiteral("Q8"));
         QCOMPARE(label(box, "lbl(4)")->text(), QStringLiteral("Professional"));
@@ -64,9 +67,10 @@ private slots:
         QCOMPARE(label(box, "lblstaff")->text(), QStringLiteral("Staff"));
         QVERIFY(!label(box, "lbl(5)")->text().isEmpty());
         QVERIFY(!label(box, "Label3")->text().isEmpty());
-        const std::pair<const char*, const char*> credits[] = {
-            {"wstaff(0)", "Team Leader  "}, {"Label4", "Lead Designer  "},
-            {"wstaff(2)", "Lead Programmer  "}, {"wstaff(3)", "Lead Artist  "}};
+        const std::pair<const char*, const char*> credits[] = {{"wstaff(0)", "Team Leader  "},
+                                                               {"Label4", "Lead Designer  "},
+                                                               {"wstaff(2)", "Lead Programmer  "},
+                                                               {"wstaff(3)", "Lead Artist  "}};
         for (auto [name, role] : credits) {
             const QString text = label(box, name)->text();
             QVERIFY2(text.startsWith(QLatin1String(role)) && text.size() > int(strlen(role)), name);
@@ -128,9 +132,9 @@ private slots:
     void clicks_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("closes");
-        for (const char* name : {"frmSplash", "Shape1", "Frame1", "lbl(0)", "lbl(1)", "lbl(2)",
-                                 "lbl(3)", "lbl(4)", "lbl(5)", "lbl(6)", "imglogo", "wstaff(0)",
-                                 "wstaff(2)", "wstaff(3)", "Label3"})
+        for (const char* name :
+             {"frmSplash", "Shape1", "Frame1", "lbl(0)", "lbl(1)", "lbl(2)", "lbl(3)", "lbl(4)",
+              "lbl(5)", "lbl(6)", "imglogo", "wstaff(0)", "wstaff(2)", "wstaff(3)", "Label3"})
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         for (const char* name : {"Image1", "Label4", "Line1", "Line3"})
             QTest::newRow(name) << QString::fromLatin1(name) << false;

@@ -14,7 +14,9 @@ using namespace geo;
 
 namespace {
 
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
 
 bool writePicture(const QString& root, const QString& relative, QColor colour, QSize size) {
     const QString path = root + QLatin1Char('/') + relative;
@@ -61,8 +63,8 @@ private slots:
         QTest::addColumn<int>("entry");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("height");
-        QTest::newRow("quadrilateral") << 1 << "Quadrilateral(Rectangle;Rhombus;Square;Trapezium)"
-                                       << 10500;
+        QTest::newRow("quadrilateral")
+            << 1 << "Quadrilateral(Rectangle;Rhombus;Square;Trapezium)" << 10500;
         QTest::newRow("circle") << 2 << "Circle(Circle;Sector)" << 4200;
         QTest::newRow("cuboid") << 3 << "Cuboid(Cuboid;Cube)" << 3500;
         QTest::newRow("cylinder") << 4 << "Circular Cylinder" << 3300;

@@ -1,0 +1,348 @@
+#include "figures.h"
+
+#include "canvas.h"
+
+#include <QLinearGradient>
+#include <QMap>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QtMath>
+
+#include <functional>
+
+namespace geo::data {
+namespace {
+
+using Draw = std::function<void(Sketch&, QPainter&)>;
+
+const QColor kFill(206, 218, 255, 150);
+const QColor kFillLight(226, 234, 255, 160);
+const QColor kFillDark(184, 198, 252, 170);
+
+QPointF centroid(const QPolygonF& points) {
+    QPointF sum;
+    for (const QPointF& point : points)
+        sum += point;
+    return sum / points.size();
+}
+
+QPointF polar(QPointF centre, qreal radius, qreal degrees) {
+    const qreal radians = qDegreesToRadians(degrees);
+    return {centre.x() + radius * qCos(radians), centre.y() - radius * qSin(radians)};
+}
+
+QRectF around(QPointF centre, qreal rx, qreal ry) {
+    return {centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry};
+}
+
+void triangle(Sketch& s, QPainter&) {
+    const QPointF a(22, 124), b(140, 124), c(98, 28);
+    const QPolygonF outline{a, b, c};
+    const QPointF inside = centroid(outline);
+    s.shape(outline, kFill);
+    s.angleArc(a, b, c, 15);
+    s.angleArc(b, c, a, 13);
+    s.angleArc(c, a, b, 12);
+    s.pointLetter(a, inside, QStringLiteral("A"), 10, true);
+    s.pointLetter(b, inside, QStringLiteral("B"), 10, true);
+    s.pointLetter(c, inside, QStringLiteral("C"), 10, true);
+    s.sideLetter(b, c, inside, QStringLiteral("a"));
+    s.sideLetter(c, a, inside, QStringLiteral("b"));
+    s.sideLetter(a, b, inside, QStringLiteral("c"));
+}
+
+void rightTriangle(Sketch& s, QPainter&) {
+    const QPointF c(30, 122), a(138, 122), b(30, 28);
+    const QPolygonF outline{c, a, b};
+    const QPointF inside = centroid(outline);
+    s.shape(outline, kFill);
+    s.rightAngle(c, a, b, 9);
+    s.angleArc(a, b, c, 17);
+    s.pointLetter(a, inside, QStringLiteral("A"), 10, true);
+    s.pointLetter(b, inside, QStringLiteral("B"), 10, true);
+    s.pointLetter(c, inside, QStringLiteral("C"), 10, true);
+    s.sideLetter(c, b, inside, QStringLiteral("a"));
+    s.sideLetter(c, a, inside, QStringLiteral("b"));
+    s.sideLetter(a, b, inside, QStringLiteral("c"));
+}
+
+void equilateralTriangle(Sketch& s, QPainter&) {
+    const QPointF o(80.5, 84);
+    const qreal big = 60;
+    const QPointF top = polar(o, big, 90), left = polar(o, big, 210), right = polar(o, big, 330);
+    s.ellipse(around(o, big, big), Qt::NoBrush);
+    s.shape({top, left, right}, kFill);
+    s.ellipse(around(o, big / 2, big / 2), QColor(255, 255, 255, 90));
+    const QPointF foot = (left + right) / 2;
+    s.measure(o, foot);
+    s.measure(o, top);
+    s.dot(o);
+    s.sideLetter(left, right, o, QStringLiteral("a"));
+    s.sideLetter(right, top, o, QStringLiteral("b"));
+    s.sideLetter(top, left, o, QStringLiteral("c"));
+    s.letter(o + QPointF(7, 16), QStringLiteral("r"));
+    s.letter(o + QPointF(-8, -32), QStringLiteral("R"));
+}
+
+void rectangle(Sketch& s, QPainter&) {
+    const QRectF box(24, 36, 113, 82);
+    const QPointF inside = box.center();
+    s.shape(QPolygonF(box), kFill);
+    s.measure(box.bottomLeft(), box.topRight());
+    s.rightAngle(box.bottomLeft(), box.bottomRight(), box.topLeft());
+    s.sideLetter(box.bottomLeft(), box.bottomRight(), inside, QStringLiteral("a"));
+    s.sideLetter(box.bottomRight(), box.topRight(), inside, QStringLiteral("b"));
+    s.sideLetter(box.topRight(), box.topLeft(), inside, QStringLiteral("c"));
+    s.sideLetter(box.topLeft(), box.bottomLeft(), inside, QStringLiteral("d"));
+    s.letter(inside + QPointF(-8, -12), QStringLiteral("d'"));
+}
+
+void rhombus(Sketch& s, QPainter&) {
+    const QPointF p1(16, 112), p2(96, 112), p3(144, 48), p4(64, 48);
+    const QPolygonF outline{p1, p2, p3, p4};
+    const QPointF inside = centroid(outline);
+    s.shape(outline, kFill);
+    s.measure(p1, p3);
+    s.measure(p2, p4);
+    const QPointF foot(p4.x(), p1.y());
+    s.measure(p4, foot);
+    s.rightAngle(foot, p4, p2, 6);
+    s.sideLetter(p1, p2, inside, QStringLiteral("a"));
+    s.letter(QPointF(p4.x() - 7, 101), QStringLiteral("h"));
+    s.letter(p1 + (p3 - p1) * 0.74 + QPointF(-4, -8), QStringLiteral("m"));
+    s.letter(p2 + (p4 - p2) * 0.3 + QPointF(9, 1), QStringLiteral("n"));
+}
+
+void square(Sketch& s, QPainter&) {
+    const QPointF o(80.5, 77);
+    const qreal half = 38;
+    const QRectF box(o.x() - half, o.y() - half, 2 * half, 2 * half);
+    const qreal big = half * std::sqrt(2.0);
+    s.ellipse(around(o, big, big), Qt::NoBrush);
+    s.shape(QPolygonF(box), kFill);
+    s.ellipse(around(o, half, half), QColor(255, 255, 255, 90));
+    s.measure(box.bottomLeft(), box.topRight());
+    s.measure(o, box.topLeft());
+    s.measure(o, QPointF(o.x(), box.bottom()));
+    s.dot(o);
+    s.sideLetter(box.bottomLeft(), box.bottomRight(), o, QStringLiteral("a"), 8);
+    s.sideLetter(box.bottomRight(), box.topRight(), o, QStringLiteral("b"), 8);
+    s.sideLetter(box.topRight(), box.topLeft(), o, QStringLiteral("c"), 8);
+    s.sideLetter(box.topLeft(), box.bottomLeft(), o, QStringLiteral("d"), 8);
+    s.letter(o + QPointF(22, -12), QStringLiteral("d'"));
+    s.letter(o + QPointF(-22, -11), QStringLiteral("R"));
+    s.letter(o + QPointF(7, 22), QStringLiteral("r"));
+}
+
+void trapezium(Sketch& s, QPainter&) {
+    const QPointF bl(16, 116), br(145, 116), tr(113, 42), tl(48, 42);
+    const QPolygonF outline{bl, br, tr, tl};
+    const QPointF inside = centroid(outline);
+    s.shape(outline, kFill);
+    const QPointF foot(tl.x(), bl.y());
+    s.measure(tl, foot);
+    s.rightAngle(foot, tl, br, 6);
+    s.sideLetter(bl, br, inside, QStringLiteral("a"));
+    s.sideLetter(br, tr, inside, QStringLiteral("b"));
+    s.sideLetter(tr, tl, inside, QStringLiteral("c"));
+    s.sideLetter(tl, bl, inside, QStringLiteral("d"));
+    s.letter(QPointF(tl.x() + 8, 84), QStringLiteral("h"));
+}
+
+void circle(Sketch& s, QPainter&) {
+    const QPointF o(80.5, 76.5);
+    const qreal radius = 60;
+    s.ellipse(around(o, radius, radius), kFill);
+    s.measure(o - QPointF(radius, 0), o + QPointF(radius, 0));
+    const QPointF rim = polar(o, radius, 55);
+    s.measure(o, rim);
+    s.dot(o);
+    s.letter(QPointF(48, 87), QStringLiteral("d"));
+    s.letter((o + rim) / 2 + QPointF(9, 5), QStringLiteral("r"));
+}
+
+void sector(Sketch& s, QPainter& painter) {
+    const QPointF o(30, 126);
+    const qreal radius = 108, from = 8, to = 72;
+    const QRectF box = around(o, radius, radius);
+    painter.setPen(QPen(QColor(54, 62, 128), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(kFill);
+    painter.drawPie(box, qRound(from * 16), qRound((to - from) * 16));
+    s.angleArc(o, polar(o, 10, from), polar(o, 10, to), 20);
+    s.dot(o);
+    s.sideLetter(o, polar(o, radius, from), polar(o, radius, to), QStringLiteral("r"));
+    s.letter(polar(o, 31, (from + to) / 2), QStringLiteral("θ"), true);
+    s.letter(polar(o, radius + 10, (from + to) / 2), QStringLiteral("L"));
+}
+
+// A box in oblique view: front face, depth going up and to the right.
+void box(Sketch& s, const QRectF& front, QPointF depth) {
+    const QPointF fbl = front.bottomLeft(), fbr = front.bottomRight(), ftr = front.topRight(),
+                  ftl = front.topLeft();
+    const QPointF bbl = fbl + depth, bbr = fbr + depth, btr = ftr + depth, btl = ftl + depth;
+    s.hiddenEdge(bbl, btl);
+    s.hiddenEdge(bbl, bbr);
+    s.hiddenEdge(bbl, fbl);
+    s.shape({ftl, ftr, btr, btl}, kFillLight);
+    s.shape({fbr, bbr, btr, ftr}, kFillDark);
+    s.shape(QPolygonF(front), kFill);
+    const QPointF inside = front.center();
+    s.sideLetter(fbl, fbr, inside, QStringLiteral("a"));
+    s.sideLetter(fbr, bbr, ftl, QStringLiteral("b"), 8);
+    s.sideLetter(ftl, fbl, inside, QStringLiteral("h"));
+}
+
+void cuboid(Sketch& s, QPainter&) {
+    box(s, QRectF(20, 62, 90, 70), QPointF(34, -26));
+}
+
+void cube(Sketch& s, QPainter&) {
+    box(s, QRectF(24, 52, 78, 78), QPointF(35, -27));
+}
+
+void cylinder(Sketch& s, QPainter& painter) {
+    const qreal rx = 48, ry = 13;
+    const QPointF top(80.5, 30), bottom(80.5, 120);
+    QPainterPath body;
+    body.moveTo(top.x() - rx, top.y());
+    body.lineTo(bottom.x() - rx, bottom.y());
+    body.arcTo(around(bottom, rx, ry), 180, 180);
+    body.lineTo(top.x() + rx, top.y());
+    body.closeSubpath();
+    QLinearGradient shade(top.x() - rx, 0, top.x() + rx, 0);
+    shade.setColorAt(0, QColor(214, 224, 255));
+    shade.setColorAt(0.45, QColor(238, 242, 255));
+    shade.setColorAt(1, QColor(184, 198, 252));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(body);
+    s.ellipseBack(around(bottom, rx, ry));
+    s.ellipseFront(around(bottom, rx, ry));
+    s.edge(QPointF(top.x() - rx, top.y()), QPointF(bottom.x() - rx, bottom.y()));
+    s.edge(QPointF(top.x() + rx, top.y()), QPointF(bottom.x() + rx, bottom.y()));
+    s.ellipse(around(top, rx, ry), kFillLight);
+    s.measure(top, bottom);
+    s.measure(bottom, bottom + QPointF(rx, 0));
+    s.dot(top);
+    s.dot(bottom);
+    s.letter(QPointF(bottom.x() + rx / 2, bottom.y() - 7), QStringLiteral("r"));
+    s.letter(QPointF(top.x() - 8, 78), QStringLiteral("h"));
+}
+
+void cone(Sketch& s, QPainter& painter) {
+    const qreal rx = 52, ry = 14;
+    const QPointF apex(80.5, 20), base(80.5, 120);
+    const QPointF left = base - QPointF(rx, 0), right = base + QPointF(rx, 0);
+    QPainterPath body;
+    body.moveTo(apex);
+    body.lineTo(left);
+    body.arcTo(around(base, rx, ry), 180, 180);
+    body.closeSubpath();
+    QLinearGradient shade(left, right);
+    shade.setColorAt(0, QColor(214, 224, 255));
+    shade.setColorAt(0.45, QColor(238, 242, 255));
+    shade.setColorAt(1, QColor(184, 198, 252));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(body);
+    s.ellipseBack(around(base, rx, ry));
+    s.ellipseFront(around(base, rx, ry));
+    s.edge(apex, left);
+    s.edge(apex, right);
+    s.measure(apex, base);
+    s.measure(base, right);
+    s.rightAngle(base, apex, right, 6);
+    s.dot(base);
+    s.letter(QPointF(base.x() + rx / 2 + 2, base.y() - 7), QStringLiteral("r"));
+    s.letter(QPointF(apex.x() - 8, 80), QStringLiteral("h"));
+    s.sideLetter(apex, right, base, QStringLiteral("l"));
+}
+
+void frustum(Sketch& s, QPainter& painter) {
+    const qreal topRx = 30, topRy = 8, baseRx = 58, baseRy = 15;
+    const QPointF top(80.5, 36), base(80.5, 118);
+    QPainterPath body;
+    body.moveTo(top.x() - topRx, top.y());
+    body.lineTo(base.x() - baseRx, base.y());
+    body.arcTo(around(base, baseRx, baseRy), 180, 180);
+    body.lineTo(top.x() + topRx, top.y());
+    body.closeSubpath();
+    QLinearGradient shade(base.x() - baseRx, 0, base.x() + baseRx, 0);
+    shade.setColorAt(0, QColor(214, 224, 255));
+    shade.setColorAt(0.45, QColor(238, 242, 255));
+    shade.setColorAt(1, QColor(184, 198, 252));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(body);
+    s.ellipseBack(around(base, baseRx, baseRy));
+    s.ellipseFront(around(base, baseRx, baseRy));
+    const QPointF topRight = top + QPointF(topRx, 0), baseRight = base + QPointF(baseRx, 0);
+    s.edge(top - QPointF(topRx, 0), base - QPointF(baseRx, 0));
+    s.edge(topRight, baseRight);
+    s.ellipse(around(top, topRx, topRy), kFillLight);
+    s.measure(top, base);
+    s.measure(top, topRight);
+    s.measure(base, baseRight);
+    s.dot(top);
+    s.dot(base);
+    s.letter(QPointF(top.x() + topRx / 2, top.y() - 15), QStringLiteral("r"));
+    s.letter(QPointF(base.x() + baseRx / 2, base.y() - 8), QStringLiteral("R"));
+    s.letter(QPointF(top.x() - 8, 80), QStringLiteral("h"));
+    s.sideLetter(topRight, baseRight, base, QStringLiteral("l"));
+}
+
+void globe(Sketch& s, QPainter& painter) {
+    const QPointF o(80.5, 76.5);
+    const qreal radius = 62;
+    QRadialGradient shade(o + QPointF(-22, -24), radius * 1.5);
+    shade.setColorAt(0, QColor(250, 252, 255));
+    shade.setColorAt(1, QColor(178, 194, 252));
+    s.ellipse(around(o, radius, radius), shade);
+    painter.setBrush(Qt::NoBrush);
+    s.ellipseBack(around(o, radius, 16));
+    s.ellipseFront(around(o, radius, 16));
+    s.measure(o, o + QPointF(radius, 0));
+    s.dot(o);
+    s.letter(o + QPointF(radius / 2, -8), QStringLiteral("r"));
+}
+
+const QMap<QString, Draw>& drawings() {
+    static const QMap<QString, Draw> table = {
+        {QStringLiteral("Triangle-Triangle"), triangle},
+        {QStringLiteral("Triangle-RightTriangle"), rightTriangle},
+        {QStringLiteral("Triangle-EquilateralTriangle"), equilateralTriangle},
+        {QStringLiteral("Quadrilateral-Rectangle"), rectangle},
+        {QStringLiteral("Quadrilateral-Rhombus"), rhombus},
+        {QStringLiteral("Quadrilateral-Square"), square},
+        {QStringLiteral("Quadrilateral-Trapezium"), trapezium},
+        {QStringLiteral("Circle-Circle"), circle},
+        {QStringLiteral("Circle-Sector"), sector},
+        {QStringLiteral("Cuboid-Cuboid"), cuboid},
+        {QStringLiteral("Cuboid-Cube"), cube},
+        {QStringLiteral("Circular Cylinder"), cylinder},
+        {QStringLiteral("Circular Cone"), cone},
+        {QStringLiteral("Frustum of a Cone"), frustum},
+        {QStringLiteral("Globe"), globe},
+    };
+    return table;
+}
+
+} // namespace
+
+QStringList figureNames() {
+    return drawings().keys();
+}
+
+QImage figurePicture(const QString& name) {
+    QImage image(161, 153, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const auto found = drawings().constFind(name);
+    if (found == drawings().constEnd()) return {};
+    QPainter painter(&image);
+    Sketch sketch(painter);
+    (*found)(sketch, painter);
+    return image;
+}
+
+} // namespace geo::data

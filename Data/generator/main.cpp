@@ -1,0 +1,72 @@
+// Draws the pictures of the Data folder. Run by the build with the folder as its argument,
+// after the fonts have been copied into its Font folder.
+
+#include "backdrop.h"
+#include "figures.h"
+#include "sheets.h"
+
+#include "app/artwork/artwork.h"
+#include "common/resources.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool save(const QImage& image, const QString& path) {
+    if (image.isNull() || !QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "JPG", 95)) {
+        std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The pictures are drawn off screen; the build has no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: data_generator <Data folder>\n");
+        return EXIT_FAILURE;
+    }
+    const QDir data(QString::fromLocal8Bit(argv[1]));
+    QDir root = data;
+    root.cdUp();
+    geo::setResourceRoot(root.absolutePath());
+
+    // Text is drawn only with the shipped fonts, so the pictures do not depend on what else
+    // this machine has installed.
+    const QStringList fonts = {QStringLiteral("\\Data\\Font\\verdana.ttf"),
+                               QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"),
+                               QStringLiteral("\\Data\\Font\\Times New Roman.ttf")};
+    for (const QString& font : fonts) {
+        if (geo::art::fontFamily(font).isEmpty()) {
+            std::fprintf(stderr, "data_generator: the font %s is missing or unreadable\n",
+                         qPrintable(font));
+            return EXIT_FAILURE;
+        }
+    }
+    geo::art::installFontSubstitutions();
+
+    bool ok = save(geo::data::backdrop(), data.filePath(QStringLiteral("Image/LoadPicture.jpg")));
+    ok &= save(geo::data::staffToggle(false),
+               data.filePath(QStringLiteral("Image/cmd_staff_01.jpg")));
+    ok &=
+        save(geo::data::staffToggle(true), data.filePath(QStringLiteral("Image/cmd_staff_02.jpg")));
+    for (const QString& name : geo::data::figureNames())
+        ok &= save(geo::data::figurePicture(name),
+                   data.filePath(QStringLiteral("Image/Shape/%1.jpg").arg(name)));
+    for (const geo::data::SheetFile& sheet : geo::data::sheetFiles())
+        ok &= save(geo::data::formulaSheet(sheet.family),
+                   data.filePath(
+                       QStringLiteral("Image/Formula for/Formula for %1.jpg").arg(sheet.family)));
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,367 @@
+#include "sheets.h"
+
+#include "figures.h"
+
+#include "app/artwork/painting.h"
+
+#include <QPainter>
+#include <QStringList>
+#include <QTextDocument>
+#include <QtMath>
+
+namespace geo::data {
+namespace {
+
+constexpr int kWidth = 955;
+constexpr int kMargin = 16;
+constexpr int kTop = 40;           // below the title bar and the family selector over it
+constexpr int kSelectorLeft = 512; // the selector covers the top-right corner from here
+constexpr int kThumbWidth = 161;
+constexpr int kThumbHeight = 153;
+
+struct Method {
+    QString inputs;       // as the method selector names them
+    QStringList formulas; // in the order the calculation writes them
+};
+
+struct Variant {
+    QString title;
+    QString figure;
+    QList<Method> methods;
+};
+
+struct Sheet {
+    QString family;
+    int height;
+    QList<Variant> variants;
+    QString legend;
+};
+
+// Heights of the sheet window for each family (in pixels, at 15 twips to the pixel).
+const QList<Sheet>& sheets() {
+    const QString heron = QStringLiteral("S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2");
+    static const QList<Sheet> all = {
+        {QStringLiteral("Triangle"),
+         559,
+         {{QStringLiteral("Triangle(Triangle)"),
+           QStringLiteral("Triangle-Triangle"),
+           {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
+            {QStringLiteral("A; Side b; Side c"),
+             {QStringLiteral("S = ½ · b · c · sin A"),
+              QStringLiteral("a = √((c − b · cos A)² + (b · sin A)²)"),
+              QStringLiteral("C = b + c + a")}},
+            {QStringLiteral("Side a; B; Side c"),
+             {QStringLiteral("S = ½ · a · c · sin B"),
+              QStringLiteral("b = √((c − a · cos B)² + (a · sin B)²)"),
+              QStringLiteral("C = a + c + b")}},
+            {QStringLiteral("Side a; Side b; C"),
+             {QStringLiteral("S = ½ · a · b · sin C"),
+              QStringLiteral("c = √((b − a · cos C)² + (a · sin C)²)"),
+              QStringLiteral("C = a + b + c")}},
+            {QStringLiteral("Determine"),
+             {QStringLiteral("a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle"),
+              QStringLiteral("a = b = c: EquilateralTriangle")}}}},
+          {QStringLiteral("Triangle(RightTriangle)"),
+           QStringLiteral("Triangle-RightTriangle"),
+           {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
+            {QStringLiteral("one side empty"),
+             {QStringLiteral("c = √(a² + b²), H = c"), QStringLiteral("a = √(c² − b²)"),
+              QStringLiteral("b = √(c² − a²)")}},
+            {QStringLiteral("Side a; A"),
+             {QStringLiteral("b = √(a² / (sin A)² − a²)"), QStringLiteral("S = a · b / 2"),
+              QStringLiteral("C = a + a / sin A + b"), QStringLiteral("H = a / sin A")}}}},
+          {QStringLiteral("Triangle(EquilateralTriangle)"),
+           QStringLiteral("Triangle-EquilateralTriangle"),
+           {{QStringLiteral("Side a; Side b; Side c"),
+             {QStringLiteral("S = √(s(s − a)(s − b)(s − c)) = (√3 / 4) · a²"),
+              QStringLiteral("C = a + b + c = 3a")}},
+            {QStringLiteral("Side r"),
+             {QStringLiteral("S = 3 · √3 · r²"), QStringLiteral("C = 6 · √3 · r")}},
+            {QStringLiteral("Side R"),
+             {QStringLiteral("S = 3 · √3 · R² / 4"), QStringLiteral("C = 3 · √3 · R")}}}}},
+         QStringLiteral("a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of "
+                        "the inscribed and circumscribed circles · S area · C perimeter · "
+                        "H hypotenuse")},
+        {QStringLiteral("Quadrilateral"),
+         700,
+         {{QStringLiteral("Quadrilateral(Rectangle)"),
+           QStringLiteral("Quadrilateral-Rectangle"),
+           {{QStringLiteral("Side a; Side b; Side c; Side d"),
+             {QStringLiteral("S = a · b"), QStringLiteral("C = 2a + 2b"),
+              QStringLiteral("d' = √(a² + b²)")}},
+            {QStringLiteral("Side a; Diagonal"),
+             {QStringLiteral("b = √(d'² − a²)"), QStringLiteral("S = a · b"),
+              QStringLiteral("C = 2a + 2b")}},
+            {QStringLiteral("Determine"), {QStringLiteral("a = b: Square")}}}},
+          {QStringLiteral("Quadrilateral(Rhombus)"),
+           QStringLiteral("Quadrilateral-Rhombus"),
+           {{QStringLiteral("Side a; Side h"),
+             {QStringLiteral("S = a · h"), QStringLiteral("C = 4a")}},
+            {QStringLiteral("Side m; Side n"),
+             {QStringLiteral("S = m · n / 2"), QStringLiteral("C = 4 · √(m² / 4 + n² / 4)"),
+              QStringLiteral("a = √((m / 2)² + (n / 2)²)")}},
+            {QStringLiteral("Determine"), {QStringLiteral("a = h or m = n: Square")}}}},
+          {QStringLiteral("Quadrilateral(Square)"),
+           QStringLiteral("Quadrilateral-Square"),
+           {{QStringLiteral("Side a; Side b; Side c; Side d"),
+             {QStringLiteral("S = a · b = a²"), QStringLiteral("C = a + b + c + d"),
+              QStringLiteral("d' = √(a² + b²)")}},
+            {QStringLiteral("Diagonal"),
+             {QStringLiteral("S = d'² / 2"), QStringLiteral("C = 2 · √2 · d'"),
+              QStringLiteral("a = √2 · d' / 2")}},
+            {QStringLiteral("Side r"),
+             {QStringLiteral("S = 4r²"), QStringLiteral("C = 8r"),
+              QStringLiteral("d' = 2 · √2 · r"), QStringLiteral("a = 2r")}},
+            {QStringLiteral("Side R"),
+             {QStringLiteral("S = 2R²"), QStringLiteral("C = 4 · √2 · R"),
+              QStringLiteral("d' = 2R"), QStringLiteral("a = √2 · R")}}}},
+          {QStringLiteral("Quadrilateral(Trapezium)"),
+           QStringLiteral("Quadrilateral-Trapezium"),
+           {{QStringLiteral("Side a; Side c; Side h"), {QStringLiteral("S = (a + c) · h / 2")}},
+            {QStringLiteral("Side a; Side b; Side c; Side d"),
+             {QStringLiteral("S = (a + c) / (4(a − c)) · √((a + b − c + d)(a − b − c + d)"
+                             "(a + b − c − d)(b − a + c + d))"),
+              QStringLiteral("C = a + b + c + d")}}}}},
+         QStringLiteral("a, b, c, d sides (trapezium: a > c parallel) · d' diagonal · m, n "
+                        "diagonals · h height · r, R radii of the inscribed and circumscribed "
+                        "circles · S area · C perimeter")},
+        {QStringLiteral("Circle"),
+         280,
+         {{QStringLiteral("Circle(Circle)"),
+           QStringLiteral("Circle-Circle"),
+           {{QStringLiteral("Radius"),
+             {QStringLiteral("S = π · r²"), QStringLiteral("C = 2 · π · r"),
+              QStringLiteral("d = 2r")}},
+            {QStringLiteral("Diameter"),
+             {QStringLiteral("S = π · (d / 2)²"), QStringLiteral("C = π · d"),
+              QStringLiteral("r = d / 2")}}}},
+          {QStringLiteral("Circle(Sector)"),
+           QStringLiteral("Circle-Sector"),
+           {{QStringLiteral("Radius; Central Angle"),
+             {QStringLiteral("S = θ · π · r² / 360"), QStringLiteral("L = θ · π · r / 180"),
+              QStringLiteral("C = L + 2r")}},
+            {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
+         QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
+                        "L arc length · S area · C perimeter · π = 3.14159265358979")},
+        {QStringLiteral("Cuboid"),
+         233,
+         {{QStringLiteral("Cuboid(Cuboid)"),
+           QStringLiteral("Cuboid-Cuboid"),
+           {{QStringLiteral("Side a; Side b; Height"),
+             {QStringLiteral("V = a · b · h"), QStringLiteral("S = 2ah + 2ab + 2bh"),
+              QStringLiteral("s = a · b")}},
+            {QStringLiteral("Determine"), {QStringLiteral("a = b = h: Cube")}}}},
+          {QStringLiteral("Cuboid(Cube)"),
+           QStringLiteral("Cuboid-Cube"),
+           {{QStringLiteral("Side a; Side b; Height"),
+             {QStringLiteral("V = a · b · h = a³"), QStringLiteral("S = 2ah + 2ab + 2bh = 6a²"),
+              QStringLiteral("s = a · b = a²")}}}}},
+         QStringLiteral("a, b sides of the base · h height · V volume · S surface area · "
+                        "s basal area")},
+        {QStringLiteral("Circular Cylinder"),
+         220,
+         {{QStringLiteral("Circular Cylinder"),
+           QStringLiteral("Circular Cylinder"),
+           {{QStringLiteral("Radius; Height"),
+             {QStringLiteral("V = π · r² · h"), QStringLiteral("S = 2π · r · (r + h)"),
+              QStringLiteral("s = π · r²"), QStringLiteral("d = 2r")}},
+            {QStringLiteral("Diameter; Height"),
+             {QStringLiteral("V = π · (d / 2)² · h"),
+              QStringLiteral("S = 2π · (d / 2) · (d / 2 + h)"), QStringLiteral("s = π · (d / 2)²"),
+              QStringLiteral("r = d / 2")}}}}},
+         QStringLiteral("r radius · d diameter · h height · V volume · S surface area · "
+                        "s basal area")},
+        {QStringLiteral("Circular Cone"),
+         460,
+         {{QStringLiteral("Circular Cone"),
+           QStringLiteral("Circular Cone"),
+           {{QStringLiteral("Radius; Height"),
+             {QStringLiteral("l = √(r² + h²)"), QStringLiteral("V = π · r² · h / 3"),
+              QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
+            {QStringLiteral("Diameter; Height"),
+             {QStringLiteral("l = √((d / 2)² + h²)"), QStringLiteral("V = π · h · d² / 12"),
+              QStringLiteral("S = π · d / 2 · (d / 2 + √(h² + d² / 4))"),
+              QStringLiteral("s = π · d² / 4")}},
+            {QStringLiteral("Radius; Generatrix"),
+             {QStringLiteral("h = √(l² − r²)"), QStringLiteral("V = π · r² · h / 3"),
+              QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
+            {QStringLiteral("Diameter; Generatrix"),
+             {QStringLiteral("h = √(l² − (d / 2)²)"), QStringLiteral("V = (1/3)π · d² / 4 · h"),
+              QStringLiteral("S = π · d / 2 · (d / 2 + l)"), QStringLiteral("s = π · d² / 4")}},
+            {QStringLiteral("Height; Generatrix"),
+             {QStringLiteral("r = √(l² − h²)"), QStringLiteral("V = (1/3)π · h · (l² − h²)"),
+              QStringLiteral("S = π · ((l² − h²) + l · r)"),
+              QStringLiteral("s = π · (l² − h²)")}}}}},
+         QStringLiteral("r radius · d diameter · h height · l generatrix (longer than r and "
+                        "h) · V volume · S surface area · s basal area")},
+        {QStringLiteral("Frustum of a Cone"),
+         220,
+         {{QStringLiteral("Frustum of a Cone"),
+           QStringLiteral("Frustum of a Cone"),
+           {{QStringLiteral("Side r; Side R; Height"),
+             {QStringLiteral("l = √(h² + (R − r)²)"),
+              QStringLiteral("V = (1/3)π · h · (r² + R² + r · R)"),
+              QStringLiteral("S = π · (r · l + R · l + r² + R²)"), QStringLiteral("s = π · R²")}},
+            {QStringLiteral("Side r; Side R; Generatrix"),
+             {QStringLiteral("h = √(l² − (R − r)²)"),
+              QStringLiteral("V = (1/3)π · h · (R² + r² + r · R)"),
+              QStringLiteral("S = π · (r · l + R · l + r² + R²)"),
+              QStringLiteral("s = π · R²")}}}}},
+         QStringLiteral("r, R radii of the top and the base (r < R) · h height · l generatrix · "
+                        "V volume · S surface area · s basal area")},
+        {QStringLiteral("Globe"),
+         180,
+         {{QStringLiteral("Globe"),
+           QStringLiteral("Globe"),
+           {{QStringLiteral("Radius"),
+             {QStringLiteral("V = (4/3)π · r³"), QStringLiteral("S = 4π · r²"),
+              QStringLiteral("d = 2r")}},
+            {QStringLiteral("Diameter"),
+             {QStringLiteral("V = (4/3)π · (d / 2)³"), QStringLiteral("S = 4π · (d / 2)²"),
+              QStringLiteral("r = d / 2")}}}}},
+         QStringLiteral("r radius · d diameter · V volume · S surface area")},
+    };
+    return all;
+}
+
+QString escaped(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
+QString variantHtml(const Variant& variant) {
+    QString html = QStringLiteral("<p style=\"margin-bottom:3px\"><span style=\"color:#7a5ce8; "
+                                  "font-weight:bold\">%1</span></p>")
+                       .arg(escaped(variant.title));
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
+    for (const Method& method : variant.methods) {
+        QStringList cells;
+        for (const QString& formula : method.formulas)
+            cells << QStringLiteral("<span style=\"white-space:nowrap\">%1</span>")
+                         .arg(escaped(formula));
+        html += QStringLiteral("<tr><td width=\"31%\" style=\"color:#6a6ae6\">%1</td>"
+                               "<td>%2</td></tr>")
+                    .arg(escaped(method.inputs),
+                         cells.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ")));
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+struct Block {
+    QTextDocument* text;
+    QString figure;
+    int height;
+    int thumb;
+};
+
+void prepare(QTextDocument& document, const QString& html, int pixels, int width) {
+    QFont font(art::wideSansFamily());
+    font.setPixelSize(pixels);
+    document.setDefaultFont(font);
+    document.setDocumentMargin(0);
+    document.setHtml(html);
+    document.setTextWidth(width);
+}
+
+} // namespace
+
+QList<SheetFile> sheetFiles() {
+    QList<SheetFile> files;
+    for (const Sheet& sheet : sheets())
+        files.append({sheet.family, sheet.height});
+    return files;
+}
+
+QImage formulaSheet(const QString& family) {
+    const Sheet* sheet = nullptr;
+    for (const Sheet& candidate : sheets())
+        if (candidate.family == family) sheet = &candidate;
+    if (!sheet) return {};
+
+    QImage image(kWidth, sheet->height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    // Title bar, left of the family selector that lies over the top-right corner.
+    QFont titleFont(art::sansFamily());
+    titleFont.setBold(true);
+    titleFont.setPixelSize(21);
+    painter.setFont(titleFont);
+    painter.setPen(art::kLavender);
+    painter.drawText(QRectF(kMargin, 0, kSelectorLeft - 2 * kMargin, 32),
+                     Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Formula for %1").arg(sheet->family));
+    painter.setPen(QPen(QColor(192, 192, 255), 2));
+    painter.drawLine(QPointF(kMargin, 33), QPointF(kWidth - kMargin, 33));
+
+    const int textWidth = kWidth - 2 * kMargin - kThumbWidth - 20;
+    const int available = sheet->height - kTop - 6;
+    const int gap = 8;
+
+    // The largest text size at which the sheet fits its window; figures shrink before text.
+    QList<QTextDocument*> documents;
+    QTextDocument legend;
+    QList<Block> blocks;
+    int used = 0;
+    for (int pixels = 16; pixels >= 10; --pixels) {
+        qDeleteAll(documents);
+        documents.clear();
+        blocks.clear();
+        used = 0;
+        for (const Variant& variant : sheet->variants) {
+            auto* document = new QTextDocument;
+            documents.append(document);
+            prepare(*document, variantHtml(variant), pixels, textWidth);
+            const int height = qCeil(document->size().height());
+            blocks.append({document, variant.figure, height, qMin(height, kThumbHeight)});
+            used += height + gap;
+        }
+        prepare(
+            legend,
+            QStringLiteral("<span style=\"color:#8c8ca0\">%1</span>").arg(escaped(sheet->legend)),
+            qMax(10, pixels - 3), kWidth - 2 * kMargin);
+        used += qCeil(legend.size().height());
+        if (used <= available) break;
+    }
+    if (used > available) qWarning("The %s formula sheet is too full", qPrintable(family));
+    // Room left over goes to the figures, all of them the same height, up to their own size.
+    int legendHeight = qCeil(legend.size().height());
+    for (int thumb = kThumbHeight; thumb >= 24; --thumb) {
+        int total = legendHeight;
+        for (const Block& block : blocks)
+            total += qMax(block.height, thumb) + gap;
+        if (total <= available || thumb == 24) {
+            for (Block& block : blocks) {
+                block.thumb = thumb;
+                block.height = qMax(block.height, thumb);
+            }
+            break;
+        }
+    }
+
+    int y = kTop;
+    for (const Block& block : blocks) {
+        painter.save();
+        painter.translate(kMargin, y);
+        block.text->drawContents(&painter);
+        painter.restore();
+        const QImage figure =
+            figurePicture(block.figure).scaledToHeight(block.thumb, Qt::SmoothTransformation);
+        const QRect place(kWidth - kMargin - figure.width(), y, figure.width(), figure.height());
+        painter.drawImage(place, figure);
+        painter.setPen(QPen(QColor(220, 224, 255), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(place).adjusted(0.5, 0.5, -0.5, -0.5));
+        y += block.height + gap;
+    }
+    painter.save();
+    painter.translate(kMargin, y);
+    legend.drawContents(&painter);
+    painter.restore();
+    qDeleteAll(documents);
+    return image;
+}
+
+} // namespace geo::data

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+
+// The help windows close on a click of most of their parts. A click counts on the
+// release of the left button, so the press has already been taken by the closing window
+// and nothing of it reaches the window below.
+
+namespace geo::help {
+
+inline bool isLeftClick(const QEvent* event) {
+    return event->type() == QEvent::MouseButtonRelease &&
+           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+inline constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+
+} // namespace geo::help

@@ -1,0 +1,245 @@
+#include "focus/focuscard.h"
+
+#include "app/artwork/artwork.h"
+#include "common/resources.h"
+#include "focus/capture.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSaveFile>
+#include <QScreen>
+
+namespace geo {
+namespace {
+
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+
+const QColor headerColour(192, 207, 255);
+
+QFont semibold(double points) {
+    QFont font(QStringLiteral("Segoe UI Semibold"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+void setTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+void setGround(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The border rectangle of the card: an outline only, so whatever lies on the card shows.
+class Outline : public QWidget {
+public:
+    Outline(QWidget* parent, const QColor& colour, int width)
+        : QWidget(parent), m_colour(colour), m_width(width) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const qreal half = m_width / 2.0;
+        painter.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
+    }
+
+private:
+    QColor m_colour;
+    int m_width;
+};
+
+FocusCard::SaveDialog& saveDialogHook() {
+    static FocusCard::SaveDialog hook;
+    return hook;
+}
+
+QString standardSaveDialog(QWidget* parent, const QString& folder, const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+}
+
+} // namespace
+
+FocusCard::FocusCard(const CardSource& source, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmFocus"));
+    setGround(this, Qt::white);
+    resize(px(cardWidth), px(cardLayoutHeight));
+
+    // Created first so that it lies under everything else on the card.
+    m_border = new Outline(this, headerColour, 5);
+    m_border->setObjectName(QStringLiteral("Shape1"));
+    m_border->setGeometry(0, px(cardBorderTop), px(cardWidth), px(borderHeight(cardLayoutHeight)));
+
+    auto* header = addLabel(this, QStringLiteral("labelcaption"), 0, 0, 5895, 375);
+    header->setText(QStringLiteral("   Tessaly Geometry Calculator"));
+    header->setFont(semibold(12));
+    setGround(header, headerColour);
+
+    m_logo = addLabel(this, QStringLiteral("catch"), 5040, 0, 510, 405);
+    m_logo->setPixmap(art::smallLogo(m_logo->size()));
+    m_logo->setCursor(Qt::PointingHandCursor);
+
+    m_frame = new QGroupBox(QStringLiteral("Sample"), this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setGeometry(px(120), px(480), px(2655), px(2655));
+    m_frame->setFont(semibold(9));
+    setGround(m_frame, Qt::white);
+    m_frame->installEventFilter(this);
+
+    m_pic = addLabel(m_frame, QStringLiteral("pic"), 120, 240, 2415, 2295);
+    m_pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setGround(m_pic, Qt::white);
+
+    m_title = addLabel(this, QStringLiteral("lbltitle"), 2880, 480, 2775, 495);
+    m_title->setFont(semibold(15));
+    setTextColour(m_title, QColor(192, 192, 255));
+
+    auto* rule = new QWidget(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setGeometry(px(2880), px(1080) - 1, px(5640) - px(2880), 2);
+    setGround(rule, QColor(128, 128, 128));
+    rule->installEventFilter(this);
+
+    static constexpr int inputTops[] = {1320, 1800, 2280, 2760};
+    static constexpr int resultTops[] = {3240, 3720, 4200, 4680};
+    for (int k = 0; k < 4; ++k) {
+        m_inputs[k] =
+            addLabel(this, QStringLiteral("pr(%1)").arg(k), 2880, inputTops[k], 2895, 375);
+        m_names[k] = addLabel(this, QStringLiteral("l(%1)").arg(k), 120, resultTops[k], 1695, 375);
+        m_values[k] =
+            addLabel(this, QStringLiteral("ll(%1)").arg(k), 1920, resultTops[k], 3255, 375);
+        for (QLabel* label : {m_inputs[k], m_names[k], m_values[k]})
+            label->setFont(semibold(12));
+        setTextColour(m_inputs[k], Qt::black);
+        setTextColour(m_names[k], QColor(128, 128, 255));
+        setTextColour(m_values[k], Qt::black);
+    }
+
+    m_surface = new QLabel(this);
+    m_surface->setObjectName(QStringLiteral("Picture1"));
+    m_surface->hide();
+
+    m_logo->raise();
+    fill(source);
+}
+
+QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int top, int width,
+                            int height) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(px(left), px(top), px(width), px(height));
+    label->installEventFilter(this);
+    return label;
+}
+
+void FocusCard::fill(const CardSource& source) {
+    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    const CardContent card = composeCard(source);
+
+    m_title->setText(card.title);
+    QPixmap picture;
+    if (picture.load(resourcePath(card.picture)))
+        m_pic->setPixmap(picture);
+    else
+        m_pic->clear();
+
+    resize(px(cardWidth), px(card.height));
+    m_border->resize(px(cardWidth), px(borderHeight(card.height)));
+
+    for (int k = 0; k < 4; ++k) {
+        const bool input = k < card.inputs.size();
+        m_inputs[k]->setText(input ? card.inputs[k] : QString());
+        m_inputs[k]->setVisible(input);
+        const bool result = k < card.results.size();
+        m_names[k]->setText(result ? card.results[k].name : QString());
+        m_values[k]->setText(result ? card.results[k].value : QString());
+        m_names[k]->setVisible(result);
+        m_values[k]->setVisible(result);
+    }
+
+    const QScreen* screen =
+        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen) move(screen->availableGeometry().center() - rect().center());
+}
+
+void FocusCard::setSaveDialog(SaveDialog dialog) {
+    saveDialogHook() = std::move(dialog);
+}
+
+void FocusCard::capture() {
+    m_surface->resize(size());
+    const SaveDialog& ask = saveDialogHook();
+    const QString folder = QCoreApplication::applicationDirPath();
+    const QString chosen = ask ? ask(this, folder, captureFilter())
+                               : standardSaveDialog(this, folder, captureFilter());
+    // The dialog covered part of the card; let it paint itself again before the grab.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+    // Each capture writes only to the name chosen in its own dialog: a Cancel never
+    // overwrites the file of an earlier capture.
+    const CaptureTarget target = captureTarget(chosen);
+    if (target.path.isEmpty()) return;
+    m_surface->setPixmap(grab());
+    writePicture(m_surface->pixmap().toImage(), target.path, target.format);
+}
+
+bool FocusCard::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == m_logo)
+            capture();
+        else
+            reject();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void FocusCard::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        reject();
+    else
+        QDialog::mouseReleaseEvent(event);
+}
+
+void FocusCard::keyPressEvent(QKeyEvent* event) {
+    if (!event->text().isEmpty())
+        reject();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+bool openFocusCard(QWidget* parent, const CardSource& source) {
+    if (!cardAvailable(source)) return false;
+    FocusCard card(source, parent);
+    card.exec();
+    return true;
+}
+
+bool writePicture(const QImage& image, const QString& path, const QByteArray& format) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!image.save(&file, format.constData())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace geo

@@ -1,0 +1,280 @@
+#include "options/optionswindow.h"
+
+#include "app/artwork/artwork.h"
+#include "common/resources.h"
+#include "options/mainwindowlook.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSlider>
+#include <QTabBar>
+
+namespace geo::options {
+namespace {
+
+constexpr int clientWidth = 304;  // 4560 twips
+constexpr int clientHeight = 226; // 3390 twips
+
+QString defaultChooser(QWidget* parent, const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
+}
+
+QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption, int x, int y) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(x, y, 88, 22);
+    return button;
+}
+
+QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& place) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setGeometry(place);
+    return box;
+}
+
+} // namespace
+
+OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      store_(store), look_(look), chooser_(defaultChooser) {
+    setObjectName(QStringLiteral("frmOptions"));
+    setWindowTitle(QStringLiteral("Options"));
+    setFixedSize(clientWidth, clientHeight);
+    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+    buildControls();
+    loadControls(store_.exists() ? store_.current() : SharedSettings{});
+    showFramesOf(0);
+    // Whenever the store holds no record the controls show the defaults, so a record
+    // created later (by a read elsewhere, by showing, by a control's change) matches them.
+}
+
+void OptionsWindow::buildControls() {
+    ts_ = new QTabBar(this);
+    ts_->setObjectName(QStringLiteral("ts"));
+    ts_->setDrawBase(true);
+    ts_->setExpanding(false);
+    const std::array<std::pair<const char*, const char*>, 3> tabs{
+        {{"Main Menu", "mainmenu"}, {"Calculator", "calculator"}, {"Palette", "palette"}}};
+    for (const auto& [caption, key] : tabs) {
+        const int index = ts_->addTab(QString::fromLatin1(caption));
+        ts_->setTabData(index, QString::fromLatin1(key));
+    }
+    ts_->setGeometry(0, 0, clientWidth, 26);
+    connect(ts_, &QTabBar::currentChanged, this, &OptionsWindow::showFramesOf);
+
+    // Main Menu
+    backgroundFrame_ = frame(this, QStringLiteral("Background Picture"), {8, 32, 288, 58});
+    txt_ = new QLineEdit(backgroundFrame_);
+    txt_->setObjectName(QStringLiteral("txt"));
+    txt_->setReadOnly(true);
+    txt_->setGeometry(10, 24, 228, 24);
+    auto* browse = new QPushButton(QStringLiteral("..."), backgroundFrame_);
+    browse->setObjectName(QStringLiteral("gotobackgroundpicture"));
+    browse->setGeometry(244, 24, 34, 24);
+    connect(browse, &QPushButton::clicked, this, &OptionsWindow::choosePicture);
+
+    alignmentFrame_ = frame(this, QStringLiteral("Alignment"), {8, 98, 288, 56});
+    const std::array<const char*, 3> alignments{"Left", "Right", "Middle"};
+    for (int i = 0; i < 3; ++i) {
+        alignment_[i] = radio(alignmentFrame_, QStringLiteral("optalignment(%1)").arg(i),
+                              QString::fromLatin1(alignments[i]), 12 + 92 * i, 24);
+        connect(alignment_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !loading_) store_.setAlignment(static_cast<Alignment>(i));
+        });
+    }
+
+    // Calculator
+    trigonometricFrame_ = frame(this, QStringLiteral("Trigonometric Functions"), {8, 32, 288, 56});
+    const std::array<const char*, 3> units{"Degree", "Radian", "Gradient"};
+    for (int i = 0; i < 3; ++i) {
+        angleUnit_[i] =
+            radio(trigonometricFrame_, QStringLiteral("opttrigonometricfunctions(%1)").arg(i),
+                  QString::fromLatin1(units[i]), 12 + 92 * i, 24);
+        connect(angleUnit_[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on && !loading_) store_.setAngleUnit(static_cast<AngleUnit>(i));
+        });
+    }
+
+    // Palette
+    colourFrame_ = frame(this, QStringLiteral("Color"), {8, 32, 288, 58});
+    const std::array<std::pair<const char*, const char*>, 3> channels{
+        {{"Red", "ttr"}, {"Green", "ttg"}, {"Blue", "ttb"}}};
+    for (int i = 0; i < 3; ++i) {
+        auto* label = new QLabel(QString::fromLatin1(channels[i].first), colourFrame_);
+        label->setGeometry(10 + 76 * i, 26, 36, 22);
+        colourBox_[i] = new QLineEdit(colourFrame_);
+        colourBox_[i]->setObjectName(QString::fromLatin1(channels[i].second));
+        colourBox_[i]->setMaxLength(3);
+        colourBox_[i]->setGeometry(46 + 76 * i, 26, 34, 22);
+        connect(colourBox_[i], &QLineEdit::textChanged, this,
+                [this, i] { colourChanged(static_cast<Channel>(i)); });
+    }
+    excolor_ = new QLabel(colourFrame_);
+    excolor_->setObjectName(QStringLiteral("excolor"));
+    excolor_->setAutoFillBackground(true);
+    excolor_->setFrameShape(QFrame::Box);
+    excolor_->setGeometry(244, 24, 34, 26);
+
+    drawWidthFrame_ = frame(this, QStringLiteral("Draw Width"), {8, 96, 288, 56});
+    sddrawwidth_ = new QSlider(Qt::Horizontal, drawWidthFrame_);
+    sddrawwidth_->setObjectName(QStringLiteral("sddrawwidth"));
+    sddrawwidth_->setRange(1, 50);
+    sddrawwidth_->setSingleStep(1);
+    sddrawwidth_->setPageStep(5);
+    sddrawwidth_->setGeometry(10, 24, 220, 24);
+    txtdrawwidth_ = new QLineEdit(drawWidthFrame_);
+    txtdrawwidth_->setObjectName(QStringLiteral("txtdrawwidth"));
+    txtdrawwidth_->setMaxLength(3);
+    txtdrawwidth_->setGeometry(238, 24, 40, 24);
+    connect(sddrawwidth_, &QSlider::valueChanged, this, &OptionsWindow::sliderChanged);
+    connect(txtdrawwidth_, &QLineEdit::textChanged, this, &OptionsWindow::drawWidthTextChanged);
+
+    eraser_ = new QCheckBox(QStringLiteral("Eraser"), this);
+    eraser_->setObjectName(QStringLiteral("ck_palette_eraser"));
+    eraser_->setGeometry(16, 158, 120, 22);
+    connect(eraser_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!loading_) store_.setEraser(on);
+    });
+
+    auto* save = new QPushButton(QStringLiteral("Save and Quit(&S)"), this);
+    save->setObjectName(QStringLiteral("save"));
+    save->setGeometry(8, 192, 140, 26);
+    connect(save, &QPushButton::clicked, this, &OptionsWindow::saveAndQuit);
+    auto* cancel = new QPushButton(QStringLiteral("Reset"), this);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    cancel->setGeometry(156, 192, 140, 26);
+    connect(cancel, &QPushButton::clicked, this, &OptionsWindow::reset);
+}
+
+void OptionsWindow::showTab(OptionsTab tab) {
+    store_.current(); // showing the window creates the settings
+    const int index = static_cast<int>(tab);
+    ts_->setCurrentIndex(index);
+    showFramesOf(index); // also when the tab was already the current one
+    if (!everShown_) {
+        everShown_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void OptionsWindow::showFramesOf(int tabIndex) {
+    const QString key = ts_->tabData(tabIndex).toString();
+    const bool mainMenu = key == QLatin1String("mainmenu");
+    const bool calculator = key == QLatin1String("calculator");
+    const bool palette = key == QLatin1String("palette");
+    if (!mainMenu && !calculator && !palette) return;
+    backgroundFrame_->setVisible(mainMenu);
+    alignmentFrame_->setVisible(mainMenu);
+    trigonometricFrame_->setVisible(calculator);
+    colourFrame_->setVisible(palette);
+    drawWidthFrame_->setVisible(palette);
+    eraser_->setVisible(palette);
+}
+
+void OptionsWindow::loadControls(const SharedSettings& settings) {
+    loading_ = true;
+    alignment_[static_cast<int>(settings.alignment)]->setChecked(true);
+    angleUnit_[static_cast<int>(settings.angleUnit)]->setChecked(true);
+    txt_->setText(settings.backgroundPicture);
+    for (int i = 0; i < 3; ++i)
+        colourBox_[i]->setText(settings.colour[i]);
+    sddrawwidth_->setValue(settings.drawWidth);
+    txtdrawwidth_->setText(settings.drawWidthText);
+    eraser_->setChecked(settings.eraser);
+    loading_ = false;
+    updateSample();
+}
+
+void OptionsWindow::colourChanged(Channel channel) {
+    if (loading_) return;
+    QLineEdit* box = colourBox_[static_cast<int>(channel)];
+    const QString text = box->text();
+    const QString kept = clampedColourText(text);
+    if (kept != text) {
+        box->setText(kept); // runs this change again with an acceptable text
+        return;
+    }
+    store_.setColourText(channel, text);
+    updateSample();
+}
+
+void OptionsWindow::updateSample() {
+    const auto rgb =
+        sampleColour({colourBox_[0]->text(), colourBox_[1]->text(), colourBox_[2]->text()});
+    if (!rgb) return; // a box that is no number leaves the sample as it was
+    QPalette look = excolor_->palette();
+    look.setColor(QPalette::Window, QColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
+    excolor_->setPalette(look);
+}
+
+void OptionsWindow::sliderChanged(int value) {
+    if (loading_) return;
+    txtdrawwidth_->setText(QString::number(value));
+    store_.setDrawWidth(value);
+}
+
+void OptionsWindow::drawWidthTextChanged() {
+    if (loading_) return;
+    const QString text = txtdrawwidth_->text();
+    const QString kept = clampedDrawWidthText(text);
+    if (kept != text) {
+        txtdrawwidth_->setText(kept); // runs this change again with an acceptable text
+        return;
+    }
+    store_.setDrawWidthText(text);
+    sddrawwidth_->setValue(drawWidthSliderValue(text));
+}
+
+void OptionsWindow::choosePicture() {
+    const QString chosen =
+        chooser_(this, QCoreApplication::applicationDirPath(), QStringLiteral("*.jpg (*.jpg)"));
+    if (chosen.isEmpty()) return; // cancelled: the previous choice stays
+    store_.setBackgroundPicture(chosen);
+    txt_->setText(chosen);
+}
+
+void OptionsWindow::saveAndQuit() {
+    const SharedSettings& settings = store_.current();
+    if (!settings.backgroundPicture.isEmpty()) {
+        QPixmap picture;
+        if (picture.load(settings.backgroundPicture)) look_.applyBackground(picture);
+    }
+    switch (settings.alignment) {
+    case Alignment::Left:
+        look_.applyInputAlignment(Qt::AlignLeft);
+        break;
+    case Alignment::Right:
+        look_.applyInputAlignment(Qt::AlignRight);
+        break;
+    case Alignment::Middle:
+        look_.applyInputAlignment(Qt::AlignHCenter);
+        break;
+    }
+    hide();
+}
+
+void OptionsWindow::reset() {
+    QPixmap startup;
+    const QString path = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+    if (!path.isEmpty()) startup.load(path);
+    look_.applyBackground(startup);
+    hide();
+    // The settings are gone; their next use brings the defaults back.
+    store_.discard();
+    loadControls(SharedSettings{});
+}
+
+} // namespace geo::options

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "options/sharedsettings.h"
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+class QTabBar;
+
+namespace geo::options {
+
+class MainWindowLook;
+
+enum class OptionsTab { MainMenu, Calculator, Palette };
+
+// `frmOptions`: edits the shared settings. Every control writes its setting into the
+// store as it changes, so a window that reads a setting sees what the controls show,
+// without "Save and Quit".
+class OptionsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Asks for a JPEG file: the parent, the starting folder and the filter; returns the
+    // chosen path, or an empty string when cancelled.
+    using PictureChooser =
+        std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
+
+    OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget* parent = nullptr);
+
+    // Selects the tab and shows the window modeless, in front.
+    void showTab(OptionsTab tab);
+    // Replaces the file dialog behind "...".
+    void setPictureChooser(PictureChooser chooser) { chooser_ = std::move(chooser); }
+
+private:
+    void buildControls();
+    void showFramesOf(int tabIndex);
+    void loadControls(const SharedSettings& settings);
+    void colourChanged(Channel channel);
+    void updateSample();
+    void sliderChanged(int value);
+    void drawWidthTextChanged();
+    void choosePicture();
+    void saveAndQuit();
+    void reset();
+
+    SettingsStore& store_;
+    bool loading_ = false; // controls being filled from the record: no writes back
+    bool everShown_ = false;
+    MainWindowLook& look_;
+    PictureChooser chooser_;
+
+    QTabBar* ts_ = nullptr;
+    QGroupBox* backgroundFrame_ = nullptr;
+    QGroupBox* alignmentFrame_ = nullptr;
+    QGroupBox* trigonometricFrame_ = nullptr;
+    QGroupBox* colourFrame_ = nullptr;
+    QGroupBox* drawWidthFrame_ = nullptr;
+    QLineEdit* txt_ = nullptr;
+    std::array<QRadioButton*, 3> alignment_{};
+    std::array<QRadioButton*, 3> angleUnit_{};
+    std::array<QLineEdit*, 3> colourBox_{};
+    QLabel* excolor_ = nullptr;
+    QSlider* sddrawwidth_ = nullptr;
+    QLineEdit* txtdrawwidth_ = nullptr;
+    QCheckBox* eraser_ = nullptr;
+};
+
+} // namespace geo::options

@@ -1,0 +1,176 @@
+// The Data folder the build puts beside the executables: every file the program reads is
+// there under its name, every picture loads at the size its window expects, and the fonts
+// are the free families that stand in for the names.
+
+#include "common/resources.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSet>
+#include <QTest>
+
+using namespace geo;
+
+namespace {
+
+int distinctColours(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
+// JPEG leaves white a little off white.
+bool nearWhite(QRgb pixel) {
+    return qRed(pixel) > 244 && qGreen(pixel) > 244 && qBlue(pixel) > 244;
+}
+
+bool regionIsWhite(const QImage& image, const QRect& region) {
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (!nearWhite(image.pixel(x, y))) return false;
+    return true;
+}
+
+int inkIn(const QImage& image, const QRect& region) {
+    int ink = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (!nearWhite(image.pixel(x, y))) ++ink;
+    return ink;
+}
+
+QImage load(const QString& relativePath) {
+    const QString path = resourcePath(relativePath);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+} // namespace
+
+class TestDataFolder : public QObject {
+    Q_OBJECT
+private slots:
+    void figurePictures_data() {
+        QTest::addColumn<QString>("name");
+        for (const char* name :
+             {"Triangle-Triangle", "Triangle-RightTriangle", "Triangle-EquilateralTriangle",
+              "Quadrilateral-Rectangle", "Quadrilateral-Rhombus", "Quadrilateral-Square",
+              "Quadrilateral-Trapezium", "Circle-Circle", "Circle-Sector", "Cuboid-Cuboid",
+              "Cuboid-Cube", "Circular Cylinder", "Circular Cone", "Frustum of a Cone", "Globe"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+        // The variant selection asks for the cuboid pictures with a small first letter.
+        QTest::newRow("cuboid-Cuboid") << QStringLiteral("cuboid-Cuboid");
+        QTest::newRow("cuboid-Cube") << QStringLiteral("cuboid-Cube");
+    }
+    void figurePictures() {
+        QFETCH(QString, name);
+        const QImage image = load(QStringLiteral("\\Data\\Image\\Shape\\%1.jpg").arg(name));
+        QVERIFY2(!image.isNull(), qPrintable(name));
+        QCOMPARE(image.size(), QSize(161, 153)); // 2415 x 2295 twips, the `pic` box
+        // White ground up to the edges (the box is white), with a drawing in the middle.
+        QVERIFY(regionIsWhite(image, QRect(0, 0, 161, 3)));
+        QVERIFY(regionIsWhite(image, QRect(0, 150, 161, 3)));
+        QVERIFY(inkIn(image, image.rect()) > image.width() * image.height() / 20);
+        QVERIFY(distinctColours(image) > 50);
+    }
+
+    void formulaSheets_data() {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("heightTwips");
+        QTest::newRow("Triangle") << QStringLiteral("Triangle") << 8385;
+        QTest::newRow("Quadrilateral") << QStringLiteral("Quadrilateral") << 10500;
+        QTest::newRow("Circle") << QStringLiteral("Circle") << 4200;
+        QTest::newRow("Cuboid") << QStringLiteral("Cuboid") << 3500;
+        QTest::newRow("Circular Cylinder") << QStringLiteral("Circular Cylinder") << 3300;
+        QTest::newRow("Circular Cone") << QStringLiteral("Circular Cone") << 6900;
+        QTest::newRow("Frustum of a Cone") << QStringLiteral("Frustum of a Cone") << 3300;
+        QTest::newRow("Globe") << QStringLiteral("Globe") << 2700;
+    }
+    void formulaSheets() {
+        QFETCH(QString, family);
+        QFETCH(int, heightTwips);
+        const QImage image =
+            load(QStringLiteral("\\Data\\Image\\Formula for\\Formula for %1.jpg").arg(family));
+        QVERIFY2(!image.isNull(), qPrintable(family));
+        QCOMPARE(image.size(), QSize(14325 / 15, qRound(heightTwips / 15.0)));
+        // The family selector lies over the top-right corner: nothing of the sheet may hide
+        // under it. Nothing may be cut off at the bottom edge either.
+        QVERIFY(regionIsWhite(image, QRect(512, 3, 425, 25)));
+        QVERIFY(regionIsWhite(image, QRect(0, image.height() - 3, image.width(), 3)));
+        // Formulas below the title bar.
+        QVERIFY(inkIn(image, QRect(0, 40, image.width(), image.height() - 40)) > 3000);
+    }
+
+    void otherPictures_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        // The background covers the whole main window, whose outer size is 9360 x 5895 twips.
+        QTest::newRow("background")
+            << QStringLiteral("\\Data\\Image\\LoadPicture.jpg") << QSize(624, 393);
+        QTest::newRow("staff folded in")
+            << QStringLiteral("\\Data\\Image\\cmd_staff_01.jpg") << QSize(16, 10);
+        QTest::newRow("staff folded out")
+            << QStringLiteral("\\Data\\Image\\cmd_staff_02.jpg") << QSize(16, 10);
+    }
+    void otherPictures() {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const QImage image = load(path);
+        QVERIFY2(!image.isNull(), qPrintable(path));
+        QCOMPARE(image.size(), size);
+        QVERIFY(distinctColours(image) > 8);
+    }
+
+    void staffIconsDiffer() {
+        QVERIFY(load(QStringLiteral("\\Data\\Image\\cmd_staff_01.jpg")) !=
+                load(QStringLiteral("\\Data\\Image\\cmd_staff_02.jpg")));
+    }
+
+    void backgroundIsQuiet() {
+        // Dark text must stay readable everywhere: no pixel of the background is darker
+        // than a pale tint.
+        const QImage image = load(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+        QVERIFY(!image.isNull());
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                darkest = qMin(darkest, qGray(image.pixel(x, y)));
+        QVERIFY2(darkest > 190, qPrintable(QString::number(darkest)));
+    }
+
+    void fonts_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("verdana") << QStringLiteral("\\Data\\Font\\verdana.ttf")
+                                 << QStringLiteral("DejaVu Sans");
+        QTest::newRow("Verdana") << QStringLiteral("\\Data\\Font\\Verdana.ttf")
+                                 << QStringLiteral("DejaVu Sans");
+        QTest::newRow("segoeuib") << QStringLiteral("\\Data\\Font\\segoeuib.ttf")
+                                  << QStringLiteral("Noto Sans");
+        QTest::newRow("Segoe UI Semibold")
+            << QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf") << QStringLiteral("Noto Sans");
+        QTest::newRow("Times New Roman") << QStringLiteral("\\Data\\Font\\Times New Roman.ttf")
+                                         << QStringLiteral("Liberation Serif");
+    }
+    void fonts() {
+        QFETCH(QString, path);
+        QFETCH(QString, family);
+        const QString file = resourcePath(path);
+        QVERIFY2(!file.isEmpty(), qPrintable(path));
+        const int id = QFontDatabase::addApplicationFont(file);
+        QVERIFY(id >= 0);
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id).value(0), family);
+    }
+
+    void fontLicencesShipped() {
+        for (const char* name :
+             {"\\Data\\Font\\README", "\\Data\\Font\\LICENSE-DejaVu.txt",
+              "\\Data\\Font\\LICENSE-Noto.txt", "\\Data\\Font\\LICENSE-Liberation.txt"})
+            QVERIFY2(!resourcePath(QString::fromLatin1(name)).isEmpty(), name);
+    }
+};
+
+QTEST_MAIN(TestDataFolder)
+#include "test_datafolder.moc"

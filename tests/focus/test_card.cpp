@@ -1,0 +1,289 @@
+#include "focus/capture.h"
+#include "focus/card.h"
+
+#include <QTest>
+
+using namespace geo;
+
+Q_DECLARE_METATYPE(geo::Field)
+Q_DECLARE_METATYPE(geo::CardSource)
+
+namespace {
+
+// Every field carries a caption that names it, so a row that copies the wrong field shows.
+CardSource calculated(Family family, int variant, int method, const QStringList& inputs,
+                      const QString& verdict = QStringLiteral("Determine*")) {
+    CardSource source;
+    source.selection = {family, variant, method};
+    for (int i = 0; i < inputs.size(); ++i)
+        source.inputTexts[i] = inputs[i];
+    for (int i = 0; i < fieldCount; ++i)
+        source.captions[i] =
+            QString::fromLatin1(fieldInfo(static_cast<Field>(i)).prefix) + QString::number(100 + i);
+    source.setCaption(Field::Determine, verdict);
+    return source;
+}
+
+const QStringList standardInputs = {QStringLiteral("3.50"), QStringLiteral("2"),
+                                    QStringLiteral("7cm"), QStringLiteral("1e1")};
+
+} // namespace
+
+class TestCard : public QObject {
+    Q_OBJECT
+private slots:
+    void gateNeedsAConsultedValue_data() {
+        QTest::addColumn<Field>("field");
+        QTest::addColumn<bool>("opens");
+        const std::pair<Field, bool> rows[] = {
+            {Field::Square, true},    {Field::Circumference, true}, {Field::Diagonal, true},
+            {Field::Diameter, true},  {Field::Radius, true},        {Field::ArcLength, true},
+            {Field::Volume, true},    {Field::SurfaceArea, true},   {Field::BasalArea, true},
+            {Field::Determine, true}, {Field::Hypotenuse, false},   {Field::Side0a, false},
+            {Field::Side0b, false},   {Field::Side0h, false},       {Field::Generatrix, false},
+        };
+        for (auto [field, opens] : rows)
+            QTest::newRow(fieldInfo(field).name) << field << opens;
+    }
+    void gateNeedsAConsultedValue() {
+        QFETCH(Field, field);
+        QFETCH(bool, opens);
+        CardSource source = CardSource::idle({Family::Globe, 0, 0});
+        QVERIFY(!cardAvailable(source));
+        source.setCaption(field, field == Field::Determine ? QStringLiteral("Cube")
+                                                           : QStringLiteral("x=1"));
+        QCOMPARE(cardAvailable(source), opens);
+    }
+
+    void figureTable_data() {
+        QTest::addColumn<CardSource>("source");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<Field>>("fields");
+
+        using F = Field;
+        using enum Family;
+        const QStringList abc = {"Side a=3.5", "Side b=2", "Side c=7"};
+        const QStringList abcd = {"Side a=3.5", "Side b=2", "Side c=7", "Side d=10"};
+        const QStringList two = {"Square", "Circumference"};
+        const QList<F> twoF = {F::Square, F::Circumference};
+        const QStringList solid = {"Volume", "Surface Area", "Basal Area"};
+        const QList<F> solidF = {F::Volume, F::SurfaceArea, F::BasalArea};
+        auto row = [&](const char* name, const CardSource& source, const char* title,
+                       const char* picture, int height, const QStringList& inputs,
+                       const QStringList& names, const QList<F>& fields) {
+            QTest::newRow(name) << source << QString::fromLatin1(title)
+                                << QString::fromLatin1(picture) << height << inputs << names
+                                << fields;
+        };
+        const QStringList& in = standardInputs;
+
+        row("triangle abc", calculated(Triangle, 0, 0, in), "Triangle", "Triangle-Triangle.jpg",
+            4170, abc, two, twoF);
+        row("triangle abc, right", calculated(Triangle, 0, 0, in, "RightTriangle"), "Triangle",
+            "Triangle-RightTriangle.jpg", 4620, abc, two + QStringList{"Determine"},
+            twoF + QList<F>{F::Determine});
+        row("triangle abc, equilateral", calculated(Triangle, 0, 0, in, "EquilateralTriangle"),
+            "Triangle", "Triangle-EquilateralTriangle.jpg", 4620, abc,
+            two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
+        row("triangle Abc ignores verdict", calculated(Triangle, 0, 1, in, "RightTriangle"),
+            "Triangle", "Triangle-Triangle.jpg", 4170, {"Sin a=3.5", "Side b=2", "Side c=7"}, two,
+            twoF);
+        row("triangle aBc", calculated(Triangle, 0, 2, in), "Triangle", "Triangle-Triangle.jpg",
+            4170, {"Side a=3.5", "Sin b=2", "Side c=7"}, two, twoF);
+        row("triangle abC", calculated(Triangle, 0, 3, in), "Triangle", "Triangle-Triangle.jpg",
+            4170, {"Side a=3.5", "Side b=2", "Sin c=7"}, two, twoF);
+        row("right abc", calculated(Triangle, 1, 0, in), "RightTriangle",
+            "Triangle-RightTriangle.jpg", 4170, abc, two, twoF);
+        row("right aA", calculated(Triangle, 1, 1, {"3", "30.0", "9"}), "RightTriangle",
+            "Triangle-RightTriangle.jpg", 4170, {"Side a=3", "Sin a=30"}, two, twoF);
+        row("equilateral abc", calculated(Triangle, 2, 0, in), "EquilateralTriangle",
+            "Triangle-EquilateralTriangle.jpg", 4170, abc, two, twoF);
+        row("equilateral r", calculated(Triangle, 2, 1, in), "EquilateralTriangle",
+            "Triangle-EquilateralTriangle.jpg", 4170, {"Side r=3.5"}, two, twoF);
+        row("equilateral R", calculated(Triangle, 2, 2, in), "EquilateralTriangle",
+            "Triangle-EquilateralTriangle.jpg", 4170, {"Side R=3.5"}, two, twoF);
+
+        const QStringList rect = {"Square", "Circumference", "Diagonal"};
+        const QList<F> rectF = {F::Square, F::Circumference, F::Diagonal};
+        row("rectangle abcd", calculated(Quadrilateral, 0, 0, in), "Rectangle",
+            "Quadrilateral-Rectangle.jpg", 4620, abcd, rect, rectF);
+        row("rectangle abcd, square", calculated(Quadrilateral, 0, 0, in, "Square"), "Rectangle",
+            "Quadrilateral-Square.jpg", 5070, abcd, rect + QStringList{"Determine"},
+            rectF + QList<F>{F::Determine});
+        row("rectangle a diagonal", calculated(Quadrilateral, 0, 1, in), "Rectangle",
+            "Quadrilateral-Rectangle.jpg", 4620, {"Side a=3.5", "Side d'=2"},
+            {"Square", "Circumference", "Side b"}, {F::Square, F::Circumference, F::Side0b});
+        row("rhombus ah, no height", calculated(Quadrilateral, 1, 0, {"3.50", "-1"}), "Rhombus",
+            "Quadrilateral-Rhombus.jpg", 3720, {"Side a=3.5"}, {"Circumference"},
+            {F::Circumference});
+        row("rhombus ah", calculated(Quadrilateral, 1, 0, in), "Rhombus",
+            "Quadrilateral-Rhombus.jpg", 4170, {"Side a=3.5", "Side h=2"}, two, twoF);
+        row("rhombus ah, equal", calculated(Quadrilateral, 1, 0, {"2", "2.0"}), "Rhombus",
+            "Quadrilateral-Square.jpg", 4620, {"Side a=2", "Side h=2"},
+            two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
+        row("rhombus ah, no side", calculated(Quadrilateral, 1, 0, {"0", "2"}), "Rhombus",
+            "Quadrilateral-Rhombus.jpg", 3720, {}, {}, {});
+        row("rhombus mn", calculated(Quadrilateral, 1, 1, in), "Rhombus",
+            "Quadrilateral-Rhombus.jpg", 4170, {"Side m=3.5", "Side n=2"}, two, twoF);
+        row("rhombus mn, equal", calculated(Quadrilateral, 1, 1, {"4", "4"}), "Rhombus",
+            "Quadrilateral-Square.jpg", 4620, {"Side m=4", "Side n=4"},
+            two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
+        row("square abcd", calculated(Quadrilateral, 2, 0, in), "Square",
+            "Quadrilateral-Square.jpg", 4620, abcd, rect, rectF);
+        row("square diagonal", calculated(Quadrilateral, 2, 1, in), "Square",
+            "Quadrilateral-Square.jpg", 4620, {"Side d'=3.5"},
+            {"Square", "Circumference", "Side a"}, {F::Square, F::Circumference, F::Side0a});
+        row("square r", calculated(Quadrilateral, 2, 2, in), "Square", "Quadrilateral-Square.jpg",
+            5070, {"Side r=3.5"}, rect + QStringList{"Side a"}, rectF + QList<F>{F::Side0a});
+        row("square R", calculated(Quadrilateral, 2, 3, in), "Square", "Quadrilateral-Square.jpg",
+            5070, {"Side R=3.5"}, rect + QStringList{"Side a"}, rectF + QList<F>{F::Side0a});
+        row("trapezium abh", calculated(Quadrilateral, 3, 0, in), "Trapezium",
+            "Quadrilateral-Trapezium.jpg", 3720, {"Side a=3.5", "Side c=2", "Side h=7"}, {"Square"},
+            {F::Square});
+        row("trapezium abcd", calculated(Quadrilateral, 3, 1, in), "Trapezium",
+            "Quadrilateral-Trapezium.jpg", 4170, abcd, two, twoF);
+
+        row("circle r", calculated(Circle, 0, 0, in), "Circle", "Circle-Circle.jpg", 4620,
+            {"Side r=3.5"}, two + QStringList{"Diameter"}, twoF + QList<F>{F::Diameter});
+        row("circle d", calculated(Circle, 0, 1, in), "Circle", "Circle-Circle.jpg", 4620,
+            {"Side d=3.5"}, two + QStringList{"Radius"}, twoF + QList<F>{F::Radius});
+        row("sector 90", calculated(Circle, 1, 0, {"5", "90"}), "Sector", "Circle-Sector.jpg", 4620,
+            {"Side r=5", "Central Angle=90"}, two + QStringList{"Arc length"},
+            twoF + QList<F>{F::ArcLength});
+        row("sector 360, circle", calculated(Circle, 1, 0, {"5", "360"}, "Circle"), "Sector",
+            "Circle-Circle.jpg", 5070, {"Side r=5", "Central Angle=360"},
+            two + QStringList{"Arc length", "Determine"},
+            twoF + QList<F>{F::ArcLength, F::Determine});
+
+        const QStringList abh = {"Side a=3.5", "Side b=2", "Side h=7"};
+        row("cuboid", calculated(Cuboid, 0, 0, in), "Cuboid", "Cuboid-Cuboid.jpg", 4620, abh, solid,
+            solidF);
+        row("cuboid 2 2 2, cube", calculated(Cuboid, 0, 0, {"2", "2", "2"}, "Cube"), "Cuboid",
+            "Cuboid-Cube.jpg", 5070, {"Side a=2", "Side b=2", "Side h=2"},
+            solid + QStringList{"Determine"}, solidF + QList<F>{F::Determine});
+        row("cube", calculated(Cuboid, 1, 0, {"2", "2", "2"}, "Cube"), "Cube", "Cuboid-Cube.jpg",
+            4620, {"Side a=2", "Side b=2", "Side h=2"}, solid, solidF);
+        row("cylinder rh", calculated(CircularCylinder, 0, 0, in), "Circular Cylinder",
+            "Circular Cylinder.jpg", 4620, {"Side r=3.5", "Side h=2"}, solid, solidF);
+        row("cylinder dh", calculated(CircularCylinder, 0, 1, in), "Circular Cylinder",
+            "Circular Cylinder.jpg", 4620, {"Side d=3.5", "Side h=2"}, solid, solidF);
+
+        const QStringList cone = solid + QStringList{"Generatrix"};
+        const QList<F> coneF = solidF + QList<F>{F::Generatrix};
+        const QStringList coneH = solid + QStringList{"Height"};
+        const QList<F> coneHF = solidF + QList<F>{F::Side0h};
+        row("cone rh", calculated(CircularCone, 0, 0, in), "Circular Cone", "Circular Cone.jpg",
+            5070, {"Side r=3.5", "Side h=2"}, cone, coneF);
+        row("cone dh", calculated(CircularCone, 0, 1, in), "Circular Cone", "Circular Cone.jpg",
+            5070, {"Side d=3.5", "Side h=2"}, cone, coneF);
+        row("cone rl", calculated(CircularCone, 0, 2, in), "Circular Cone", "Circular Cone.jpg",
+            5070, {"Side r=3.5", "Side l=2"}, coneH, coneHF);
+        row("cone dl", calculated(CircularCone, 0, 3, in), "Circular Cone", "Circular Cone.jpg",
+            5070, {"Side d=3.5", "Side l=2"}, coneH, coneHF);
+        row("cone hl", calculated(CircularCone, 0, 4, in), "Circular Cone", "Circular Cone.jpg",
+            5070, {"Side h=3.5", "Side l=2"}, solid + QStringList{"Radius"},
+            solidF + QList<F>{F::Radius});
+        row("frustum rRh", calculated(FrustumOfACone, 0, 0, in), "Frustum of a Cone",
+            "Frustum of a Cone.jpg", 5070, {"Side r=3.5", "Side R=2", "Side h=7"}, cone, coneF);
+        row("frustum rRl", calculated(FrustumOfACone, 0, 1, in), "Frustum of a Cone",
+            "Frustum of a Cone.jpg", 5070, {"Side r=3.5", "Side R=2", "Side l=7"}, coneH, coneHF);
+        row("globe r", calculated(Globe, 0, 0, in), "Globe", "Globe.jpg", 4620, {"Side r=3.5"},
+            {"Volume", "Surface Area", "Diameter"}, {F::Volume, F::SurfaceArea, F::Diameter});
+        row("globe d", calculated(Globe, 0, 1, in), "Globe", "Globe.jpg", 4620, {"Side d=3.5"},
+            {"Volume", "Surface Area", "Radius"}, {F::Volume, F::SurfaceArea, F::Radius});
+    }
+    void figureTable() {
+        QFETCH(CardSource, source);
+        QFETCH(QString, title);
+        QFETCH(QString, picture);
+        QFETCH(int, height);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, names);
+        QFETCH(QList<Field>, fields);
+
+        const CardContent card = composeCard(source);
+        QCOMPARE(card.title, title);
+        QCOMPARE(card.picture, QStringLiteral("\\Data\\Image\\Shape\\") + picture);
+        QCOMPARE(card.height, height);
+        QCOMPARE(card.inputs, inputs);
+        QCOMPARE(card.results.size(), names.size());
+        for (qsizetype k = 0; k < names.size(); ++k) {
+            QCOMPARE(card.results[k].name, names[k]);
+            QCOMPARE(card.results[k].value, source.caption(fields[k]));
+        }
+    }
+
+    // Every configuration of the catalogue has a card, and its picture and title follow
+    // the variant.
+    void everyConfigurationHasACard() {
+        for (const FamilyInfo& family : families()) {
+            for (int v = 0; v < int(family.variants.size()); ++v) {
+                const Variant& variant = family.variants[v];
+                for (int m = 0; m < int(variant.methods.size()); ++m) {
+                    const CardContent card =
+                        composeCard(calculated(family.family, v, m, standardInputs));
+                    const QByteArray where =
+                        QByteArray(variant.title) + " / " + variant.methods[m].method;
+                    QVERIFY2(card.title == QLatin1String(variant.entry), where);
+                    QVERIFY2(
+                        card.picture.endsWith(QLatin1String(variant.picture), Qt::CaseInsensitive),
+                        where);
+                    QVERIFY2(!card.inputs.isEmpty() && !card.results.isEmpty(), where);
+                    QVERIFY2(card.inputs.size() == variant.methods[m].slotsInUse(), where);
+                }
+            }
+        }
+    }
+
+    // The rows show what the number rules make of the slot texts, and the result captions
+    // exactly as the main window shows them, idle ones included.
+    void rowsFollowTheNumberRules() {
+        CardSource source = CardSource::idle({Family::Quadrilateral, 0, 0});
+        source.inputTexts = {QStringLiteral("abc"), QStringLiteral(" .50"), QStringLiteral("1e999"),
+                             QStringLiteral("1.2.3")};
+        source.setCaption(Field::Square, QStringLiteral("S=6"));
+        const CardContent card = composeCard(source);
+        QCOMPARE(card.inputs, QStringList({"Side a=0", "Side b=0.5", "Side c=0", "Side d=1.2"}));
+        QCOMPARE(card.results[0].value, QStringLiteral("S=6"));
+        QCOMPARE(card.results[2].name, QStringLiteral("Diagonal"));
+        QCOMPARE(card.results[2].value, QStringLiteral("Diagonal*"));
+    }
+
+    void captureTargetFollowsTheExtension_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("format");
+        QTest::newRow("cancel") << QString() << QString() << QByteArray();
+        QTest::newRow("jpg") << "/t/card.jpg"
+                             << "/t/card.jpg" << QByteArray("JPEG");
+        QTest::newRow("JPG") << "/t/card.JPG"
+                             << "/t/card.JPG" << QByteArray("JPEG");
+        QTest::newRow("jpeg") << "/t/card.jpeg"
+                              << "/t/card.jpeg" << QByteArray("JPEG");
+        QTest::newRow("bmp") << "/t/card.bmp"
+                             << "/t/card.bmp" << QByteArray("BMP");
+        QTest::newRow("png") << "/t/card.Png"
+                             << "/t/card.Png" << QByteArray("PNG");
+        QTest::newRow("none") << "/t/card"
+                              << "/t/card.png" << QByteArray("PNG");
+        QTest::newRow("other") << "/t/card.gif"
+                               << "/t/card.gif.png" << QByteArray("PNG");
+        QTest::newRow("dotted folder") << "/t.jpg/card"
+                                       << "/t.jpg/card.png" << QByteArray("PNG");
+    }
+    void captureTargetFollowsTheExtension() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, format);
+        const CaptureTarget target = captureTarget(chosen);
+        QCOMPARE(target.path, path);
+        QCOMPARE(target.format, format);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCard)
+#include "test_card.moc"

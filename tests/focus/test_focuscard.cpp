@@ -1,0 +1,343 @@
+#include "common/resources.h"
+#include "focus/capture.h"
+#include "focus/focuscard.h"
+
+#include <QApplication>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+
+using namespace geo;
+
+namespace {
+
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+
+// A cuboid of sides 2, 2 and 2 after Calculate: the verdict "Cube" adds a fourth row.
+CardSource cubeCuboid() {
+    CardSource source = CardSource::idle({Family::Cuboid, 0, 0});
+    source.inputTexts = {QStringLiteral("2"), QStringLiteral("2.00"), QStringLiteral("2"), {}};
+    source.setCaption(Field::Volume, QStringLiteral("V=8"));
+    source.setCaption(Field::SurfaceArea, QStringLiteral("S=24"));
+    source.setCaption(Field::BasalArea, QStringLiteral("s=4"));
+    source.setCaption(Field::Determine, QStringLiteral("Cube"));
+    return source;
+}
+
+CardSource rectangle() {
+    CardSource source = CardSource::idle({Family::Quadrilateral, 0, 0});
+    source.inputTexts = {QStringLiteral("3.50"), QStringLiteral("2"), QStringLiteral("3.5"),
+                         QStringLiteral("2")};
+    source.setCaption(Field::Square, QStringLiteral("S=7"));
+    source.setCaption(Field::Circumference, QStringLiteral("C=11"));
+    return source; // the diagonal stays idle
+}
+
+bool near(QRgb a, QColor b, int tolerance) {
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance &&
+           qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+// Whether some pixel of the area is close to the colour.
+bool anyNear(const QImage& image, const QRect& area, QColor colour, int tolerance) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (near(image.pixel(x, y), colour, tolerance)) return true;
+    return false;
+}
+
+// Whether some pixel of the area is far from all of the colours.
+bool anyOther(const QImage& image, const QRect& area, const QList<QColor>& colours, int tolerance) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::none_of(colours.begin(), colours.end(), [&](const QColor& c) {
+                    return near(image.pixel(x, y), c, tolerance);
+                }))
+                return true;
+    return false;
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestFocusCard : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_emptyData;
+    QString m_answer; // what the save dialog answers
+    int m_asked = 0;
+    QString m_folder, m_filter;
+
+    template <class T = QWidget> T* child(QWidget& card, const char* name) {
+        return card.findChild<T*>(QString::fromLatin1(name));
+    }
+    QString text(QWidget& card, const char* name) { return child<QLabel>(card, name)->text(); }
+
+private slots:
+    void init() {
+        // No figure pictures: the card must work without them.
+        setResourceRoot(m_emptyData.path());
+        m_answer.clear();
+        m_asked = 0;
+        FocusCard::setSaveDialog([this](QWidget*, const QString& folder, const QString& filter) {
+            ++m_asked;
+            m_folder = folder;
+            m_filter = filter;
+            return m_answer;
+        });
+    }
+    void cleanup() {
+        FocusCard::setSaveDialog({});
+        setResourceRoot({});
+    }
+
+    void controlsShowTheComposedCard() {
+        FocusCard card(cubeCuboid());
+        card.show();
+        QCOMPARE(card.objectName(), QStringLiteral("frmFocus"));
+        QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(card.size(), QSize(385, px(5070)));
+        QCOMPARE(child(card, "Shape1")->height(), px(5070 - 370));
+        QCOMPARE(text(card, "labelcaption"), QStringLiteral("   Tessaly Geometry Calculator"));
+        QCOMPARE(text(card, "lbltitle"), QStringLiteral("Cuboid"));
+        QCOMPARE(text(card, "pr(0)"), QStringLiteral("Side a=2"));
+        QCOMPARE(text(card, "pr(1)"), QStringLiteral("Side b=2"));
+        QCOMPARE(text(card, "pr(2)"), QStringLiteral("Side h=2"));
+        QVERIFY(!child(card, "pr(3)")->isVisible());
+        const char* names[] = {"Volume", "Surface Area", "Basal Area", "Determine"};
+        const char* values[] = {"V=8", "S=24", "s=4", "Cube"};
+        for (int k = 0; k < 4; ++k) {
+            const QByteArray n = "l(" + QByteArray::number(k) + ")";
+            const QByteArray v = "ll(" + QByteArray::number(k) + ")";
+            QVERIFY(child(card, n)->isVisible());
+            QCOMPARE(text(card, n), QLatin1String(names[k]));
+            QCOMPARE(text(card, v), QLatin1String(values[k]));
+            // Every shown row lies inside the card.
+            QVERIFY(child(card, v)->geometry().bottom() < card.height());
+        }
+        QVERIFY(child<QLabel>(card, "pic")->pixmap().isNull()); // no Data folder
+        QVERIFY(child(card, "Picture1")->isHidden());
+        QVERIFY(!child<QLabel>(card, "catch")->pixmap().isNull());
+
+        // Filled afresh: a rectangle drops the fourth rows and copies the idle diagonal.
+        card.fill(rectangle());
+        QCOMPARE(card.height(), px(4620));
+        QCOMPARE(text(card, "lbltitle"), QStringLiteral("Rectangle"));
+        QCOMPARE(text(card, "pr(0)"), QStringLiteral("Side a=3.5"));
+        QVERIFY(child(card, "pr(3)")->isVisible());
+        QCOMPARE(text(card, "ll(2)"), QStringLiteral("Diagonal*"));
+        QVERIFY(!child(card, "l(3)")->isVisible());
+        QVERIFY(!child(card, "ll(3)")->isVisible());
+    }
+
+    void pictureComesFromTheDataFolder() {
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Data/Image/Shape")));
+        QImage cube(20, 10, QImage::Format_RGB32);
+        cube.fill(Qt::red);
+        QVERIFY(cube.save(root.filePath(QStringLiteral("Data/Image/Shape/Cuboid-Cube.jpg"))));
+        setResourceRoot(root.path());
+
+        FocusCard card(cubeCuboid());
+        QCOMPARE(child<QLabel>(card, "pic")->pixmap().size(), QSize(20, 10));
+        card.fill(rectangle()); // its picture is missing: the area is left empty
+        QVERIFY(child<QLabel>(card, "pic")->pixmap().isNull());
+    }
+
+    void clickCloses_data() {
+        QTest::addColumn<QString>("target");
+        for (const char* name : {"frmFocus", "labelcaption", "Shape1", "Frame1", "pic", "lbltitle",
+                                 "Line1", "pr(0)", "pr(2)", "l(0)", "l(3)", "ll(1)", "ll(3)"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void clickCloses() {
+        QFETCH(QString, target);
+        FocusCard card(cubeCuboid());
+        card.show();
+        QWidget* widget = target == card.objectName() ? &card : card.findChild<QWidget*>(target);
+        QVERIFY(widget && widget->isVisible());
+        QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(!card.isVisible());
+    }
+
+    void clickOnTheLogoCapturesAndStaysOpen() {
+        FocusCard card(cubeCuboid());
+        card.show();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QCOMPARE(m_asked, 1);
+        QVERIFY(card.isVisible());
+        QCOMPARE(m_folder, QCoreApplication::applicationDirPath());
+        // Three types, in this order.
+        QStringList patterns;
+        for (const auto& match :
+             QRegularExpression(QStringLiteral("\\*\\.\\w+")).globalMatch(m_filter))
+            patterns << match.captured();
+        QCOMPARE(patterns, QStringList({"*.jpg", "*.bmp", "*.png"}));
+    }
+
+    void characterKeysClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("letter") << int(Qt::Key_Q) << true;
+        QTest::newRow("digit") << int(Qt::Key_5) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("F1") << int(Qt::Key_F1) << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << false;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << false;
+    }
+    void characterKeysClose() {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        FocusCard card(cubeCuboid());
+        card.show();
+        QTest::keyClick(&card, Qt::Key(key));
+        QCOMPARE(card.isVisible(), !closes);
+    }
+
+    void captureWritesTheWholeCard_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<int>("tolerance");
+        QTest::newRow("png") << "card.png" << QByteArray("png") << 0;
+        QTest::newRow("bmp") << "card.bmp" << QByteArray("bmp") << 0;
+        QTest::newRow("jpg") << "card.jpg" << QByteArray("jpeg") << 24;
+        QTest::newRow("no extension") << "card" << QByteArray("png") << 0;
+    }
+    void captureWritesTheWholeCard() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+        QFETCH(int, tolerance);
+        QTemporaryDir dir;
+        m_answer = dir.filePath(name);
+        FocusCard card(rectangle());
+        card.show();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+
+        QStringList written = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(written.size(), 1);
+        const QString path = dir.filePath(written.first());
+        QVERIFY(path.endsWith(QLatin1Char('.') + (format == "jpeg" ? "jpg" : format)));
+        QImage image;
+        QVERIFY(image.load(path, format.constData())); // the content is of that format
+        QCOMPARE(image.size(), QSize(385, px(4620)));
+        QVERIFY(card.isVisible());
+
+        const QColor header(192, 207, 255);
+        // The header band right of the logo, and the border along the left edge.
+        QVERIFY(near(image.pixel(380, 10), header, tolerance));
+        QVERIFY(near(image.pixel(1, 150), header, tolerance));
+        // The white card ground inside the sample frame (no picture here).
+        QVERIFY(near(image.pixel(60, 110), Qt::white, tolerance));
+        // Lettering: the logo's blue and violet, the black input rows, the blue row names.
+        QVERIFY(anyOther(image, child(card, "catch")->geometry(), {header, Qt::white}, 40));
+        QVERIFY(anyNear(image, child(card, "pr(0)")->geometry(), Qt::black, 60 + tolerance));
+        QVERIFY(
+            anyNear(image, child(card, "l(0)")->geometry(), QColor(128, 128, 255), 40 + tolerance));
+        if (tolerance == 0)
+            QCOMPARE(image.convertToFormat(QImage::Format_RGB32),
+                     card.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+
+    void cancelWritesNothing() {
+        QTemporaryDir dir;
+        FocusCard card(rectangle());
+        card.show();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        // After a capture to a file, a cancelled dialog leaves that file alone.
+        m_answer = dir.filePath(QStringLiteral("first.png"));
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QVERIFY(QFile::exists(m_answer));
+        QVERIFY(writeFile(m_answer, "kept"));
+        m_answer.clear();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QCOMPARE(m_asked, 3);
+        QCOMPARE(contents(dir.filePath(QStringLiteral("first.png"))), QByteArray("kept"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"first.png"}));
+        QVERIFY(card.isVisible());
+    }
+
+    void unwritableTargetChangesNothing() {
+        QTemporaryDir dir;
+        // A plain file stands where the folder should be: no write can succeed there.
+        const QString blocker = dir.filePath(QStringLiteral("blocker"));
+        QVERIFY(writeFile(blocker, "plain file"));
+        m_answer = blocker + QStringLiteral("/card.png");
+        FocusCard card(rectangle());
+        card.show();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QVERIFY(card.isVisible());
+        QCOMPARE(contents(blocker), QByteArray("plain file"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"blocker"}));
+    }
+
+    void existingFileIsReplacedWhole() {
+        QTemporaryDir dir;
+        m_answer = dir.filePath(QStringLiteral("card.png"));
+        const QByteArray old(2'000'000, 'x'); // longer than any picture of the card
+        QVERIFY(writeFile(m_answer, old));
+        FocusCard card(rectangle());
+        card.show();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        const QByteArray now = contents(m_answer);
+        QVERIFY(now.size() < old.size());
+        QImage image;
+        QVERIFY(image.loadFromData(now, "png"));
+        QCOMPARE(image.size(), card.size());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"card.png"}));
+    }
+
+    void failedWriteLeavesTheExistingFileWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("card.png"));
+        QVERIFY(writeFile(path, "previous picture"));
+        // A picture that cannot be encoded fails after the file was opened for writing.
+        QVERIFY(!writePicture(QImage(), path, "PNG"));
+        QVERIFY(!writePicture(QImage(4, 4, QImage::Format_RGB32), path, "no-such-format"));
+        QCOMPARE(contents(path), QByteArray("previous picture"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"card.png"}));
+    }
+
+    void openingFollowsTheGate() {
+        QVERIFY(!openFocusCard(nullptr, CardSource::idle({Family::Cuboid, 0, 0})));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        QString seen;
+        bool modal = false;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            if (!shown) return;
+            seen = shown->objectName();
+            modal = shown->isModal();
+            QTest::keyClick(shown, Qt::Key_Escape);
+        });
+        QVERIFY(openFocusCard(nullptr, cubeCuboid()));
+        QCOMPARE(seen, QStringLiteral("frmFocus"));
+        QVERIFY(modal);
+    }
+};
+
+QTEST_MAIN(TestFocusCard)
+#include "test_focuscard.moc"

@@ -1,0 +1,282 @@
+#include "common/resources.h"
+#include "options/mainwindowlook.h"
+#include "options/optionswindow.h"
+#include "options/sharedsettings.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace geo;
+using namespace geo::options;
+
+namespace {
+
+// Records what the Options window does to the main window.
+struct FakeLook : MainWindowLook {
+    QList<Qt::Alignment> alignments;
+    QList<QPixmap> backgrounds;
+    void applyInputAlignment(Qt::Alignment a) override { alignments << a; }
+    void applyBackground(const QPixmap& p) override { backgrounds << p; }
+};
+
+QString writePicture(const QString& path, QColor colour, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "JPG") ? path : QString();
+}
+
+} // namespace
+
+class TestOptionsWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir data;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<FakeLook> look;
+    std::unique_ptr<OptionsWindow> window;
+    std::unique_ptr<QSignalSpy> pushed;
+
+    template <class T> T* child(const char* name) const {
+        auto* w = window->findChild<T*>(QString::fromLatin1(name));
+        if (!w) qFatal("no control %s", name);
+        return w;
+    }
+    QGroupBox* frame(const char* caption) const {
+        for (auto* box : window->findChildren<QGroupBox*>())
+            if (box->title() == QLatin1String(caption)) return box;
+        qFatal("no frame %s", caption);
+    }
+    void click(const char* name) {
+        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
+    }
+    QColor sample() const { return child<QLabel>("excolor")->palette().color(QPalette::Window); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(data.isValid());
+        QVERIFY(QDir(data.path()).mkpath(QStringLiteral("Data/Image")));
+        QVERIFY(!writePicture(data.filePath(QStringLiteral("Data/Image/LoadPicture.jpg")),
+                              Qt::white, {40, 30})
+                     .isEmpty());
+        setResourceRoot(data.path());
+    }
+    void init() {
+        store = std::make_unique<SettingsStore>();
+        pushed = std::make_unique<QSignalSpy>(store.get(), &SettingsStore::drawWidthPushed);
+        look = std::make_unique<FakeLook>();
+        window = std::make_unique<OptionsWindow>(*store, *look);
+    }
+    void cleanup() {
+        window.reset();
+        pushed.reset();
+        store.reset();
+    }
+
+    void framesPerOpener_data() {
+        QTest::addColumn<OptionsTab>("tab");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("main menu")
+            << OptionsTab::MainMenu << QStringList{"Background Picture", "Alignment"};
+        QTest::newRow("calculator")
+            << OptionsTab::Calculator << QStringList{"Trigonometric Functions"};
+        QTest::newRow("palette") << OptionsTab::Palette
+                                 << QStringList{"Color", "Draw Width", "Eraser"};
+    }
+    void framesPerOpener() {
+        QFETCH(OptionsTab, tab);
+        QFETCH(QStringList, shown);
+        // Open on another tab first, so that the opener has to switch.
+        window->showTab(tab == OptionsTab::Palette ? OptionsTab::MainMenu : OptionsTab::Palette);
+        window->showTab(tab);
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->objectName(), QStringLiteral("frmOptions"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(child<QTabBar>("ts")->currentIndex(), static_cast<int>(tab));
+        for (const char* caption :
+             {"Background Picture", "Alignment", "Trigonometric Functions", "Color", "Draw Width"})
+            QCOMPARE(frame(caption)->isVisible(), shown.contains(QLatin1String(caption)));
+        QCOMPARE(child<QCheckBox>("ck_palette_eraser")->isVisible(),
+                 shown.contains(QLatin1String("Eraser")));
+    }
+
+    void userTabClickSwitchesFrames() {
+        window->showTab(OptionsTab::MainMenu);
+        auto* ts = child<QTabBar>("ts");
+        QTest::mouseClick(ts, Qt::LeftButton, {}, ts->tabRect(1).center());
+        QVERIFY(frame("Trigonometric Functions")->isVisible());
+        QVERIFY(!frame("Alignment")->isVisible());
+        QCOMPARE(ts->tabData(0).toString(), QStringLiteral("mainmenu"));
+    }
+
+    void colourBoxesClampAndColourTheSample() {
+        window->showTab(OptionsTab::Palette);
+        QCOMPARE(sample(), QColor(Qt::black));
+        auto* red = child<QLineEdit>("ttr");
+        red->selectAll();
+        QTest::keyClicks(red, QStringLiteral("300"));
+        QCOMPARE(red->text(), QStringLiteral("255"));
+        QCOMPARE(sample(), QColor(255, 0, 0));
+        QCOMPARE(store->current().colourText(Channel::Red), QStringLiteral("255"));
+
+        auto* green = child<QLineEdit>("ttg");
+        green->setText(QStringLiteral("-5"));
+        QCOMPARE(green->text(), QStringLiteral("0"));
+        green->clear();
+        QCOMPARE(green->text(), QStringLiteral("0"));
+
+        auto* blue = child<QLineEdit>("ttb");
+        blue->setText(QStringLiteral("abc")); // no number: stays, the sample keeps its colour
+        QCOMPARE(blue->text(), QStringLiteral("abc"));
+        QCOMPARE(sample(), QColor(255, 0, 0));
+        QCOMPARE(store->current().colourText(Channel::Blue), QStringLiteral("abc"));
+        QCOMPARE(red->maxLength(), 3);
+    }
+
+    void drawWidthBoxAndSliderInStep_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("width");
+        QTest::newRow("whole") << "6"
+                               << "6" << 6;
+        QTest::newRow("zero") << "0"
+                              << "1" << 1;
+        QTest::newRow("empty") << ""
+                               << "1" << 1;
+        QTest::newRow("above") << "75"
+                               << "50" << 50;
+    }
+    void drawWidthBoxAndSliderInStep() {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, width);
+        window->showTab(OptionsTab::Palette);
+        child<QLineEdit>("txtdrawwidth")->setText(typed);
+        QCOMPARE(child<QLineEdit>("txtdrawwidth")->text(), kept);
+        QCOMPARE(child<QSlider>("sddrawwidth")->value(), width);
+        QCOMPARE(store->current().drawWidth, width);
+        QCOMPARE(pushed->last().at(0).toInt(), width);
+    }
+
+    void sliderPushesItsWidth() {
+        window->showTab(OptionsTab::Palette);
+        QCOMPARE(pushed->count(), 1); // showing created the settings: the default 3
+        child<QSlider>("sddrawwidth")->setValue(20);
+        QCOMPARE(child<QLineEdit>("txtdrawwidth")->text(), QStringLiteral("20"));
+        QCOMPARE(pushed->last().at(0).toInt(), 20);
+        QCOMPARE(store->current().drawWidthText, QStringLiteral("20"));
+    }
+
+    void settingsApplyAtOnceButAlignmentOnlyOnSave() {
+        window->showTab(OptionsTab::Calculator);
+        click("opttrigonometricfunctions(2)");
+        QCOMPARE(store->current().angleUnit, AngleUnit::Gradient);
+
+        window->showTab(OptionsTab::MainMenu);
+        click("optalignment(1)");
+        QVERIFY(look->alignments.isEmpty());
+        click("save");
+        QCOMPARE(look->alignments, QList<Qt::Alignment>{Qt::AlignRight});
+        QVERIFY(look->backgrounds.isEmpty()); // no picture chosen
+        QVERIFY(!window->isVisible());
+        QCOMPARE(store->current().angleUnit, AngleUnit::Gradient); // hidden, not discarded
+
+        window->showTab(OptionsTab::MainMenu);
+        QVERIFY(child<QRadioButton>("optalignment(1)")->isChecked());
+    }
+
+    void backgroundPictureThroughTheChooser() {
+        const QString picture =
+            writePicture(data.filePath(QStringLiteral("mine.jpg")), Qt::blue, {7, 5});
+        QString answer = picture;
+        QString askedFolder, askedFilter;
+        window->setPictureChooser([&](QWidget*, const QString& folder, const QString& filter) {
+            askedFolder = folder;
+            askedFilter = filter;
+            return answer;
+        });
+        window->showTab(OptionsTab::MainMenu);
+        click("gotobackgroundpicture");
+        QCOMPARE(child<QLineEdit>("txt")->text(), picture);
+        QVERIFY(askedFilter.contains(QLatin1String("*.jpg")));
+        QVERIFY(!askedFolder.isEmpty());
+        answer.clear(); // cancelled: the previous choice stays
+        click("gotobackgroundpicture");
+        QCOMPARE(child<QLineEdit>("txt")->text(), picture);
+        QVERIFY(look->backgrounds.isEmpty()); // only on "Save and Quit"
+        click("save");
+        QCOMPARE(look->backgrounds.size(), 1);
+        QCOMPARE(look->backgrounds.first().size(), QSize(7, 5));
+        QCOMPARE(look->alignments, QList<Qt::Alignment>{Qt::AlignLeft});
+    }
+
+    void unreadablePictureLeavesBackground() {
+        window->setPictureChooser([&](QWidget*, const QString&, const QString&) {
+            return data.filePath(QStringLiteral("missing.jpg"));
+        });
+        window->showTab(OptionsTab::MainMenu);
+        click("gotobackgroundpicture");
+        click("save");
+        QVERIFY(look->backgrounds.isEmpty());
+        QCOMPARE(look->alignments.size(), 1);
+    }
+
+    void resetRestoresDefaultsAndStartupBackground() {
+        window->showTab(OptionsTab::MainMenu);
+        click("optalignment(2)");
+        click("save");
+        QCOMPARE(look->alignments, QList<Qt::Alignment>{Qt::AlignHCenter});
+
+        window->showTab(OptionsTab::Palette);
+        child<QLineEdit>("ttg")->setText(QStringLiteral("99"));
+        child<QSlider>("sddrawwidth")->setValue(20);
+        click("ck_palette_eraser");
+        window->showTab(OptionsTab::Calculator);
+        click("opttrigonometricfunctions(1)");
+
+        click("cancel");
+        QVERIFY(!window->isVisible());
+        QVERIFY(!store->exists());
+        QCOMPARE(look->backgrounds.size(), 1);
+        QCOMPARE(look->backgrounds.first().size(), QSize(40, 30)); // the start-up picture
+        QCOMPARE(look->alignments.size(), 1); // the main window keeps its alignment
+
+        // A read elsewhere brings the defaults back and pushes the default width.
+        QCOMPARE(store->current().angleUnit, AngleUnit::Degree);
+        QCOMPARE(pushed->last().at(0).toInt(), 3);
+
+        window->showTab(OptionsTab::MainMenu);
+        QVERIFY(child<QRadioButton>("optalignment(0)")->isChecked());
+        QVERIFY(child<QRadioButton>("opttrigonometricfunctions(0)")->isChecked());
+        QCOMPARE(child<QLineEdit>("txt")->text(), QString());
+        QCOMPARE(child<QLineEdit>("ttg")->text(), QStringLiteral("0"));
+        QCOMPARE(sample(), QColor(Qt::black));
+        QCOMPARE(child<QSlider>("sddrawwidth")->value(), 3);
+        QCOMPARE(child<QLineEdit>("txtdrawwidth")->text(), QStringLiteral("3"));
+        QVERIFY(child<QCheckBox>("ck_palette_eraser")->isChecked());
+    }
+
+    void resetWithoutStartupPictureClearsBackground() {
+        setResourceRoot(data.filePath(QStringLiteral("nowhere")));
+        window->showTab(OptionsTab::MainMenu);
+        click("cancel");
+        setResourceRoot(data.path());
+        QCOMPARE(look->backgrounds.size(), 1);
+        QVERIFY(look->backgrounds.first().isNull());
+    }
+};
+
+QTEST_MAIN(TestOptionsWindow)
+#include "test_options_window.moc"

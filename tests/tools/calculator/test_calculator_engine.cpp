@@ -1,0 +1,336 @@
+#include "common/numbers.h"
+#include "tools/calculator/calculatorengine.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace geo;
+using geo::calculator::CalculatorEngine;
+using geo::options::AngleUnit;
+
+namespace {
+
+// Presses keys by their captions, separated by blanks; "paste:TEXT" pastes TEXT.
+// A token of several digits is typed digit by digit ("12" is "1" then "2").
+void press(CalculatorEngine& engine, const QString& keys) {
+    for (const QString& token : keys.split(u' ', Qt::SkipEmptyParts)) {
+        if (token.startsWith(QLatin1String("paste:"))) {
+            engine.paste(token.mid(6));
+        } else if (token == QLatin1String("BS")) {
+            engine.press(QStringLiteral("Back space"));
+        } else if (!engine.press(token)) {
+            for (QChar c : token)
+                QVERIFY2(engine.press(QString(c)), qPrintable(token));
+        }
+    }
+}
+
+} // namespace
+
+class TestCalculatorEngine : public QObject {
+    Q_OBJECT
+private slots:
+    void sequences_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("process");
+        QTest::addColumn<QString>("first");
+
+        QTest::newRow("left to right") << "2 + 3 * 4 ="
+                                       << "20"
+                                       << "5*4=20"
+                                       << "20";
+        QTest::newRow("chained products") << "2 * 3 * 4 ="
+                                          << "24"
+                                          << "6*4=24"
+                                          << "24";
+        QTest::newRow("plain sum") << "3 + 4 ="
+                                   << "7"
+                                   << "3+4=7"
+                                   << "7";
+        QTest::newRow("second equals errs") << "3 + 4 = ="
+                                            << "Error"
+                                            << ""
+                                            << "Error";
+        QTest::newRow("equals on fresh") << "="
+                                         << "Error"
+                                         << ""
+                                         << "Error";
+        QTest::newRow("digits extend result") << "3 + 4 = 5"
+                                              << "75"
+                                              << ""
+                                              << "75";
+        QTest::newRow("operator after result") << "3 + 4 = + 1 ="
+                                               << "8"
+                                               << "7+1=8"
+                                               << "8";
+        QTest::newRow("zero operand not folded") << "3 + 0 * 2 ="
+                                                 << "6"
+                                                 << "3*02=6"
+                                                 << "6";
+        QTest::newRow("zero first not folded") << "0 + 5 * 2 ="
+                                               << "0"
+                                               << "0*52=0"
+                                               << "0";
+        QTest::newRow("negative second in brackets") << "3 - 4 +/- ="
+                                                     << "7"
+                                                     << "3-(-4)=7"
+                                                     << "7";
+        QTest::newRow("point-first second in brackets") << "1 + .5 ="
+                                                        << "1.5"
+                                                        << "1+(.5)=1.5"
+                                                        << "1.5";
+        QTest::newRow("divide by zero") << "8 / 0 ="
+                                        << "Error"
+                                        << "8/0=Error"
+                                        << "Error";
+        QTest::newRow("divide by zero written otherwise") << "8 / 0.0 ="
+                                                          << "0.0"
+                                                          << "8/0.0=0.0"
+                                                          << "0.0";
+        QTest::newRow("division") << "10 / 3 ="
+                                  << "3.33333333333333"
+                                  << "10/3=3.33333333333333"
+                                  << "3.33333333333333";
+        QTest::newRow("overflow keeps display") << "paste:1e308 * 10 ="
+                                                << "10"
+                                                << "1E+308*10=10"
+                                                << "10";
+        QTest::newRow("error then operator keeps error") << "= + 2 ="
+                                                         << "Error"
+                                                         << ""
+                                                         << "Error";
+        QTest::newRow("digit after error starts afresh") << "= 5"
+                                                         << "5"
+                                                         << ""
+                                                         << "5";
+        QTest::newRow("points are not checked") << "1 . 2 . 3"
+                                                << "1.2.3"
+                                                << ""
+                                                << "1.2.3";
+        QTest::newRow("equals without operator errs") << "5 ="
+                                                      << "Error"
+                                                      << ""
+                                                      << "Error";
+        QTest::newRow("digit empties process line") << "3 + 4 = 1"
+                                                    << "71"
+                                                    << ""
+                                                    << "71";
+        QTest::newRow("CE") << "3 + 4 CE"
+                            << ""
+                            << ""
+                            << "";
+        QTest::newRow("back space") << "123 BS"
+                                    << "12"
+                                    << ""
+                                    << "12";
+        QTest::newRow("back space on second") << "12 + 34 BS"
+                                              << "3"
+                                              << ""
+                                              << "12";
+        QTest::newRow("back space on empty") << "BS"
+                                             << ""
+                                             << ""
+                                             << "";
+        QTest::newRow("fold dividing by empty") << "5 / /"
+                                                << "Error"
+                                                << ""
+                                                << "Error";
+        QTest::newRow("after failed fold digits start afresh") << "5 / / 7"
+                                                               << "7"
+                                                               << ""
+                                                               << "7";
+        QTest::newRow("error cleared by operator") << "= +"
+                                                   << ""
+                                                   << ""
+                                                   << "Error";
+    }
+    void sequences() {
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        QFETCH(QString, process);
+        QFETCH(QString, first);
+        CalculatorEngine engine;
+        press(engine, keys);
+        QCOMPARE(engine.display(), display);
+        QCOMPARE(engine.processLine(), process);
+        QCOMPARE(engine.firstOperand(), first);
+    }
+
+    void stateFields() {
+        CalculatorEngine engine;
+        QCOMPARE(engine.entryPhase(), QString());
+        press(engine, QStringLiteral("3 +"));
+        QCOMPARE(engine.entryPhase(), QStringLiteral("2"));
+        QCOMPARE(engine.pendingOperator(), QStringLiteral("+"));
+        press(engine, QStringLiteral("4"));
+        QCOMPARE(engine.secondOperand(), QStringLiteral("4"));
+        press(engine, QStringLiteral("="));
+        QCOMPARE(engine.entryPhase(), QStringLiteral("1"));
+        QCOMPARE(engine.pendingOperator(), QString());
+        QCOMPARE(engine.secondOperand(), QString());
+        // CE leaves the phase: a function after it writes to the second operand.
+        press(engine, QStringLiteral("2 + CE 9 x^2"));
+        QCOMPARE(engine.entryPhase(), QStringLiteral("2"));
+        QCOMPARE(engine.display(), QStringLiteral("81"));
+        QCOMPARE(engine.secondOperand(), QStringLiteral("81"));
+        QCOMPARE(engine.firstOperand(), QStringLiteral("9"));
+    }
+
+    void functions_data() {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("target");
+
+        QTest::newRow("square") << "1.5 x^2"
+                                << "2.25"
+                                << "2.25";
+        QTest::newRow("cube") << "3 +/- x^3"
+                              << "-27"
+                              << "-27";
+        QTest::newRow("square overflow") << "paste:1e200 x^2"
+                                         << "1E+200"
+                                         << "1E+200";
+        QTest::newRow("root") << "2 Sqr" << numberText(std::sqrt(2.0))
+                              << numberText(std::sqrt(2.0));
+        QTest::newRow("root of negative kept") << "4 +/- Sqr"
+                                               << "-4"
+                                               << "-4";
+        QTest::newRow("reciprocal") << "4 1/x"
+                                    << "0.25"
+                                    << "0.25";
+        QTest::newRow("reciprocal of zero") << "0 1/x"
+                                            << "Error"
+                                            << "Error";
+        QTest::newRow("reciprocal of empty") << "1/x"
+                                             << "Error"
+                                             << "Error";
+        QTest::newRow("factorial") << "5 n!"
+                                   << "120"
+                                   << "120";
+        QTest::newRow("factorial rounds half up to even") << "3.5 n!"
+                                                          << "24"
+                                                          << "24";
+        QTest::newRow("factorial rounds half down to even") << "2.5 n!"
+                                                            << "2"
+                                                            << "2";
+        QTest::newRow("factorial of negative") << "3 +/- n!"
+                                               << "1"
+                                               << "1";
+        QTest::newRow("factorial of zero") << "0 n!"
+                                           << "1"
+                                           << "1";
+        QTest::newRow("function writes second operand") << "2 + 3 x^2"
+                                                        << "9"
+                                                        << "9";
+        QTest::newRow("sign of fraction keeps its text") << "0.50 +/-"
+                                                         << "-0.50"
+                                                         << "-0.5";
+        QTest::newRow("sign of negative") << "4 +/- +/-"
+                                          << "4"
+                                          << "4";
+        QTest::newRow("sign of empty") << "+/-"
+                                       << "0"
+                                       << "";
+        QTest::newRow("sign of error") << "= +/-"
+                                       << "0"
+                                       << "Error";
+        QTest::newRow("paste leading number") << "paste:12abc"
+                                              << "12"
+                                              << "12";
+        QTest::newRow("paste no number") << "paste:abc"
+                                         << "0"
+                                         << "0";
+        QTest::newRow("paste while operator pending") << "3 + paste:4.50"
+                                                      << "4.5"
+                                                      << "4.5";
+    }
+    void functions() {
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        QFETCH(QString, target);
+        CalculatorEngine engine;
+        press(engine, keys);
+        QCOMPARE(engine.display(), display);
+        const QString& operand =
+            engine.entryPhase() == QLatin1String("2") || !engine.pendingOperator().isEmpty()
+                ? engine.secondOperand()
+                : engine.firstOperand();
+        QCOMPARE(operand, target);
+    }
+
+    void factorialStopsAt170() {
+        double product = 1;
+        for (int i = 2; i <= 170; ++i)
+            product *= i;
+        for (const char* n : {"170", "171", "1000"}) {
+            CalculatorEngine engine;
+            press(engine, QString::fromLatin1(n) + QStringLiteral(" n!"));
+            QCOMPARE(engine.display(), numberText(product));
+        }
+    }
+
+    void trigonometry_data() {
+        QTest::addColumn<AngleUnit>("unit");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("display");
+
+        QTest::newRow("degree sin")
+            << AngleUnit::Degree << "30 Sin" << numberText(std::sin(30 * pi / 180));
+        QTest::newRow("degree cos 90 not zero")
+            << AngleUnit::Degree << "90 Cos" << numberText(std::cos(90 * pi / 180));
+        QTest::newRow("radian sin") << AngleUnit::Radian << "90 Sin" << numberText(std::sin(90.0));
+        QTest::newRow("gradient sin") << AngleUnit::Gradient << "100 Sin"
+                                      << "1";
+        QTest::newRow("gradient tan")
+            << AngleUnit::Gradient << "50 Tan" << numberText(std::tan(50 * pi * 9 / 1800));
+    }
+    void trigonometry() {
+        QFETCH(AngleUnit, unit);
+        QFETCH(QString, keys);
+        QFETCH(QString, display);
+        CalculatorEngine engine([&] { return unit; });
+        press(engine, keys);
+        QCOMPARE(engine.display(), display);
+    }
+
+    void trigonometrySpotValues() {
+        CalculatorEngine engine;
+        press(engine, QStringLiteral("30 Sin"));
+        QCOMPARE(engine.display(), QStringLiteral("0.5"));
+        press(engine, QStringLiteral("CE 90 Cos"));
+        QVERIFY(engine.display() != QLatin1String("0"));
+        QVERIFY(std::abs(lenientValue(engine.display())) < 1e-14);
+    }
+
+    void angleUnitReadAtEveryPress() {
+        AngleUnit unit = AngleUnit::Degree;
+        int reads = 0;
+        CalculatorEngine engine([&] {
+            ++reads;
+            return unit;
+        });
+        press(engine, QStringLiteral("90 x^2 CE 90"));
+        QCOMPARE(reads, 0);
+        unit = AngleUnit::Radian;
+        press(engine, QStringLiteral("Sin"));
+        QCOMPARE(reads, 1);
+        QCOMPARE(engine.display(), numberText(std::sin(90.0)));
+    }
+
+    void windowCloseKeepsOperands() {
+        CalculatorEngine engine;
+        press(engine, QStringLiteral("3 + 4"));
+        engine.windowClosed();
+        QCOMPARE(engine.display(), QString());
+        QCOMPARE(engine.processLine(), QString());
+        QCOMPARE(engine.firstOperand(), QStringLiteral("3"));
+        QCOMPARE(engine.secondOperand(), QStringLiteral("4"));
+        QCOMPARE(engine.pendingOperator(), QStringLiteral("+"));
+        QCOMPARE(engine.entryPhase(), QStringLiteral("2"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalculatorEngine)
+#include "test_calculator_engine.moc"

@@ -1,0 +1,87 @@
+#include "tools/polygon/polygonwindow.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using geo::polygon::PolygonWindow;
+
+class TestPolygonWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PolygonWindow> window;
+
+    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(name); }
+    QString caption(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
+    void type(const char* name, const QString& text) {
+        box(name)->selectAll();
+        QTest::keyClicks(box(name), text);
+    }
+    void expectIdle() {
+        QCOMPARE(caption("labelv"), QStringLiteral("Regular Polygon"));
+        QCOMPARE(caption("labelcircumference"), QStringLiteral("Circumference*"));
+        QCOMPARE(caption("labelsia"), QStringLiteral("Sum of Inner Angles*"));
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<PolygonWindow>();
+        window->present();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void calculateClickAndEnter() {
+        QCOMPARE(window->objectName(), QStringLiteral("frmRPC"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tessaly Geometry Calculator - Regular Polygon Calculator"));
+        expectIdle();
+        type("Text0", QStringLiteral("5"));
+        type("Text1", QStringLiteral("2"));
+        QTest::mouseClick(window->findChild<QPushButton*>("calc"), Qt::LeftButton);
+        QCOMPARE(caption("labelv"), QStringLiteral("Regular Polygon"));
+        QCOMPARE(caption("labelcircumference"), QStringLiteral("C=10"));
+        QCOMPARE(caption("labelsia"), QStringLiteral("540°"));
+
+        type("Text0", QStringLiteral("2")); // any edit sets the labels idle
+        expectIdle();
+        QTest::keyClick(box("Text0"), Qt::Key_Return);
+        QCOMPARE(caption("labelv"), QStringLiteral("Not a Regular Polygon"));
+
+        type("Text0", QStringLiteral("6"));
+        type("Text1", QStringLiteral("-3"));
+        QTest::keyClick(box("Text1"), Qt::Key_Enter);
+        QCOMPARE(caption("labelsia"), QStringLiteral("720°"));
+        QCOMPARE(caption("labelcircumference"), QStringLiteral("Circumference*"));
+        QTest::keyClick(box("Text1"), Qt::Key_A); // other keys only edit
+        QCOMPARE(box("Text1")->text(), QStringLiteral("-3a"));
+        expectIdle();
+        QCOMPARE(box("Text0")->maxLength(), 14);
+    }
+
+    void clearEmptiesBoth() {
+        type("Text0", QStringLiteral("4"));
+        type("Text1", QStringLiteral("3"));
+        QTest::mouseClick(window->findChild<QPushButton*>("calc"), Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>("cleara"), Qt::LeftButton);
+        QCOMPARE(box("Text0")->text(), QString());
+        QCOMPARE(box("Text1")->text(), QString());
+        expectIdle();
+    }
+
+    void closingTellsAndOpensEmpty() {
+        QSignalSpy closed(window.get(), &PolygonWindow::closed);
+        type("Text0", QStringLiteral("4"));
+        window->close();
+        QCOMPARE(closed.count(), 1);
+        window->present();
+        QCOMPARE(box("Text0")->text(), QString());
+    }
+};
+
+QTEST_MAIN(TestPolygonWindow)
+#include "test_polygon_window.moc"

@@ -1,0 +1,191 @@
+#include "common/numbers.h"
+#include "fakesheet.h"
+#include "workspace/solvers.h"
+
+#include <QSet>
+#include <QTest>
+
+#include <cmath>
+#include <random>
+
+using namespace geo;
+
+// Calculate on a few thousand random input texts in every configuration. Each text runs
+// twice, on two sheets prefilled with different sentinel captions: whatever a run writes
+// depends only on the inputs, so a field that differs between the two sheets was written
+// by neither and must still hold its own sentinel exactly (a failing statement writes
+// nothing, not even a prefix).
+
+namespace {
+
+constexpr int runsPerConfiguration = 3000;
+
+QString randomText(std::mt19937& rng) {
+    static const QStringList pieces = {"1e308",  "1e999", "-1e308", "9e307", "1e200", "1e154",
+                                       "1e-320", "0",     "360",    "90",    "180",   "inf",
+                                       "nan",    "1.5",   "-0",     "5",     "4",     "3"};
+    static const QString chars =
+        QString::fromUtf8("00112233445566778899+-.eE xai\u00e9\u0663\u221e");
+    const int length = int(rng() % 15);
+    QString text;
+    while (text.size() < length) {
+        if (rng() % 4 == 0)
+            text += pieces[int(rng() % pieces.size())];
+        else
+            text += chars[int(rng() % chars.size())];
+    }
+    return text.left(inputMaxLength);
+}
+
+bool containsNonNumber(const QString& text) {
+    return text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive);
+}
+
+// A number exactly as the number-to-text rule writes it.
+bool isNumberText(const QString& text) {
+    const auto value = strictValue(text);
+    return value && std::isfinite(*value) && numberText(*value) == text && !containsNonNumber(text);
+}
+
+bool isWellFormed(Field field, const QString& caption) {
+    const FieldInfo& info = fieldInfo(field);
+    if (caption == QLatin1String(info.idle)) return true;
+    if (field == Field::Determine) {
+        static const QSet<QString> verdicts = {"RightTriangle", "EquilateralTriangle", "Square",
+                                               "Circle", "Cube"};
+        return verdicts.contains(caption);
+    }
+    const QString prefix = QLatin1String(info.prefix);
+    return caption.startsWith(prefix) && isNumberText(caption.mid(prefix.size()));
+}
+
+// Sentinel captions per sheet ('A' or 'B'), for fields 0..14 and the title (-1).
+const QString& sentinelFor(char sheet, int field) {
+    static const auto make = [](char name) {
+        std::array<QString, fieldCount + 1> all;
+        for (int f = -1; f < fieldCount; ++f)
+            all[std::size_t(f + 1)] = QStringLiteral("%1#%2").arg(name).arg(f);
+        return all;
+    };
+    static const auto a = make('A'), b = make('B');
+    return (sheet == 'A' ? a : b)[std::size_t(field + 1)];
+}
+
+void prefill(FakeSheet& sheet, char name) {
+    sheet.setTitle(sentinelFor(name, -1));
+    for (int f = 0; f < fieldCount; ++f)
+        sheet.setCaption(Field(f), sentinelFor(name, f));
+}
+
+} // namespace
+
+// Like QVERIFY2, but the message is only composed when the check fails.
+#define FUZZ_VERIFY(condition, message)                                                            \
+    do {                                                                                           \
+        if (!(condition)) QFAIL(qPrintable(message));                                              \
+    } while (false)
+
+class TestFuzz : public QObject {
+    Q_OBJECT
+    int keptFields_ = 0;    // shown result fields a run left untouched
+    int valueCaptions_ = 0; // value captions written
+    int completions_ = 0;   // slots written back
+
+private slots:
+    void everyConfiguration_data() {
+        QTest::addColumn<int>("family");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("method");
+        for (const FamilyInfo& family : families())
+            for (int v = 0; v < int(family.variants.size()); ++v)
+                for (int m = 0; m < int(family.variants[std::size_t(v)].methods.size()); ++m)
+                    QTest::addRow("%s / %s", family.variants[std::size_t(v)].title,
+                                  family.variants[std::size_t(v)].methods[std::size_t(m)].method)
+                        << int(family.family) << v << m;
+    }
+
+    void everyConfiguration() {
+        QFETCH(int, family);
+        QFETCH(int, variant);
+        QFETCH(int, method);
+        const Selection selection{Family(family), variant, method};
+        const Variant& info = variantInfo(selection.family, variant);
+        const auto shown = configuration(selection.family, variant, method).results;
+        std::mt19937 rng(std::mt19937::result_type(1000 + family * 100 + variant * 10 + method));
+
+        for (int run = 0; run < runsPerConfiguration; ++run) {
+            std::array<QString, slotCount> texts;
+            for (QString& t : texts)
+                t = randomText(rng);
+            // Even runs type (with mirroring), odd runs also reach states typing cannot.
+            FakeSheet a(selection), b(selection);
+            for (FakeSheet* sheet : {&a, &b})
+                for (int slot = 0; slot < slotCount; ++slot) {
+                    if (run % 2 == 0)
+                        sheet->setInputText(slot, texts[std::size_t(slot)]);
+                    else
+                        sheet->putRaw(slot, texts[std::size_t(slot)]);
+                }
+            std::array<QString, slotCount> before;
+            for (int slot = 0; slot < slotCount; ++slot)
+                before[std::size_t(slot)] = a.inputText(slot);
+            prefill(a, 'A');
+            prefill(b, 'B');
+
+            calculate(a);
+            calculate(b);
+
+            const auto context = [&] {
+                return QStringLiteral("inputs [%1]")
+                    .arg(QStringList(before.begin(), before.end()).join(u'|'));
+            };
+            const QString title = a.title();
+            FUZZ_VERIFY(title == b.title() ||
+                            (title == sentinelFor('A', -1) && b.title() == sentinelFor('B', -1)),
+                        context());
+            FUZZ_VERIFY(title == QLatin1String(info.title) ||
+                            title == QLatin1String(info.failureTitle) ||
+                            title == sentinelFor('A', -1),
+                        (context() + " title " + title));
+            FUZZ_VERIFY(a.focusUnlocked() == !title.startsWith(u"Not"), context());
+
+            for (int f = 0; f < fieldCount; ++f) {
+                const Field field = Field(f);
+                const QString ca = a.caption(field), cb = b.caption(field);
+                const bool kept = ca == sentinelFor('A', f);
+                FUZZ_VERIFY(
+                    ca == cb || (kept && cb == sentinelFor('B', f)),
+                    (context() + " field " + fieldInfo(field).name + ": " + ca + " / " + cb));
+                FUZZ_VERIFY(kept || isWellFormed(field, ca),
+                            (context() + " field " + fieldInfo(field).name + ": " + ca));
+                const bool isShown =
+                    std::any_of(shown.begin(), shown.end(),
+                                [&](const ResultRow& r) { return r.field == field; });
+                if (isShown && kept) ++keptFields_;
+                if (!kept && ca != QLatin1String(fieldInfo(field).idle) &&
+                    field != Field::Determine)
+                    ++valueCaptions_;
+            }
+
+            for (int slot = 0; slot < slotCount; ++slot) {
+                QCOMPARE(a.inputText(slot), b.inputText(slot));
+                if (a.inputText(slot) == before[std::size_t(slot)]) continue;
+                ++completions_;
+                FUZZ_VERIFY(selection.family == Family::Triangle && variant == 1 && method == 0,
+                            context());
+                FUZZ_VERIFY(isNumberText(a.inputText(slot)),
+                            (context() + " wrote " + a.inputText(slot)));
+            }
+        }
+    }
+
+    // The checks above must have met both kinds of run, or they prove nothing.
+    void runsCoveredFailingStatements() {
+        QVERIFY(keptFields_ > 0);
+        QVERIFY(valueCaptions_ > 0);
+        QVERIFY(completions_ > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFuzz)
+#include "test_fuzz.moc"

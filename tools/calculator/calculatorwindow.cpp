@@ -1,0 +1,198 @@
+#include "tools/calculator/calculatorwindow.h"
+
+#include "app/artwork/artwork.h"
+#include "options/sharedsettings.h"
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+
+namespace geo::calculator {
+namespace {
+
+enum class Face { Function, Operator, Plain };
+
+struct Key {
+    const char* name;
+    const char* caption;
+    int left, top, width, height; // twips
+    Face face;
+};
+
+// The key pad, as laid out in twips.
+constexpr Key keys[] = {
+    {"d2", "x^2", 120, 600, 500, 423, Face::Function},
+    {"d3", "x^3", 120, 1080, 500, 423, Face::Function},
+    {"cmdsqr", "Sqr", 120, 1560, 500, 423, Face::Function},
+    {"dx", "1/x", 120, 2040, 500, 423, Face::Function},
+    {"cmdsin", "Sin", 720, 600, 500, 423, Face::Function},
+    {"cmdcos", "Cos", 720, 1080, 500, 423, Face::Function},
+    {"cmdtan", "Tan", 720, 1560, 500, 423, Face::Function},
+    {"cmdt", "n!", 720, 2040, 500, 423, Face::Function},
+    {"key7", "7", 1320, 600, 500, 423, Face::Plain},
+    {"key8", "8", 1860, 600, 500, 423, Face::Plain},
+    {"key9", "9", 2400, 600, 500, 423, Face::Plain},
+    {"key4", "4", 1320, 1080, 500, 423, Face::Plain},
+    {"key5", "5", 1860, 1080, 500, 423, Face::Plain},
+    {"key6", "6", 2400, 1080, 500, 423, Face::Plain},
+    {"key1", "1", 1320, 1560, 500, 423, Face::Plain},
+    {"key2", "2", 1860, 1560, 500, 423, Face::Plain},
+    {"key3", "3", 2400, 1560, 500, 423, Face::Plain},
+    {"key0", "0", 1320, 2055, 500, 423, Face::Plain},
+    {"cmdsv", "+/-", 1860, 2055, 500, 423, Face::Plain},
+    {"keypoint", ".", 2400, 2055, 500, 423, Face::Plain},
+    {"keyplus", "+", 3000, 600, 500, 423, Face::Operator},
+    {"keyminus", "-", 3000, 1080, 500, 423, Face::Operator},
+    {"keytimes", "*", 3000, 1560, 500, 423, Face::Operator},
+    {"keydivide", "/", 3000, 2040, 500, 423, Face::Operator},
+    {"Clear", "CE", 3600, 600, 615, 420, Face::Plain},
+    {"Copy", "Back space", 3600, 1080, 615, 420, Face::Plain},
+    {"Result", "=", 3600, 1560, 615, 900, Face::Plain},
+};
+
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+
+QString faceStyle(Face face) {
+    const char* ground = face == Face::Function   ? "rgb(192, 204, 255)"
+                         : face == Face::Operator ? "rgb(192, 192, 255)"
+                                                  : "white";
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid rgb(160, 160, "
+                          "160); }"
+                          "QPushButton:pressed { background-color: rgb(224, 224, 224); }")
+        .arg(QLatin1String(ground));
+}
+
+} // namespace
+
+CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
+                                   std::function<void()> openOptions, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      engine_([&settings] { return settings.current().angleUnit; }),
+      openOptions_(std::move(openOptions)) {
+    setObjectName(QStringLiteral("frmCalculator"));
+    setWindowTitle(QStringLiteral("Calculator"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    QPalette ground = client->palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    client->setPalette(ground);
+    // 4350 twips wide; taller than the stored 2610 so that the process line shows.
+    client->setFixedSize(px(4350), px(2990));
+    setCentralWidget(client);
+
+    tt_ = new QLineEdit(client);
+    tt_->setObjectName(QStringLiteral("tt"));
+    tt_->setReadOnly(true);
+    tt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    tt_->setDragEnabled(true);
+    // Without the focus the display cannot swallow Ctrl+C, which belongs to "Copy(&C)".
+    tt_->setFocusPolicy(Qt::NoFocus);
+    tt_->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 15, QFont::Bold));
+    tt_->setGeometry(0, 0, px(4370), px(540));
+
+    processdisplay_ = new QLineEdit(client);
+    processdisplay_->setObjectName(QStringLiteral("processdisplay"));
+    processdisplay_->setReadOnly(true);
+    processdisplay_->setFont(QFont(QStringLiteral("Verdana"), 9));
+    processdisplay_->setFrame(false);
+    processdisplay_->setFocusPolicy(Qt::NoFocus);
+    processdisplay_->setGeometry(px(120), px(2600), px(4155), px(270));
+
+    buildKeys(client);
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void CalculatorWindow::buildKeys(QWidget* client) {
+    const QFont captionFont(QStringLiteral("Segoe UI Semibold"), 9, QFont::Bold);
+    for (const Key& key : keys) {
+        const QString caption = QString::fromLatin1(key.caption);
+        auto* button = new QPushButton(caption, client);
+        button->setObjectName(QString::fromLatin1(key.name));
+        button->setGeometry(px(key.left), px(key.top), px(key.width), px(key.height));
+        button->setStyleSheet(faceStyle(key.face));
+        QFont font = captionFont;
+        if (caption == QLatin1String("Back space")) font.setPointSize(6);
+        button->setFont(font);
+        connect(button, &QPushButton::clicked, this, [this, caption] {
+            engine_.press(caption);
+            refresh();
+        });
+    }
+}
+
+void CalculatorWindow::buildMenus() {
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    edit->setObjectName(QStringLiteral("edit"));
+    QAction* copy = edit->addAction(QStringLiteral("Copy(&C)"));
+    copy->setObjectName(QStringLiteral("copytxt"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy->setIcon(QIcon(art::menuIcon(4)));
+    connect(copy, &QAction::triggered, this,
+            [this] { QGuiApplication::clipboard()->setText(engine_.display()); });
+
+    QAction* paste = edit->addAction(QStringLiteral("Paste(&P)"));
+    paste->setObjectName(QStringLiteral("pastetxt"));
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    paste->setIcon(QIcon(art::menuIcon(5)));
+    connect(paste, &QAction::triggered, this, [this] {
+        engine_.paste(QGuiApplication::clipboard()->text());
+        refresh();
+    });
+
+    edit->addSeparator();
+    QAction* clear = edit->addAction(QStringLiteral("Clear(&L)"));
+    clear->setObjectName(QStringLiteral("cleartxt"));
+    clear->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    connect(clear, &QAction::triggered, this, [this] {
+        engine_.clearEntry();
+        refresh();
+    });
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    tools->setObjectName(QStringLiteral("tools"));
+    QAction* options = tools->addAction(QStringLiteral("Options(&O)"));
+    options->setObjectName(QStringLiteral("options"));
+    options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(options, &QAction::triggered, this, [this] {
+        if (openOptions_) openOptions_();
+    });
+}
+
+void CalculatorWindow::refresh() {
+    tt_->setText(engine_.display());
+    processdisplay_->setText(engine_.processLine());
+}
+
+void CalculatorWindow::present() {
+    if (!everShown_) {
+        everShown_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    // Closing unloads the window: it opens again empty, with the operands kept.
+    engine_.windowClosed();
+    refresh();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace geo::calculator

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "tools/calculator/calculatorengine.h"
+
+#include <QMainWindow>
+
+#include <functional>
+
+class QLineEdit;
+
+namespace geo::options {
+class SettingsStore;
+}
+
+namespace geo::calculator {
+
+// `frmCalculator`: shows the engine's display and process line and sends it the keys.
+// The engine lives as long as this window object, so the operands survive a close.
+class CalculatorWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // `settings` gives the angle unit at every trigonometric key; `openOptions` runs for
+    // "Options(&O)" and is to show the Options window on its "Calculator" tab.
+    CalculatorWindow(options::SettingsStore& settings, std::function<void()> openOptions,
+                     QWidget* parent = nullptr);
+
+    // Shows the window modeless, in front (centred the first time).
+    void present();
+
+    const CalculatorEngine& engine() const { return engine_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildKeys(QWidget* client);
+    void buildMenus();
+    void refresh();
+
+    CalculatorEngine engine_;
+    std::function<void()> openOptions_;
+    QLineEdit* tt_ = nullptr;
+    QLineEdit* processdisplay_ = nullptr;
+    bool everShown_ = false;
+};
+
+} // namespace geo::calculator

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The regular polygon calculation: from the texts of the sides box and the side box to
+// the three captions of the window. A caption left empty (nullopt) is not written.
+
+namespace geo::polygon {
+
+struct Captions {
+    QString title;                           // `labelv`
+    std::optional<QString> circumference;    // `labelcircumference`
+    std::optional<QString> sumOfInnerAngles; // `labelsia`
+};
+
+inline const QString idleTitle = QStringLiteral("Regular Polygon");
+inline const QString failureTitle = QStringLiteral("Not a Regular Polygon");
+inline const QString idleCircumference = QStringLiteral("Circumference*");
+inline const QString idleSumOfInnerAngles = QStringLiteral("Sum of Inner Angles*");
+
+Captions calculate(const QString& sidesText, const QString& sideText);
+
+} // namespace geo::polygon

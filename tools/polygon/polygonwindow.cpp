@@ -1,0 +1,161 @@
+#include "tools/polygon/polygonwindow.h"
+
+#include "app/artwork/artwork.h"
+#include "tools/polygon/polygon.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace geo::polygon {
+namespace {
+
+constexpr int px(int twips) {
+    return (twips + 7) / 15;
+}
+const QColor inputColour(128, 128, 255);
+
+QLabel* inputLabel(QWidget* parent, const char* name, const char* caption, int top) {
+    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 14, QFont::Bold));
+    label->setGeometry(px(285), px(top), px(855), px(375));
+    QPalette look = label->palette();
+    look.setColor(QPalette::WindowText, inputColour);
+    label->setPalette(look);
+    return label;
+}
+
+QLineEdit* inputBox(QWidget* parent, const char* name, int top) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxLength(14);
+    QFont font(QStringLiteral("Segoe UI Semibold"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    box->setFont(font);
+    box->setGeometry(px(1200), px(top), px(2415), px(495));
+    QPalette look = box->palette();
+    look.setColor(QPalette::Text, inputColour);
+    box->setPalette(look);
+    return box;
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, art::Face face, const QRect& place) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setIcon(QIcon(art::buttonFace(face, place.size())));
+    button->setIconSize(place.size());
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+QLabel* resultLabel(QWidget* parent, const char* name, const char* tip, int top) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setToolTip(QString::fromLatin1(tip));
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(14.25);
+    label->setFont(font);
+    label->setGeometry(px(3840), px(top), px(4200), px(375));
+    return label;
+}
+
+} // namespace
+
+PolygonWindow::PolygonWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("frmRPC"));
+    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Regular Polygon Calculator"));
+    setFixedSize(px(8160), px(2055));
+    setAutoFillBackground(true);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QColor(192, 207, 255));
+    setPalette(ground);
+    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+
+    auto* shape1 = new QFrame(this);
+    shape1->setObjectName(QStringLiteral("Shape1"));
+    shape1->setGeometry(px(120), px(120), px(3615), px(1335));
+    shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid black; }"));
+
+    inputLabel(this, "Label0d", "Sides*", 300);
+    text0_ = inputBox(this, "Text0", 240);
+    inputLabel(this, "Label0a", "Side a", 900);
+    text1_ = inputBox(this, "Text1", 840);
+
+    auto* calc = pictureButton(this, "calc", art::Face::PolygonCalculate,
+                               {px(120), px(1560), px(2005), px(390)});
+    auto* cleara = pictureButton(this, "cleara", art::Face::PolygonClear,
+                                 {px(2250), px(1560), px(1470), px(390)});
+
+    labelv_ = new QLabel(this);
+    labelv_->setObjectName(QStringLiteral("labelv"));
+    labelv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labelv_->setWordWrap(true);
+    labelv_->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 12, QFont::Bold));
+    labelv_->setGeometry(px(3840), px(120), px(4200), px(375));
+    labelcircumference_ = resultLabel(this, "labelcircumference", "Circumference", 600);
+    labelsia_ = resultLabel(this, "labelsia", "Sum of Inner Angles", 1080);
+    setIdle();
+
+    connect(calc, &QPushButton::clicked, this, &PolygonWindow::calculate);
+    connect(text0_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
+    connect(text1_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
+    connect(text0_, &QLineEdit::textChanged, this, &PolygonWindow::setIdle);
+    connect(text1_, &QLineEdit::textChanged, this, &PolygonWindow::setIdle);
+    connect(cleara, &QPushButton::clicked, this, [this] {
+        text0_->clear();
+        text1_->clear();
+        setIdle();
+    });
+}
+
+void PolygonWindow::present() {
+    if (!everShown_) {
+        everShown_ = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void PolygonWindow::calculate() {
+    const Captions captions = polygon::calculate(text0_->text(), text1_->text());
+    setTitle(captions.title);
+    if (captions.circumference) labelcircumference_->setText(*captions.circumference);
+    if (captions.sumOfInnerAngles) labelsia_->setText(*captions.sumOfInnerAngles);
+}
+
+void PolygonWindow::setIdle() {
+    setTitle(idleTitle);
+    labelcircumference_->setText(idleCircumference);
+    labelsia_->setText(idleSumOfInnerAngles);
+}
+
+void PolygonWindow::setTitle(const QString& text) {
+    labelv_->setText(text);
+    labelv_->setFixedHeight(std::max(px(375), labelv_->heightForWidth(labelv_->width())));
+}
+
+void PolygonWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closing unloads the window: it opens again empty.
+    text0_->clear();
+    text1_->clear();
+    setIdle();
+    emit closed();
+}
+
+} // namespace geo::polygon

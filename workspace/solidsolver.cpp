@@ -1,0 +1,209 @@
+#include "workspace/solvers.h"
+#include "workspace/solverstatements.h"
+
+namespace geo {
+namespace {
+
+using namespace solving;
+
+enum CuboidVariant { Cuboid, Cube };
+
+void cuboid(Statements& out, int variant, const InputValues& v) {
+    const Real a = v[0], b = v[1], h = v[2];
+    if (holds([&] { return allOf(a > 0, b > 0, h > 0); })) {
+        out.succeed();
+        out.show(Field::Volume, [&] { return a * b * h; });
+        out.show(Field::SurfaceArea, [&] { return a * h * 2 + a * b * 2 + b * h * 2; });
+        out.show(Field::BasalArea, [&] { return a * b; });
+    } else {
+        out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea});
+    }
+    if (variant == Cuboid) {
+        if (allOf(a > 0, b > 0, h > 0, a == b, h == b))
+            out.verdict("Cube");
+        else
+            out.idle(Field::Determine);
+    }
+}
+
+void cylinder(Statements& out, int method, const InputValues& v) {
+    enum { ByRadius, ByDiameter };
+    const Real h = v[1];
+    if (method == ByRadius) {
+        const Real r = v[0];
+        if (holds([&] { return allOf(r > 0, h > 0); })) {
+            out.succeed();
+            out.show(Field::Volume, [&] { return pi * square(r) * h; });
+            out.show(Field::SurfaceArea, [&] { return twoPi * r * (r + h); });
+            out.show(Field::BasalArea, [&] { return pi * square(r); });
+            out.show(Field::Diameter, [&] { return 2 * r; });
+        } else {
+            out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Diameter});
+        }
+    } else {
+        const Real d = v[0];
+        if (holds([&] { return allOf(d > 0, h > 0); })) {
+            out.succeed();
+            out.show(Field::Volume, [&] { return pi * square(d / 2) * h; });
+            out.show(Field::SurfaceArea, [&] { return twoPi * (d / 2) * (d / 2 + h); });
+            out.show(Field::BasalArea, [&] { return pi * square(d / 2); });
+            out.show(Field::Radius, [&] { return d / 2; });
+        } else {
+            out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius});
+        }
+    }
+}
+
+// The cone computes first and tests afterwards: a failing test overwrites what was written.
+void cone(Statements& out, int method, const InputValues& v) {
+    enum { RadiusHeight, DiameterHeight, RadiusGeneratrix, DiameterGeneratrix, HeightGeneratrix };
+    const Real v1 = v[0], v2 = v[1];
+
+    out.succeed();
+    switch (method) {
+    case RadiusHeight: {
+        const Real r = v1, h = v2;
+        out.show(Field::Volume, [&] { return pi * square(r) * h / 3; });
+        out.show(Field::SurfaceArea, [&] { return pi * r * (r + sqrt(square(r) + square(h))); });
+        out.show(Field::BasalArea, [&] { return pi * square(r); });
+        out.show(Field::Generatrix, [&] { return sqrt(square(r) + square(h)); });
+        break;
+    }
+    case DiameterHeight: {
+        const Real d = v1, h = v2;
+        out.show(Field::Volume, [&] { return pi * h * square(d) / 12; });
+        out.show(Field::SurfaceArea,
+                 [&] { return pi * d / 2 * (d / 2 + sqrt(square(h) + square(d) / 4)); });
+        out.show(Field::BasalArea, [&] { return pi * square(d) / 4; });
+        out.show(Field::Generatrix, [&] { return sqrt(square(d / 2) + square(h)); });
+        break;
+    }
+    case RadiusGeneratrix: {
+        const Real r = v1, l = v2;
+        const auto h = [&] { return sqrt(square(l) - square(r)); };
+        out.show(Field::Volume, [&] { return pi * square(r) * h() / 3; });
+        out.show(Field::SurfaceArea, [&] { return pi * r * (r + l); });
+        out.show(Field::BasalArea, [&] { return pi * square(r); });
+        out.show(Field::Side0h, [&] { return h(); });
+        break;
+    }
+    case DiameterGeneratrix: {
+        const Real d = v1, l = v2;
+        const auto h = [&] { return sqrt(square(l) - square(d) / 4); };
+        out.show(Field::Volume, [&] { return oneThirdPi * square(d) / 4 * h(); });
+        out.show(Field::SurfaceArea, [&] { return pi * d / 2 * (d / 2 + l); });
+        out.show(Field::BasalArea, [&] { return pi * square(d) / 4; });
+        out.show(Field::Side0h, [&] { return sqrt(square(l) - square(d / 2)); });
+        break;
+    }
+    case HeightGeneratrix: {
+        const Real h = v1, l = v2;
+        const auto r = [&] { return sqrt(square(l) - square(h)); };
+        out.show(Field::Volume, [&] { return oneThirdPi * h * (square(l) - square(h)); });
+        out.show(Field::SurfaceArea, [&] { return pi * ((square(l) - square(h)) + l * r()); });
+        out.show(Field::BasalArea, [&] { return pi * (square(l) - square(h)); });
+        out.show(Field::Radius, [&] { return r(); });
+        break;
+    }
+    }
+
+    const auto failure = [&] {
+        out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix,
+                  Field::Side0h, Field::Radius});
+    };
+    if (holds([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
+    if (method == RadiusGeneratrix || method == HeightGeneratrix) {
+        if (holds([&] { return v1 >= v2; })) failure();
+    }
+    if (method == DiameterGeneratrix) {
+        if (holds([&] { return v2 <= v1 / 2; })) failure();
+    }
+}
+
+void frustum(Statements& out, int method, const InputValues& v) {
+    enum { ByHeight, ByGeneratrix };
+    const Real r = v[0], R = v[1];
+    if (method == ByHeight) {
+        const Real h = v[2];
+        if (holds([&] { return allOf(r > 0, R > 0, h > 0, r < R); })) {
+            const auto l = [&] { return sqrt(square(h) + square(R - r)); };
+            out.succeed();
+            out.show(Field::Volume,
+                     [&] { return oneThirdPi * h * (square(r) + square(R) + r * R); });
+            out.show(Field::SurfaceArea,
+                     [&] { return pi * (r * l() + R * l() + square(r) + square(R)); });
+            out.show(Field::BasalArea, [&] { return pi * square(R); });
+            out.show(Field::Generatrix, [&] { return l(); });
+        } else {
+            out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix});
+        }
+    } else {
+        const Real l = v[2];
+        // A generatrix shorter than R - r passes the test; the height's root then fails and
+        // only the measures that need no height are written.
+        if (holds([&] { return allOf(r > 0, R > 0, l > 0, r < R); })) {
+            const auto h = [&] { return sqrt(square(l) - square(R - r)); };
+            out.succeed();
+            out.show(Field::Volume,
+                     [&] { return oneThirdPi * h() * (square(R) + square(r) + r * R); });
+            out.show(Field::SurfaceArea,
+                     [&] { return pi * (r * l + R * l + square(r) + square(R)); });
+            out.show(Field::BasalArea, [&] { return pi * square(R); });
+            out.show(Field::Side0h, [&] { return h(); });
+        } else {
+            out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Side0h});
+        }
+    }
+}
+
+void globe(Statements& out, int method, const InputValues& v) {
+    enum { ByRadius, ByDiameter };
+    if (method == ByRadius) {
+        const Real r = v[0];
+        if (holds([&] { return r > 0; })) {
+            out.succeed();
+            out.show(Field::Volume, [&] { return fourThirdsPi * cube(r); });
+            out.show(Field::SurfaceArea, [&] { return fourPi * square(r); });
+            out.show(Field::Diameter, [&] { return 2 * r; });
+        } else {
+            out.fail({Field::Volume, Field::SurfaceArea, Field::Diameter});
+        }
+    } else {
+        const Real d = v[0];
+        if (holds([&] { return d > 0; })) {
+            out.succeed();
+            out.show(Field::Volume, [&] { return fourThirdsPi * cube(d / 2); });
+            out.show(Field::SurfaceArea, [&] { return fourPi * square(d / 2); });
+            out.show(Field::Radius, [&] { return d / 2; });
+        } else {
+            out.fail({Field::Volume, Field::SurfaceArea, Field::Radius});
+        }
+    }
+}
+
+} // namespace
+
+void solveSolid(Sheet& sheet, const Selection& selection, const InputValues& values) {
+    Statements out(sheet, selection);
+    switch (selection.family) {
+    case Family::Cuboid:
+        cuboid(out, selection.variant, values);
+        break;
+    case Family::CircularCylinder:
+        cylinder(out, selection.method, values);
+        break;
+    case Family::CircularCone:
+        cone(out, selection.method, values);
+        break;
+    case Family::FrustumOfACone:
+        frustum(out, selection.method, values);
+        break;
+    case Family::Globe:
+        globe(out, selection.method, values);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace geo
