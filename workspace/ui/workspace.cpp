@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -126,7 +127,13 @@ void Workspace::buildRail(QWidget* surface) {
         const bool twoLines = info.family == Family::CircularCylinder || info.family == Family::FrustumOfACone;
         const bool small = info.family == Family::Quadrilateral || info.family == Family::CircularCone;
         if (!twoLines) {
-            entry->setFont(uiFont(small ? 9.75 : 14.25));
+            // Narrow the letters where a substitute font runs wider than the rail.
+            QFont font = uiFont(small ? 9.75 : 14.25);
+            for (int stretch = 100; stretch > 70; stretch -= 4) {
+                font.setStretch(stretch);
+                if (QFontMetrics(font).horizontalAdvance(entry->text()) <= entry->width() - 4) break;
+            }
+            entry->setFont(font);
             entry->setAlignment(Qt::AlignCenter);
         } else {
             entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
