@@ -29,27 +29,8 @@ const QColor toolMark(128, 128, 255);
 const QColor launchGround(192, 255, 192);
 const QColor lockedGrey(128, 128, 128);
 
-QFont semibold(double points) {
-    QFont font(QStringLiteral("Segoe UI Semibold"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-void paintGround(QWidget* w, QColor ground) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, ground);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void paintText(QWidget* w, QColor color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    w->setPalette(p);
-}
-
-ClickableLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QRect geometry) {
+ClickableLabel* makeLabel(QWidget* parent, const char* name, const QString& caption,
+                          QRect geometry) {
     auto* label = new ClickableLabel(parent);
     label->setObjectName(QLatin1String(name));
     label->setText(caption);
@@ -89,10 +70,11 @@ MainWindow::MainWindow() : tools_(new Tools) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tessaly Geometry Calculator Q8"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     surface_ = new Surface(this);
     surface_->setObjectName(QStringLiteral("surface"));
-    surface_->setFont(semibold(7.5));
+    surface_->setFont(semiboldFont(7.5));
     surface_->setFixedSize(px(9360), px(5895));
     setCentralWidget(surface_);
     buildFrame();
@@ -101,7 +83,9 @@ MainWindow::MainWindow() : tools_(new Tools) {
     setFixedSize(sizeHint());
 }
 
-MainWindow::~MainWindow() { delete tools_; }
+MainWindow::~MainWindow() {
+    delete tools_;
+}
 
 void MainWindow::buildFrame() {
     const QColor headerGround(180, 180, 180);
@@ -109,22 +93,26 @@ void MainWindow::buildFrame() {
     header.setPointSizeF(9.75);
     header.setBold(true);
     header.setItalic(true);
-    for (auto [name, caption, top] : {std::tuple{"Label21", "Plane Geometry", 0}, std::tuple{"Label1", "Solid Geometry", 3000}}) {
-        auto* label = makeLabel(surface_, name, QLatin1String(caption), twipRect(0, top, 1215, 495));
+    for (auto [name, caption, top] : {std::tuple{"Label21", "Plane Geometry", 0},
+                                      std::tuple{"Label1", "Solid Geometry", 3000}}) {
+        auto* label =
+            makeLabel(surface_, name, QLatin1String(caption), twipRect(0, top, 1215, 495));
         label->setFont(header);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
-        paintGround(label, headerGround);
+        fillBackground(label, headerGround);
     }
     const char* const toolNames[] = {"SGregularpolygon", "SGfunctiongraph"};
-    const char* const toolCaptions[] = {"       Regular                Polygon", "     Function     Graph"};
+    const char* const toolCaptions[] = {"       Regular                Polygon",
+                                        "     Function     Graph"};
     for (int i = 0; i < 2; ++i) {
         const int top = 2040 + 480 * i;
-        auto* entry = makeLabel(surface_, toolNames[i], QLatin1String(toolCaptions[i]), twipRect(0, top, 1215, 375));
+        auto* entry = makeLabel(surface_, toolNames[i], QLatin1String(toolCaptions[i]),
+                                twipRect(0, top, 1215, 375));
         entry->setWordWrap(true);
         entry->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        paintGround(entry, QColor(238, 238, 238));
-        paintText(entry, Qt::black);
+        fillBackground(entry, QColor(238, 238, 238));
+        setTextColor(entry, Qt::black);
         railTools_[std::size_t(i)] = entry;
         auto* line = new LineWidget(surface_, toolMark, 2);
         line->setObjectName(QStringLiteral("lle(%1)").arg(i));
@@ -132,14 +120,17 @@ void MainWindow::buildFrame() {
         line->hide();
         railToolLines_[std::size_t(i)] = line;
     }
-    connect(railTools_[0], &ClickableLabel::clicked, this, [this] { openTool(Tool::RegularPolygon); });
-    connect(railTools_[1], &ClickableLabel::clicked, this, [this] { openTool(Tool::FunctionGraph); });
+    connect(railTools_[0], &ClickableLabel::clicked, this,
+            [this] { openTool(Tool::RegularPolygon); });
+    connect(railTools_[1], &ClickableLabel::clicked, this,
+            [this] { openTool(Tool::FunctionGraph); });
 
     auto* board = makeLabel(surface_, "board", QString(), twipRect(5040, 120, 4215, 2550));
-    paintGround(board, Qt::white);
-    auto* sample = makeLabel(surface_, "labelsample", QStringLiteral("Sample:"), twipRect(5040, 150, 855, 255));
+    fillBackground(board, Qt::white);
+    auto* sample = makeLabel(surface_, "labelsample", QStringLiteral("Sample:"),
+                             twipRect(5040, 150, 855, 255));
     sample->setAlignment(Qt::AlignCenter);
-    paintText(sample, toolMark);
+    setTextColor(sample, toolMark);
 
     workspace_ = new Workspace(surface_);
     connect(workspace_, &Workspace::focusAvailabilityChanged, this, &MainWindow::setFocusAvailable);
@@ -170,19 +161,20 @@ void MainWindow::buildFrame() {
     };
     for (const Launch& l : launches) {
         auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption), l.geometry);
-        label->setFont(semibold(9));
+        label->setFont(semiboldFont(9));
         label->setAlignment(Qt::AlignCenter);
         label->setShowMnemonic(true);
         label->setCursor(Qt::PointingHandCursor);
-        paintGround(label, launchGround);
-        paintText(label, Qt::black);
+        fillBackground(label, launchGround);
+        setTextColor(label, Qt::black);
         connect(label, &ClickableLabel::clicked, this, [this, tool = l.tool] { openTool(tool); });
         if (l.tool == Tool::Focus) callFocus_ = label;
     }
-    paintText(callFocus_, lockedGrey);
+    setTextColor(callFocus_, lockedGrey);
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut) {
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
+                               QKeySequence shortcut) {
     QAction* action = menu->addAction(QLatin1String(caption));
     action->setObjectName(QLatin1String(name));
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
@@ -197,9 +189,11 @@ void MainWindow::buildMenus() {
     QAction* paste = addAction(edit, "paste", "Paste(&P)");
     QAction* remove = addAction(edit, "delete", "Delete(&D)");
     edit->addSeparator()->setObjectName(QStringLiteral("line1n"));
-    QAction* clear = addAction(edit, "clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    QAction* clear =
+        addAction(edit, "clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     edit->addSeparator()->setObjectName(QStringLiteral("line2n"));
-    QAction* calculate = addAction(edit, "calculate", "Calculate(&A)", QKeySequence(Qt::CTRL | Qt::Key_A));
+    QAction* calculate =
+        addAction(edit, "calculate", "Calculate(&A)", QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(cut, &QAction::triggered, inputPanel_, &InputPanel::cut);
     connect(copy, &QAction::triggered, inputPanel_, &InputPanel::copy);
     connect(paste, &QAction::triggered, inputPanel_, &InputPanel::paste);
@@ -218,11 +212,15 @@ void MainWindow::buildMenus() {
         const char* separatorAfter;
     };
     const Item items[] = {
-        {"textboard", "TextBoard(&T)...", QKeySequence(Qt::CTRL | Qt::Key_T), Tool::TextBoard, nullptr},
-        {"calculator", "Calculator(&L)...", QKeySequence(Qt::CTRL | Qt::Key_L), Tool::Calculator, nullptr},
+        {"textboard", "TextBoard(&T)...", QKeySequence(Qt::CTRL | Qt::Key_T), Tool::TextBoard,
+         nullptr},
+        {"calculator", "Calculator(&L)...", QKeySequence(Qt::CTRL | Qt::Key_L), Tool::Calculator,
+         nullptr},
         {"palette", "Palette(&E)...", QKeySequence(Qt::CTRL | Qt::Key_E), Tool::Palette, "line3n"},
-        {"rpc", "Regular Polygon Calculator(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R), Tool::RegularPolygon, nullptr},
-        {"fgc", "Function Graphing Calculator(&G)...", QKeySequence(Qt::CTRL | Qt::Key_G), Tool::FunctionGraph, "line4n"},
+        {"rpc", "Regular Polygon Calculator(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R),
+         Tool::RegularPolygon, nullptr},
+        {"fgc", "Function Graphing Calculator(&G)...", QKeySequence(Qt::CTRL | Qt::Key_G),
+         Tool::FunctionGraph, "line4n"},
         {"focus", "Focus(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), Tool::Focus, "line5n"},
         {"options", "Options(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), Tool::Options, nullptr},
     };
@@ -230,7 +228,8 @@ void MainWindow::buildMenus() {
         QAction* action = addAction(tools, item.name, item.caption, item.shortcut);
         connect(action, &QAction::triggered, this, [this, tool = item.tool] { openTool(tool); });
         if (item.tool == Tool::Focus) focusAction_ = action;
-        if (item.separatorAfter) tools->addSeparator()->setObjectName(QLatin1String(item.separatorAfter));
+        if (item.separatorAfter)
+            tools->addSeparator()->setObjectName(QLatin1String(item.separatorAfter));
     }
     focusAction_->setEnabled(false);
 
@@ -251,7 +250,8 @@ void MainWindow::buildMenus() {
 void MainWindow::load() {
     QPixmap background;
     const QString backgroundPath = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
-    if (!backgroundPath.isEmpty() && background.load(backgroundPath)) surface_->setBackground(background);
+    if (!backgroundPath.isEmpty() && background.load(backgroundPath))
+        surface_->setBackground(background);
     workspace_->loadFirstFigure();
     inputPanel_->markSlot(0);
     art::registerFont(QStringLiteral("\\Data\\Font\\verdana.ttf"));
@@ -259,16 +259,17 @@ void MainWindow::load() {
     // Menu icons by position in the Edit menu: Calculate, then Cut, Copy, Paste, Delete.
     const QList<QAction*> editItems = menuBar()->actions().constFirst()->menu()->actions();
     const std::pair<int, int> icons[] = {{7, 1}, {0, 3}, {1, 4}, {2, 5}, {3, 6}};
-    for (auto [position, icon] : icons) editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
+    for (auto [position, icon] : icons)
+        editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
 }
 
 void MainWindow::setFocusAvailable(bool available) {
-    paintText(callFocus_, available ? QColor(Qt::black) : lockedGrey);
+    setTextColor(callFocus_, available ? QColor(Qt::black) : lockedGrey);
     focusAction_->setEnabled(available);
 }
 
 void MainWindow::markRailTool(int index, bool marked) {
-    paintText(railTools_[std::size_t(index)], marked ? toolMark : QColor(Qt::black));
+    setTextColor(railTools_[std::size_t(index)], marked ? toolMark : QColor(Qt::black));
     railToolLines_[std::size_t(index)]->setVisible(marked);
 }
 
@@ -285,14 +286,18 @@ void MainWindow::openTool(Tool tool) {
     case Tool::Calculator:
         if (!t.calculator)
             t.calculator = new calculator::CalculatorWindow(
-                t.settings, [optionsWindow] { optionsWindow()->showTab(options::OptionsTab::Calculator); }, this);
+                t.settings,
+                [optionsWindow] { optionsWindow()->showTab(options::OptionsTab::Calculator); },
+                this);
         t.calculator->present();
         break;
     case Tool::Focus: {
         CardSource source;
         source.selection = workspace_->selection();
-        for (int i = 0; i < slotCount; ++i) source.inputTexts[std::size_t(i)] = workspace_->inputText(i);
-        for (int i = 0; i < fieldCount; ++i) source.captions[std::size_t(i)] = workspace_->field(Field(i))->text();
+        for (int i = 0; i < slotCount; ++i)
+            source.inputTexts[std::size_t(i)] = workspace_->inputText(i);
+        for (int i = 0; i < fieldCount; ++i)
+            source.captions[std::size_t(i)] = workspace_->field(Field(i))->text();
         openFocusCard(this, source);
         break;
     }
@@ -307,7 +312,8 @@ void MainWindow::openTool(Tool tool) {
         if (!t.polygon) {
             t.polygon = new polygon::PolygonWindow(this);
             t.polygon->setAttribute(Qt::WA_DeleteOnClose);
-            connect(t.polygon, &polygon::PolygonWindow::closed, this, [this] { toolClosed(Tool::RegularPolygon); });
+            connect(t.polygon, &polygon::PolygonWindow::closed, this,
+                    [this] { toolClosed(Tool::RegularPolygon); });
         }
         t.polygon->present();
         break;
@@ -324,9 +330,13 @@ void MainWindow::toolClosed(Tool tool) {
     if (tool == Tool::FunctionGraph) markRailTool(1, false);
 }
 
-void MainWindow::applyInputAlignment(Qt::Alignment alignment) { workspace_->setInputAlignment(alignment); }
+void MainWindow::applyInputAlignment(Qt::Alignment alignment) {
+    workspace_->setInputAlignment(alignment);
+}
 
-void MainWindow::applyBackground(const QPixmap& picture) { surface_->setBackground(picture); }
+void MainWindow::applyBackground(const QPixmap& picture) {
+    surface_->setBackground(picture);
+}
 
 void MainWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -2,6 +2,8 @@
 
 #include "app/artwork/artwork.h"
 #include "common/resources.h"
+#include "common/ui/twips.h"
+#include "common/ui/widgets.h"
 #include "focus/capture.h"
 
 #include <QCoreApplication>
@@ -19,50 +21,7 @@
 namespace geo {
 namespace {
 
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-
 const QColor headerColour(192, 207, 255);
-
-QFont semibold(double points) {
-    QFont font(QStringLiteral("Segoe UI Semibold"));
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void setGround(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-// The border rectangle of the card: an outline only, so whatever lies on the card shows.
-class Outline : public QWidget {
-public:
-    Outline(QWidget* parent, const QColor& colour, int width)
-        : QWidget(parent), m_colour(colour), m_width(width) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const qreal half = m_width / 2.0;
-        painter.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-    }
-
-private:
-    QColor m_colour;
-    int m_width;
-};
 
 FocusCard::SaveDialog& saveDialogHook() {
     static FocusCard::SaveDialog hook;
@@ -78,18 +37,18 @@ QString standardSaveDialog(QWidget* parent, const QString& folder, const QString
 FocusCard::FocusCard(const CardSource& source, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmFocus"));
-    setGround(this, Qt::white);
+    fillBackground(this, Qt::white);
     resize(px(cardWidth), px(cardLayoutHeight));
 
     // Created first so that it lies under everything else on the card.
-    m_border = new Outline(this, headerColour, 5);
+    m_border = new ShapeWidget(this, headerColour, 5);
     m_border->setObjectName(QStringLiteral("Shape1"));
     m_border->setGeometry(0, px(cardBorderTop), px(cardWidth), px(borderHeight(cardLayoutHeight)));
 
     auto* header = addLabel(this, QStringLiteral("labelcaption"), 0, 0, 5895, 375);
     header->setText(QStringLiteral("   Tessaly Geometry Calculator"));
-    header->setFont(semibold(12));
-    setGround(header, headerColour);
+    header->setFont(semiboldFont(12));
+    fillBackground(header, headerColour);
 
     m_logo = addLabel(this, QStringLiteral("catch"), 5040, 0, 510, 405);
     m_logo->setPixmap(art::smallLogo(m_logo->size()));
@@ -98,22 +57,22 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent)
     m_frame = new QGroupBox(QStringLiteral("Sample"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(px(120), px(480), px(2655), px(2655));
-    m_frame->setFont(semibold(9));
-    setGround(m_frame, Qt::white);
+    m_frame->setFont(semiboldFont(9));
+    fillBackground(m_frame, Qt::white);
     m_frame->installEventFilter(this);
 
     m_pic = addLabel(m_frame, QStringLiteral("pic"), 120, 240, 2415, 2295);
     m_pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setGround(m_pic, Qt::white);
+    fillBackground(m_pic, Qt::white);
 
     m_title = addLabel(this, QStringLiteral("lbltitle"), 2880, 480, 2775, 495);
-    m_title->setFont(semibold(15));
-    setTextColour(m_title, QColor(192, 192, 255));
+    m_title->setFont(semiboldFont(15));
+    setTextColor(m_title, QColor(192, 192, 255));
 
     auto* rule = new QWidget(this);
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(px(2880), px(1080) - 1, px(5640) - px(2880), 2);
-    setGround(rule, QColor(128, 128, 128));
+    fillBackground(rule, QColor(128, 128, 128));
     rule->installEventFilter(this);
 
     static constexpr int inputTops[] = {1320, 1800, 2280, 2760};
@@ -125,10 +84,10 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent)
         m_values[k] =
             addLabel(this, QStringLiteral("ll(%1)").arg(k), 1920, resultTops[k], 3255, 375);
         for (QLabel* label : {m_inputs[k], m_names[k], m_values[k]})
-            label->setFont(semibold(12));
-        setTextColour(m_inputs[k], Qt::black);
-        setTextColour(m_names[k], QColor(128, 128, 255));
-        setTextColour(m_values[k], Qt::black);
+            label->setFont(semiboldFont(12));
+        setTextColor(m_inputs[k], Qt::black);
+        setTextColor(m_names[k], QColor(128, 128, 255));
+        setTextColor(m_values[k], Qt::black);
     }
 
     m_surface = new QLabel(this);

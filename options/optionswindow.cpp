@@ -4,6 +4,8 @@
 #include "common/resources.h"
 #include "options/mainwindowlook.h"
 
+#include "common/ui/widgets.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -160,14 +162,7 @@ void OptionsWindow::showTab(OptionsTab tab) {
     const int index = static_cast<int>(tab);
     ts_->setCurrentIndex(index);
     showFramesOf(index); // also when the tab was already the current one
-    if (!everShown_) {
-        everShown_ = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    presentWindow(this, everShown_);
 }
 
 void OptionsWindow::showFramesOf(int tabIndex) {

@@ -3,6 +3,8 @@
 #include "app/artwork/artwork.h"
 #include "app/help/clicks.h"
 #include "common/resources.h"
+#include "common/ui/twips.h"
+#include "common/ui/widgets.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -14,8 +16,6 @@
 namespace geo {
 namespace {
 
-using help::px;
-
 constexpr int boxWidth = 5430;
 constexpr int frameWidth = 5200;
 
@@ -26,86 +26,48 @@ struct Fold {
 constexpr Fold foldedIn{3495, 3315, 3500, "\\Data\\Image\\cmd_staff_01.jpg"};
 constexpr Fold foldedOut{5245, 5065, 5250, "\\Data\\Image\\cmd_staff_02.jpg"};
 
-QFont fontOf(const char* family, double points, bool bold) {
-    QFont f(QString::fromLatin1(family));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
-void setTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
-void setGround(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-class Outline : public QWidget {
-public:
-    Outline(QWidget* parent, const QColor& colour, int width)
-        : QWidget(parent), m_colour(colour), m_width(width) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const qreal half = m_width / 2.0;
-        painter.setPen(QPen(m_colour, m_width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        painter.drawRect(QRectF(rect()).adjusted(half, half, -half, -half));
-    }
-
-private:
-    QColor m_colour;
-    int m_width;
-};
-
 } // namespace
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
-    setGround(this, Qt::white);
+    fillBackground(this, Qt::white);
 
     art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
 
     // The border lies under the frame, as the drawn shapes of the ground do.
-    m_border = new Outline(this, QColor(128, 128, 255), 5);
+    m_border = new ShapeWidget(this, QColor(128, 128, 255), 5);
     m_border->setObjectName(QStringLiteral("Shape1"));
     watch(m_border, Role::Close);
 
     m_frame = new QFrame(this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->move(px(120), px(60));
-    setGround(m_frame, Qt::white);
+    fillBackground(m_frame, Qt::white);
     watch(m_frame, Role::Close);
 
-    const QFont semi12 = fontOf("Segoe UI Semibold", 12, true);
+    const QFont semi12 = makeFont("Segoe UI Semibold", 12, true);
     auto* english = addLabel(QStringLiteral("lbl(0)"), QStringLiteral(">English"), 120, 120, 0, 0,
                              semi12, Role::Close);
     english->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(english, QColor(128, 128, 128));
+    setTextColor(english, QColor(128, 128, 128));
 
     auto* brand = addLabel(QStringLiteral("lbl(1)"), QStringLiteral("Tessaly"), 1920, 240, 0, 0,
-                           fontOf("Verdana", 15, true), Role::Close);
-    setTextColour(brand, QColor(127, 157, 253));
+                           makeFont("Verdana", 15, true), Role::Close);
+    setTextColor(brand, QColor(127, 157, 253));
 
     auto* product = addLabel(QStringLiteral("lbl(2)"), QStringLiteral("Geometry Calculator"), 120,
-                             600, 0, 0, fontOf("Verdana", 14.25, true), Role::Close);
-    setTextColour(product, QColor(192, 192, 255));
+                             600, 0, 0, makeFont("Verdana", 14.25, true), Role::Close);
+    setTextColor(product, QColor(192, 192, 255));
 
     auto* edition = addLabel(QStringLiteral("lbl(3)"), QStringLiteral("Q8"), 2760, 840, 615, 615,
-                             fontOf("Segoe UI Semibold", 26.25, true), Role::Close);
-    setTextColour(edition, QColor(128, 128, 255));
+                             makeFont("Segoe UI Semibold", 26.25, true), Role::Close);
+    setTextColor(edition, QColor(128, 128, 255));
 
     addLabel(QStringLiteral("lbl(6)"), QStringLiteral("v 4.5.1"), 2160, 1200, 615, 255,
-             fontOf("Segoe UI Semibold", 9, true), Role::Close);
+             makeFont("Segoe UI Semibold", 9, true), Role::Close);
     addLabel(QStringLiteral("lbl(4)"), QStringLiteral("Professional"), 1800, 1440, 1575, 375,
-             fontOf("Segoe UI Semibold", 14.25, true), Role::Close);
+             makeFont("Segoe UI Semibold", 14.25, true), Role::Close);
 
     auto* logo = addLabel(QStringLiteral("imglogo"), {}, 3480, 420, 1485, 1155, {}, Role::Close);
     logo->setPixmap(art::smallLogo(logo->size()));
@@ -117,16 +79,16 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     addRule(QStringLiteral("Line3"), 2880);
 
     addLabel(QStringLiteral("lblstaff"), QStringLiteral("Staff"), 420, 2920, 495, 255,
-             fontOf("Segoe UI Semibold", 10.5, true), Role::Toggle);
+             makeFont("Segoe UI Semibold", 10.5, true), Role::Toggle);
     m_toggleIcon =
         addLabel(QStringLiteral("imgstaffcmd"), {}, 120, 3000, 240, 150, {}, Role::Toggle);
     m_toggleIcon->setScaledContents(true);
 
     auto* rights = addLabel(QStringLiteral("lbl(5)"), QStringLiteral("\u00A9 2024 Tessaly Project"),
-                            1920, 3000, 3135, 255, fontOf("Verdana", 9, true), Role::Close);
+                            1920, 3000, 3135, 255, makeFont("Verdana", 9, true), Role::Close);
     rights->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    const QFont credit = fontOf("Verdana", 9, false);
+    const QFont credit = makeFont("Verdana", 9, false);
     addLabel(QStringLiteral("wstaff(0)"), QStringLiteral("Team Leader  Tessaly Team"), 120, 3360,
              1935, 255, credit, Role::Close);
     addLabel(QStringLiteral("Label4"), QStringLiteral("Lead Designer  Tessaly Team"), 360, 3720,
@@ -134,13 +96,13 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     auto* programmer =
         addLabel(QStringLiteral("wstaff(2)"), QStringLiteral("Lead Programmer  Tessaly Team"), 360,
                  4080, 2415, 255, credit, Role::Close);
-    setGround(programmer, Qt::white);
+    fillBackground(programmer, Qt::white);
     addLabel(QStringLiteral("wstaff(3)"), QStringLiteral("Lead Artist  Tessaly Team"), 360, 4440,
              1695, 255, credit, Role::Close);
     auto* production =
         addLabel(QStringLiteral("Label3"), QStringLiteral("Tessaly Geometry Project"), 1800, 4720,
                  3255, 255, credit, Role::Close);
-    setTextColour(production, QColor(128, 128, 255));
+    setTextColor(production, QColor(128, 128, 255));
 
     m_unfolded = false;
     applyFold();
@@ -169,7 +131,7 @@ QWidget* AboutBox::addRule(const QString& name, int top) {
     auto* rule = new QWidget(m_frame);
     rule->setObjectName(name);
     rule->setGeometry(px(120), px(top) - 1, px(5040) - px(120), 2);
-    setGround(rule, QColor(192, 192, 192));
+    fillBackground(rule, QColor(192, 192, 192));
     watch(rule, Role::Inert);
     return rule;
 }

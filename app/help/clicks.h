@@ -15,8 +15,4 @@ inline bool isLeftClick(const QEvent* event) {
            static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
 }
 
-inline constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
-
 } // namespace geo::help

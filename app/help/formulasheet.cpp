@@ -3,6 +3,7 @@
 #include "app/artwork/artwork.h"
 #include "app/help/clicks.h"
 #include "common/resources.h"
+#include "common/ui/twips.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -13,8 +14,6 @@
 #include <iterator>
 
 namespace geo {
-
-using help::px;
 
 const FormulaSheet::Entry FormulaSheet::entries[8] = {
     {"Triangle(Triangle;RightTriangle;EquilateralTriangle)",

@@ -2,8 +2,45 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace geo {
+
+QFont makeFont(const char* family, double points, bool bold) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    p.setColor(QPalette::ButtonText, color);
+    widget->setPalette(p);
+}
+
+void fillBackground(QWidget* widget, const QColor& color) {
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, color);
+    p.setColor(QPalette::Base, color);
+    p.setColor(QPalette::Button, color);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+
+void presentWindow(QWidget* window, bool& everShown) {
+    if (!everShown) {
+        everShown = true;
+        if (const QScreen* screen = window->screen())
+            window->move(screen->availableGeometry().center() -
+                         QPoint(window->width() / 2, window->height() / 2));
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
 
 ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
 
@@ -20,7 +57,8 @@ void ClickableLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     drawFrame(&painter);
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextShowMnemonic | Qt::TextWordWrap, text());
+    painter.drawText(contentsRect(), int(alignment()) | Qt::TextShowMnemonic | Qt::TextWordWrap,
+                     text());
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

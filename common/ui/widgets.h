@@ -8,6 +8,15 @@
 
 namespace geo {
 
+QFont makeFont(const char* family, double points, bool bold = true);
+inline QFont semiboldFont(double points, bool bold = true) {
+    return makeFont("Segoe UI Semibold", points, bold);
+}
+void setTextColor(QWidget* widget, const QColor& color);
+void fillBackground(QWidget* widget, const QColor& color);
+// Shows a tool window, centred on the screen the first time, and brings it to the front.
+void presentWindow(QWidget* window, bool& everShown);
+
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:

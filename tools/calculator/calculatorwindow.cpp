@@ -3,6 +3,8 @@
 #include "app/artwork/artwork.h"
 #include "options/sharedsettings.h"
 
+#include "common/ui/widgets.h"
+
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -178,14 +180,7 @@ void CalculatorWindow::refresh() {
 }
 
 void CalculatorWindow::present() {
-    if (!everShown_) {
-        everShown_ = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    presentWindow(this, everShown_);
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {

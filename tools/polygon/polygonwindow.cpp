@@ -3,6 +3,8 @@
 #include "app/artwork/artwork.h"
 #include "tools/polygon/polygon.h"
 
+#include "common/ui/widgets.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
@@ -121,14 +123,7 @@ PolygonWindow::PolygonWindow(QWidget* parent)
 }
 
 void PolygonWindow::present() {
-    if (!everShown_) {
-        everShown_ = true;
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
-    }
-    show();
-    raise();
-    activateWindow();
+    presentWindow(this, everShown_);
 }
 
 void PolygonWindow::calculate() {

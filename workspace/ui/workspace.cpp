@@ -22,30 +22,6 @@ const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen
 const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
 const QColor grey = bgr(0x00808080);
 
-QFont uiFont(double points, bool bold = true) {
-    QFont font(QStringLiteral("Segoe UI Semibold"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-void fillBackground(QWidget* w, QColor color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, color);
-    p.setColor(QPalette::Base, color);
-    p.setColor(QPalette::Button, color);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void setTextColor(QWidget* w, QColor color) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, color);
-    p.setColor(QPalette::Text, color);
-    p.setColor(QPalette::ButtonText, color);
-    w->setPalette(p);
-}
-
 // Typing stops at 14 characters. Text written by the program (a completed side) is not
 // validated and so may be longer, as the number-to-text rule can give 15 digits.
 class InputLengthValidator : public QValidator {
@@ -67,20 +43,31 @@ const MethodReset methodResets[15] = {
     {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
     {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
     {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
-    {true, 4, {Field::Square, Field::Circumference, Field::Diagonal, Field::Determine, Field::Side0b}},
+    {true,
+     4,
+     {Field::Square, Field::Circumference, Field::Diagonal, Field::Determine, Field::Side0b}},
     {true, 4, {Field::Square, Field::Circumference, Field::Determine, Field::Side0a}},
     {true, 4, {Field::Square, Field::Circumference, Field::Diagonal, Field::Side0a}},
     {true, 4, {Field::Square, Field::Circumference}},
-    {true, 1, {Field::Square, Field::Circumference, Field::Diameter, Field::Radius, Field::Determine}},
+    {true,
+     1,
+     {Field::Square, Field::Circumference, Field::Diameter, Field::Radius, Field::Determine}},
     {false, 0, {}},
     {false, 0, {}},
     {false, 0, {}},
-    {true, 2, {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
-    {true, 2,
+    {true,
+     2,
+     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
+    {true,
+     2,
      {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter,
       Field::Generatrix, Field::Side0h}},
-    {true, 4, {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix, Field::Side0h}},
-    {true, 1, {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
+    {true,
+     4,
+     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix, Field::Side0h}},
+    {true,
+     1,
+     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
 };
 
 // Slots whose text an edit copies into, for the variants that force sides to be equal.
@@ -124,14 +111,17 @@ void Workspace::buildRail(QWidget* surface) {
         entry->setGeometry(twipRect(0, info.railTop, 1215, 375));
         fillBackground(entry, paleViolet);
         entry->setWordWrap(true);
-        const bool twoLines = info.family == Family::CircularCylinder || info.family == Family::FrustumOfACone;
-        const bool small = info.family == Family::Quadrilateral || info.family == Family::CircularCone;
+        const bool twoLines =
+            info.family == Family::CircularCylinder || info.family == Family::FrustumOfACone;
+        const bool small =
+            info.family == Family::Quadrilateral || info.family == Family::CircularCone;
         if (!twoLines) {
             // Narrow the letters where a substitute font runs wider than the rail.
-            QFont font = uiFont(small ? 9.75 : 14.25);
+            QFont font = semiboldFont(small ? 9.75 : 14.25);
             for (int stretch = 100; stretch > 70; stretch -= 4) {
                 font.setStretch(stretch);
-                if (QFontMetrics(font).horizontalAdvance(entry->text()) <= entry->width() - 4) break;
+                if (QFontMetrics(font).horizontalAdvance(entry->text()) <= entry->width() - 4)
+                    break;
             }
             entry->setFont(font);
             entry->setAlignment(Qt::AlignCenter);
@@ -139,7 +129,8 @@ void Workspace::buildRail(QWidget* surface) {
             entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
         setTextColor(entry, i == 0 ? sideBlue : QColor(Qt::black));
-        connect(entry, &ClickableLabel::clicked, this, [this, family = info.family] { selectFamily(family); });
+        connect(entry, &ClickableLabel::clicked, this,
+                [this, family = info.family] { selectFamily(family); });
         railEntries_[std::size_t(i)] = entry;
 
         auto* line = new LineWidget(surface, bgr(0x00FF0000), 2);
@@ -158,7 +149,7 @@ void Workspace::buildSelectors(QWidget* surface) {
     method->setObjectName(QStringLiteral("Label7"));
     method->setGeometry(twipRect(1440, 735, 900, 315));
     for (QLabel* l : {type, method}) {
-        l->setFont(uiFont(9));
+        l->setFont(semiboldFont(9));
         setTextColor(l, grey);
     }
 
@@ -166,9 +157,10 @@ void Workspace::buildSelectors(QWidget* surface) {
         auto* combo = new QComboBox(surface);
         combo->setObjectName(QLatin1String(info.variantSelector));
         combo->setGeometry(twipRect(2400, 240, 2415, 375));
-        combo->setFont(uiFont(9.75));
+        combo->setFont(semiboldFont(9.75));
         fillBackground(combo, bgr(0x00F98992));
-        for (const Variant& v : info.variants) combo->addItem(QLatin1String(v.entry));
+        for (const Variant& v : info.variants)
+            combo->addItem(QLatin1String(v.entry));
         combo->setVisible(info.family == Family::Triangle);
         variantSelectors_[std::size_t(info.family)] = combo;
         switch (info.family) {
@@ -193,14 +185,15 @@ void Workspace::buildSelectors(QWidget* surface) {
         auto* combo = new QComboBox(surface);
         combo->setObjectName(QLatin1String(refs[i].name));
         combo->setGeometry(twipRect(2400, 720, 2415, 345));
-        combo->setFont(uiFont(9));
+        combo->setFont(semiboldFont(9));
         fillBackground(combo, paleViolet);
         for (const Configuration& c : variantInfo(refs[i].family, refs[i].variant).methods)
             combo->addItem(QLatin1String(c.method));
         combo->setVisible(i == 0);
         methodSelectors_[i] = combo;
         if (methodResets[i].hasProcedure)
-            connect(combo, &QComboBox::currentIndexChanged, this, [this, i] { methodSelected(int(i)); });
+            connect(combo, &QComboBox::currentIndexChanged, this,
+                    [this, i] { methodSelected(int(i)); });
     }
 }
 
@@ -209,12 +202,13 @@ void Workspace::buildInputs(QWidget* surface) {
         auto* label = new QLabel(QLatin1String(info.defaultCaption), surface);
         label->setObjectName(QLatin1String(info.name));
         label->setGeometry(twipRect(info.left, info.top, info.width, info.height));
-        label->setFont(uiFont(info.fontSize));
+        label->setFont(semiboldFont(info.fontSize));
         label->setWordWrap(info.height > 375 || info.fontSize < 10);
         setTextColor(label, sideBlue);
         sideLabels_[std::size_t(&info - sideLabels().data())] = label;
     }
-    for (QLabel* l : sideLabels_) l->hide();
+    for (QLabel* l : sideLabels_)
+        l->hide();
     for (SideLabel shown : {SideLabel::Label0a, SideLabel::Label0b, SideLabel::Label0c})
         sideLabels_[std::size_t(shown)]->show();
 
@@ -222,7 +216,7 @@ void Workspace::buildInputs(QWidget* surface) {
         auto* edit = new QLineEdit(surface);
         edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         edit->setGeometry(twipRect(slotLeft, slotTops[std::size_t(i)], slotWidth, slotHeight));
-        edit->setFont(uiFont(14.25));
+        edit->setFont(semiboldFont(14.25));
         edit->setValidator(new InputLengthValidator(edit));
         edit->setDragEnabled(true);
         QPalette p = edit->palette();
@@ -239,7 +233,7 @@ void Workspace::buildInputs(QWidget* surface) {
 void Workspace::buildResults(QWidget* surface) {
     title_ = new QLabel(QStringLiteral("Triangle(Triangle)"), surface);
     title_->setObjectName(QStringLiteral("labelv"));
-    title_->setFont(uiFont(12));
+    title_->setFont(semiboldFont(12));
     title_->setAlignment(Qt::AlignCenter);
     title_->setWordWrap(true);
     fillBackground(title_, paleViolet);
@@ -259,22 +253,34 @@ void Workspace::buildResults(QWidget* surface) {
         fields_[std::size_t(&info - fields().data())] = label;
         label->hide();
     }
-    for (Field shown : {Field::Square, Field::Circumference, Field::Determine}) field(shown)->show();
-    connect(fields_[std::size_t(Field::Determine)], &ClickableLabel::clicked, this, [this] { determine(); });
+    for (Field shown : {Field::Square, Field::Circumference, Field::Determine})
+        field(shown)->show();
+    connect(fields_[std::size_t(Field::Determine)], &ClickableLabel::clicked, this,
+            [this] { determine(); });
 
     hint_ = new QLabel(QStringLiteral("Side a = Side c ; Side b = Side d"), surface);
     hint_->setObjectName(QStringLiteral("labelattention"));
     hint_->setGeometry(twipRect(5040, 5280, 4200, 255));
     hint_->setAlignment(Qt::AlignCenter);
-    hint_->setFont(uiFont(9));
+    hint_->setFont(semiboldFont(9));
     hint_->hide();
 }
 
-QLabel* Workspace::field(Field f) const { return fields_[std::size_t(f)]; }
-QLabel* Workspace::titleLabel() const { return title_; }
-QLabel* Workspace::picture() const { return picture_; }
-QComboBox* Workspace::variantSelector(Family family) const { return variantSelectors_[std::size_t(family)]; }
-QComboBox* Workspace::methodSelector(int index) const { return methodSelectors_[std::size_t(index)]; }
+QLabel* Workspace::field(Field f) const {
+    return fields_[std::size_t(f)];
+}
+QLabel* Workspace::titleLabel() const {
+    return title_;
+}
+QLabel* Workspace::picture() const {
+    return picture_;
+}
+QComboBox* Workspace::variantSelector(Family family) const {
+    return variantSelectors_[std::size_t(family)];
+}
+QComboBox* Workspace::methodSelector(int index) const {
+    return methodSelectors_[std::size_t(index)];
+}
 
 QComboBox* Workspace::methodSelectorOf(Family family, int variant) const {
     return methodSelectors_[std::size_t(methodSelectorIndex(family, variant))];
@@ -296,8 +302,12 @@ Selection Workspace::selection() const {
     return s;
 }
 
-QString Workspace::inputText(int slot) const { return inputs_[std::size_t(slot)]->text(); }
-QString Workspace::titleText() const { return title_->text(); }
+QString Workspace::inputText(int slot) const {
+    return inputs_[std::size_t(slot)]->text();
+}
+QString Workspace::titleText() const {
+    return title_->text();
+}
 
 void Workspace::setTitle(const QString& title) {
     title_->setText(title);
@@ -305,16 +315,27 @@ void Workspace::setTitle(const QString& title) {
     title_->setFixedHeight(std::max(px(375), title_->heightForWidth(title_->width())));
 }
 
-void Workspace::setCaption(Field f, const QString& caption) { field(f)->setText(caption); }
-void Workspace::setInputText(int slot, const QString& text) { inputs_[std::size_t(slot)]->setText(text); }
-void Workspace::unlockFocus() { setFocusAvailable(true); }
+void Workspace::setCaption(Field f, const QString& caption) {
+    field(f)->setText(caption);
+}
+void Workspace::setInputText(int slot, const QString& text) {
+    inputs_[std::size_t(slot)]->setText(text);
+}
+void Workspace::unlockFocus() {
+    setFocusAvailable(true);
+}
 
-void Workspace::setFocusAvailable(bool available) { emit focusAvailabilityChanged(available); }
+void Workspace::setFocusAvailable(bool available) {
+    emit focusAvailabilityChanged(available);
+}
 
-void Workspace::setWindowShortcuts(const QList<QKeySequence>& shortcuts) { windowShortcuts_ = shortcuts; }
+void Workspace::setWindowShortcuts(const QList<QKeySequence>& shortcuts) {
+    windowShortcuts_ = shortcuts;
+}
 
 void Workspace::setInputAlignment(Qt::Alignment alignment) {
-    for (QLineEdit* edit : inputs_) edit->setAlignment(alignment);
+    for (QLineEdit* edit : inputs_)
+        edit->setAlignment(alignment);
 }
 
 bool Workspace::eventFilter(QObject* watched, QEvent* event) {
@@ -350,12 +371,17 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- Calculate, Clear and the verdict shortcut ----------------------------------------
 
-void Workspace::calculate() { geo::calculate(*this); }
+void Workspace::calculate() {
+    geo::calculate(*this);
+}
 
 void Workspace::clear() {
-    for (QLineEdit* edit : inputs_) edit->setText(QString());
-    for (const FieldInfo& info : fields()) setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
-    if (currentFamily()) setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
+    for (QLineEdit* edit : inputs_)
+        edit->setText(QString());
+    for (const FieldInfo& info : fields())
+        setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
+    if (currentFamily())
+        setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
 }
 
 void Workspace::determine() {
@@ -365,8 +391,10 @@ void Workspace::determine() {
         int entry;
     };
     static const Shortcut shortcuts[] = {
-        {"RightTriangle", Family::Triangle, 1}, {"EquilateralTriangle", Family::Triangle, 2},
-        {"Square", Family::Quadrilateral, 2},   {"Circle", Family::Circle, 0},
+        {"RightTriangle", Family::Triangle, 1},
+        {"EquilateralTriangle", Family::Triangle, 2},
+        {"Square", Family::Quadrilateral, 2},
+        {"Circle", Family::Circle, 0},
         {"Cube", Family::Cuboid, 1},
     };
     // Each test reads the caption anew: after a switch the field is idle and no later
@@ -388,19 +416,27 @@ void Workspace::mirror(int slot) {
     if (!family) return;
     const Selection s = selection();
     const Copies* copies = nullptr;
-    if (*family == Family::Triangle && s.variant == 2) copies = &threeEqual;
-    else if (*family == Family::Quadrilateral && s.variant == 0) copies = &rectangleCopies;
-    else if (*family == Family::Quadrilateral && s.variant == 2) copies = &fourEqual;
-    else if (*family == Family::Quadrilateral && s.variant == 3 && s.method == 1) copies = &legCopies;
-    else if (*family == Family::Cuboid && s.variant == 1) copies = &threeEqual;
+    if (*family == Family::Triangle && s.variant == 2)
+        copies = &threeEqual;
+    else if (*family == Family::Quadrilateral && s.variant == 0)
+        copies = &rectangleCopies;
+    else if (*family == Family::Quadrilateral && s.variant == 2)
+        copies = &fourEqual;
+    else if (*family == Family::Quadrilateral && s.variant == 3 && s.method == 1)
+        copies = &legCopies;
+    else if (*family == Family::Cuboid && s.variant == 1)
+        copies = &threeEqual;
     if (!copies) return;
     // Each copy that changes its target is an input change of its own, nested here.
-    for (int target : (*copies)[std::size_t(slot)]) inputs_[std::size_t(target)]->setText(inputs_[std::size_t(slot)]->text());
+    for (int target : (*copies)[std::size_t(slot)])
+        inputs_[std::size_t(target)]->setText(inputs_[std::size_t(slot)]->text());
 }
 
 void Workspace::resetResults() {
-    if (currentFamily()) setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
-    for (const FieldInfo& info : fields()) setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
+    if (currentFamily())
+        setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
+    for (const FieldInfo& info : fields())
+        setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
     setFocusAvailable(false);
 }
 
@@ -428,13 +464,17 @@ void Workspace::selectFamily(Family family) {
     emptySlots(slotCount);
     setTitle(QLatin1String(variantInfo(family, 0).title));
     setFrameHeight(first.frameHeight);
-    for (int i = 0; i < familyCount; ++i) variantSelectors_[std::size_t(i)]->setVisible(i == int(family));
+    for (int i = 0; i < familyCount; ++i)
+        variantSelectors_[std::size_t(i)]->setVisible(i == int(family));
     variantSelectors_[std::size_t(family)]->setCurrentIndex(0);
-    for (const FieldInfo& f : fields()) setCaption(Field(&f - fields().data()), QLatin1String(f.idle));
+    for (const FieldInfo& f : fields())
+        setCaption(Field(&f - fields().data()), QLatin1String(f.idle));
     showResults(first, false);
     QComboBox* firstMethods = methodSelectorOf(family, 0);
-    for (QComboBox* combo : methodSelectors_) combo->setVisible(combo == firstMethods);
-    for (QComboBox* combo : methodSelectors_) combo->setCurrentIndex(0);
+    for (QComboBox* combo : methodSelectors_)
+        combo->setVisible(combo == firstMethods);
+    for (QComboBox* combo : methodSelectors_)
+        combo->setCurrentIndex(0);
     showHint(first);
 }
 
@@ -473,7 +513,8 @@ void Workspace::methodSelected(int selectorIndex) {
     if (ref.family == Family::Quadrilateral && ref.variant == 0 && m == 0) hint_->hide();
     const MethodReset& reset = methodResets[selectorIndex];
     emptySlots(reset.slotsEmptied);
-    for (Field f : reset.idle) setCaption(f, QLatin1String(fieldInfo(f).idle));
+    for (Field f : reset.idle)
+        setCaption(f, QLatin1String(fieldInfo(f).idle));
     setTitle(QLatin1String(variantInfo(ref.family, ref.variant).title));
 }
 
@@ -518,11 +559,13 @@ void Workspace::showSideLabels(const Configuration& c) {
         }
         shown[std::size_t(use->label)] = true;
     }
-    for (int i = 0; i < sideLabelCount; ++i) sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
+    for (int i = 0; i < sideLabelCount; ++i)
+        sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
 }
 
 void Workspace::showSlots(const Configuration& c) {
-    for (int i = 0; i < slotCount; ++i) inputs_[std::size_t(i)]->setVisible(c.slotUses[std::size_t(i)].has_value());
+    for (int i = 0; i < slotCount; ++i)
+        inputs_[std::size_t(i)]->setVisible(c.slotUses[std::size_t(i)].has_value());
 }
 
 void Workspace::showResults(const Configuration& c, bool makeIdle) {
@@ -533,7 +576,8 @@ void Workspace::showResults(const Configuration& c, bool makeIdle) {
         label->move(label->x(), px(row.top));
         shown[std::size_t(row.field)] = true;
     }
-    for (int i = 0; i < fieldCount; ++i) fields_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
+    for (int i = 0; i < fieldCount; ++i)
+        fields_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
 }
 
 void Workspace::showHint(const Configuration& c) {
@@ -542,14 +586,18 @@ void Workspace::showHint(const Configuration& c) {
 }
 
 void Workspace::hideAngleLabels() {
-    for (SideLabel l : {SideLabel::AngleA, SideLabel::AngleB, SideLabel::AngleC}) sideLabels_[std::size_t(l)]->hide();
+    for (SideLabel l : {SideLabel::AngleA, SideLabel::AngleB, SideLabel::AngleC})
+        sideLabels_[std::size_t(l)]->hide();
 }
 
 void Workspace::emptySlots(int count) {
-    for (int i = 0; i < count; ++i) inputs_[std::size_t(i)]->setText(QString());
+    for (int i = 0; i < count; ++i)
+        inputs_[std::size_t(i)]->setText(QString());
 }
 
-void Workspace::setFrameHeight(int twips) { frame_->resize(frame_->width(), px(twips)); }
+void Workspace::setFrameHeight(int twips) {
+    frame_->resize(frame_->width(), px(twips));
+}
 
 void Workspace::loadPicture(const char* fileName) {
     // A missing or unreadable picture leaves the previous one.
