@@ -84,15 +84,7 @@ private slots:
         QVERIFY(action("clear")->icon().isNull());
     }
 
-    void configurations_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(configurationTable)); ++i) {
-            const ConfigurationRow& r = configurationTable[i];
-            QTest::addRow("%s / %s", variantInfo(Family(r.family), r.variant).entry,
-                          configuration(Family(r.family), r.variant, r.method).method)
-                << i;
-        }
-    }
+    void configurations_data() { addConfigurationRows(); }
     void configurations() {
         QFETCH(int, row);
         const ConfigurationRow& r = configurationTable[row];

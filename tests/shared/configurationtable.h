@@ -1,5 +1,10 @@
 #pragma once
 
+#include "workspace/catalogue.h"
+
+#include <QTest>
+#include <iterator>
+
 // The configuration table as the user sees it, one row per (variant, method), written
 // out independently of the catalogue so that tests can hold the catalogue and the
 // main window against it.
@@ -93,3 +98,16 @@ inline constexpr ConfigurationRow configurationTable[] = {
     {7, 0, 1, "Rradius:Diameter:1320|-|-|-", 1750,
      "labelvolume:3360,labelsurfacearea:3840,labelradius:4320", "-"},
 };
+
+// One data row per configuration, named after its variant and method, with its index
+// into configurationTable as column "row".
+inline void addConfigurationRows() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(configurationTable)); ++i) {
+        const ConfigurationRow& r = configurationTable[i];
+        const auto family = geo::Family(r.family);
+        QTest::addRow("%s / %s", geo::variantInfo(family, r.variant).entry,
+                      geo::configuration(family, r.variant, r.method).method)
+            << i;
+    }
+}
