@@ -338,6 +338,12 @@ void MainWindow::applyBackground(const QPixmap& picture) {
     surface_->setBackground(picture);
 }
 
+void MainWindow::prepareFirstShow() {
+    ensurePolished();
+    (void)grab();
+    (void)winId(); // the native window too
+}
+
 void MainWindow::showCentred() {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

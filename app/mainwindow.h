@@ -17,8 +17,17 @@ class LineWidget;
 class Workspace;
 
 // The tool windows the main window launches, each a single instance.
-enum class Tool { TextBoard, Calculator, Palette, RegularPolygon, FunctionGraph, Focus, Options,
-                  Formula, About };
+enum class Tool {
+    TextBoard,
+    Calculator,
+    Palette,
+    RegularPolygon,
+    FunctionGraph,
+    Focus,
+    Options,
+    Formula,
+    About
+};
 
 // The main window's client area: the background picture drawn at its own size over the
 // window's ground.
@@ -50,6 +59,9 @@ public:
     // A tool window with a rail entry was closed: the entry loses its mark.
     void toolClosed(Tool tool);
     void showCentred();
+    // Lays out and renders the window once while it is hidden, so that its first
+    // showing finds fonts, glyphs and pictures ready.
+    void prepareFirstShow();
 
     // What the Options window applies.
     void applyInputAlignment(Qt::Alignment alignment) override;
@@ -64,7 +76,8 @@ private:
     void load();
     void markRailTool(int index, bool marked);
     void setFocusAvailable(bool available);
-    QAction* addAction(QMenu* menu, const char* name, const char* caption, QKeySequence shortcut = {});
+    QAction* addAction(QMenu* menu, const char* name, const char* caption,
+                       QKeySequence shortcut = {});
 
     Surface* surface_ = nullptr;
     Workspace* workspace_ = nullptr;

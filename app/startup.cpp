@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QStyleFactory>
-#include <QTimer>
 #include <memory>
 
 namespace geo {
@@ -17,19 +16,23 @@ void prepareApplication(QApplication& app) {
 }
 
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown) {
-    prepareApplication(app);
     std::unique_ptr<MainWindow> main;
+    // Everything the main window needs is done while the logo is on screen, so that
+    // showing it at the tick costs only its first paint.
+    auto build = [&] {
+        if (main) return;
+        prepareApplication(app);
+        main = std::make_unique<MainWindow>();
+        main->prepareFirstShow();
+    };
     auto* logo = new StartupWindow([&] {
-        if (!main) main = std::make_unique<MainWindow>();
+        build();
         main->showCentred();
         if (mainWindowShown) mainWindowShown(main.get());
     });
+    // The logo comes first on screen; the rest follows right after its first paint.
+    logo->setAfterFirstPaint(build);
     logo->show();
-    // The main window is built while the logo is on screen, so that showing it at the
-    // tick costs only its first paint.
-    QTimer::singleShot(0, &app, [&] {
-        if (!main) main = std::make_unique<MainWindow>();
-    });
     return app.exec();
 }
 

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <utility>
 
 namespace geo {
 
@@ -15,6 +16,11 @@ StartupWindow::StartupWindow(std::function<void()> finished)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       timer_(new QTimer(this)), finished_(std::move(finished)) {
     setObjectName(QStringLiteral("loadanimation"));
+    timer_->setObjectName(QStringLiteral("Timer1"));
+    timer_->setInterval(1000);
+    timer_->setTimerType(Qt::PreciseTimer); // one second, not "about" one
+    connect(timer_, &QTimer::timeout, this, &StartupWindow::tick);
+    timer_->start();
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6510), px(5130));
@@ -28,15 +34,12 @@ StartupWindow::StartupWindow(std::function<void()> finished)
     logo_ = QPixmap::fromImage(image);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    timer_->setObjectName(QStringLiteral("Timer1"));
-    timer_->setInterval(1000);
-    connect(timer_, &QTimer::timeout, this, &StartupWindow::tick);
-    timer_->start();
 }
 
 void StartupWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap((width() - logo_.width()) / 2, (height() - logo_.height()) / 2, logo_);
+    if (afterFirstPaint_) QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, {}));
 }
 
 void StartupWindow::tick() {

@@ -16,6 +16,8 @@ public:
     // `finished` runs at the first tick, after the window has closed itself.
     explicit StartupWindow(std::function<void()> finished);
     int ticks() const { return ticks_; }
+    // Runs once, just after the logo has first been painted.
+    void setAfterFirstPaint(std::function<void()> work) { afterFirstPaint_ = std::move(work); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -27,6 +29,7 @@ private:
     QTimer* timer_;
     int ticks_ = 0;
     std::function<void()> finished_;
+    std::function<void()> afterFirstPaint_;
 };
 
 } // namespace geo

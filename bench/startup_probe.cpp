@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,25 +38,35 @@ long residentKb() {
     return -1;
 }
 
-// Reports once, at the end of the first paint of the watched window.
+// Watches every paint of the application: notes the first paint of the start-up logo
+// and reports at the end of the first paint of the main window's client area.
 class PaintWatch : public QObject {
 public:
-    PaintWatch(long long t0, long long subtractNs) : t0_(t0), subtract_(subtractNs) {}
+    PaintWatch(long long t0, long long subtractNs, QString logoName, QString mainName)
+        : t0_(t0), subtract_(subtractNs), logoName_(std::move(logoName)),
+          mainName_(std::move(mainName)) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !done_) {
-            done_ = true;
-            QTimer::singleShot(0, [this] {
-                const double ms = double(nowNs() - t0_ - subtract_) / 1e6;
-                std::printf("%.3f %ld\n", ms, residentKb());
-                std::fflush(stdout);
-                std::_Exit(0);
-            });
+        if (event->type() == QEvent::Paint) {
+            if (logoNs_ < 0 && watched->objectName() == logoName_) logoNs_ = nowNs() - t0_;
+            // A paint of a hidden widget is a render into a pixmap, not the screen.
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (!done_ && widget && widget->isVisible() && watched->objectName() == mainName_) {
+                done_ = true;
+                QTimer::singleShot(0, [this] {
+                    const double ms = double(nowNs() - t0_ - subtract_) / 1e6;
+                    std::printf("%.3f %ld %.3f\n", ms, residentKb(), double(logoNs_) / 1e6);
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                });
+            }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
     long long t0_, subtract_;
+    long long logoNs_ = -1;
+    QString logoName_, mainName_;
     bool done_ = false;
 };
 
@@ -66,15 +77,18 @@ int main(int argc, char* argv[]) {
     const long long t0 = t0Text ? std::atoll(t0Text) : nowNs();
     QApplication app(argc, argv);
 #ifdef PROBE_GEOMETRY
-    PaintWatch watch(t0, 1000LL * 1000 * 1000); // less the one-second logo
-    return geo::runApplication(app, [&](geo::MainWindow* w) { w->centralWidget()->installEventFilter(&watch); });
+    PaintWatch watch(t0, 1000LL * 1000 * 1000, QStringLiteral("loadanimation"),
+                     QStringLiteral("surface"));
+    app.installEventFilter(&watch); // the main window's time is less the one-second logo
+    return geo::runApplication(app);
 #else
-    PaintWatch watch(t0, 0);
+    PaintWatch watch(t0, 0, QStringLiteral("bare"), QStringLiteral("bare"));
+    app.installEventFilter(&watch);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.menuBar()->addMenu(QStringLiteral("Edit"))->addAction(QStringLiteral("Cut"));
     window.setCentralWidget(new QWidget);
-    window.centralWidget()->installEventFilter(&watch);
+    window.centralWidget()->setObjectName(QStringLiteral("bare"));
     window.resize(624, 413);
     window.show();
     return app.exec();
