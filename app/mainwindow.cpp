@@ -299,13 +299,16 @@ void MainWindow::openTool(Tool tool) {
         for (int i = 0; i < fieldCount; ++i)
             source.captions[std::size_t(i)] = workspace_->field(Field(i))->text();
         openFocusCard(this, source);
+        activateWindow(); // keyboard input comes back here when the modal window closes
         break;
     }
     case Tool::Formula:
         openFormulaSheet(this);
+        activateWindow();
         break;
     case Tool::About:
         openAboutBox(this);
+        activateWindow();
         break;
     case Tool::RegularPolygon:
         markRailTool(0, true);

@@ -127,6 +127,7 @@ void FocusCard::fill(const CardSource& source) {
         m_inputs[k]->setVisible(input);
         const bool result = k < card.results.size();
         m_names[k]->setText(result ? card.results[k].name : QString());
+        fitTextToWidth(m_names[k]);
         m_values[k]->setText(result ? card.results[k].value : QString());
         m_names[k]->setVisible(result);
         m_values[k]->setVisible(result);

@@ -1,5 +1,6 @@
 #include "common/ui/widgets.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -28,6 +29,15 @@ void fillBackground(QWidget* widget, const QColor& color) {
     p.setColor(QPalette::Button, color);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
+}
+
+void fitTextToWidth(QLabel* label) {
+    QFont font = label->font();
+    for (int stretch = 100; stretch >= 70; stretch -= 4) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2) break;
+    }
+    label->setFont(font);
 }
 
 void presentWindow(QWidget* window, bool& everShown) {

@@ -14,6 +14,9 @@ inline QFont semiboldFont(double points, bool bold = true) {
 }
 void setTextColor(QWidget* widget, const QColor& color);
 void fillBackground(QWidget* widget, const QColor& color);
+// Narrows the label's letters (font stretch) until its one-line text fits its width;
+// the free fonts that stand in for the named ones run wider than those did.
+void fitTextToWidth(QLabel* label);
 // Shows a tool window, centred on the screen the first time, and brings it to the front.
 void presentWindow(QWidget* window, bool& everShown);
 

@@ -9,7 +9,6 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
@@ -116,14 +115,8 @@ void Workspace::buildRail(QWidget* surface) {
         const bool small =
             info.family == Family::Quadrilateral || info.family == Family::CircularCone;
         if (!twoLines) {
-            // Narrow the letters where a substitute font runs wider than the rail.
-            QFont font = semiboldFont(small ? 9.75 : 14.25);
-            for (int stretch = 100; stretch > 70; stretch -= 4) {
-                font.setStretch(stretch);
-                if (QFontMetrics(font).horizontalAdvance(entry->text()) <= entry->width() - 4)
-                    break;
-            }
-            entry->setFont(font);
+            entry->setFont(semiboldFont(small ? 9.75 : 14.25));
+            fitTextToWidth(entry);
             entry->setAlignment(Qt::AlignCenter);
         } else {
             entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
