@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
 
@@ -434,6 +435,32 @@ private slots:
         action("rpc")->trigger();
         QVERIFY(find("frmRPC")->isVisible());
         QVERIFY(shown("lle(0)"));
+    }
+
+    void figurePictures() {
+        // Only two pictures exist: a missing one leaves the previous picture in place.
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Data/Image/Shape")));
+        QImage image(20, 20, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(root.filePath(QStringLiteral("Data/Image/Shape/Triangle-Triangle.jpg"))));
+        image.fill(Qt::blue);
+        QVERIFY(image.save(root.filePath(QStringLiteral("Data/Image/Shape/Cuboid-Cube.jpg"))));
+        setResourceRoot(root.path());
+        delete window;
+        window = new MainWindow;
+        window->show();
+        auto pictureFile = [&] { return label("pic")->property("pictureFile").toString(); };
+        QCOMPARE(pictureFile(), QStringLiteral("Triangle-Triangle.jpg"));
+        click("Sglobe");
+        QCOMPARE(pictureFile(), QStringLiteral("Triangle-Triangle.jpg"));
+        QCOMPARE(caption("labelv"), QStringLiteral("Globe"));
+        click("Scuboid");
+        combo("combocuboid")->setCurrentIndex(1); // asks for "cuboid-Cube.jpg"
+        QCOMPARE(pictureFile(), QStringLiteral("Cuboid-Cube.jpg"));
+        const QColor shown = label("pic")->pixmap().toImage().pixelColor(5, 5);
+        QVERIFY(shown.blue() > 200 && shown.red() < 60); // the cube's picture, not the triangle's
+        setResourceRoot({});
     }
 
     void worksWithoutDataFolder() {
