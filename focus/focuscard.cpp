@@ -29,7 +29,26 @@ FocusCard::SaveDialog& saveDialogHook() {
 }
 
 QString standardSaveDialog(QWidget* parent, const QString& folder, const QString& filter) {
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter);
+    QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setObjectName(QStringLiteral("cdl"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The chosen file is replaced silently, as every capture is.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// Esc and Enter count as characters even when the key event carries no text.
+bool isCharacterKey(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return !event->text().isEmpty();
+    }
 }
 
 } // namespace
@@ -179,7 +198,7 @@ void FocusCard::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FocusCard::keyPressEvent(QKeyEvent* event) {
-    if (!event->text().isEmpty())
+    if (isCharacterKey(event))
         reject();
     else
         QWidget::keyPressEvent(event);

@@ -6,6 +6,7 @@
 
 #include "common/ui/widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -50,6 +51,10 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(clientWidth, clientHeight);
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
+    setPalette(ground);
+    setAutoFillBackground(true);
     art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
     buildControls();

@@ -179,7 +179,7 @@ void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (!event->text().isEmpty())
+    if (help::isCharacterKey(event))
         reject();
     else
         QWidget::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QObject>
 
@@ -13,6 +14,18 @@ namespace geo::help {
 inline bool isLeftClick(const QEvent* event) {
     return event->type() == QEvent::MouseButtonRelease &&
            static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+}
+
+// A key that types a character; Esc and Enter count even when the event carries no text.
+inline bool isCharacterKey(const QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return !event->text().isEmpty();
+    }
 }
 
 } // namespace geo::help

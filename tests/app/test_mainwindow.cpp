@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace geo;
 
@@ -48,11 +48,13 @@ class TestMainWindow : public QObject {
     void reach(int family, int variant, int method) {
         click(QLatin1String(familyInfo(Family(family)).railEntry));
         combo(QLatin1String(familyInfo(Family(family)).variantSelector))->setCurrentIndex(variant);
-        combo(QLatin1String(variantInfo(Family(family), variant).methodSelector))->setCurrentIndex(method);
+        combo(QLatin1String(variantInfo(Family(family), variant).methodSelector))
+            ->setCurrentIndex(method);
     }
     bool focusUnlocked() const {
         const bool enabled = action(QStringLiteral("focus"))->isEnabled();
-        const QColor color = label(QStringLiteral("callfocus"))->palette().color(QPalette::WindowText);
+        const QColor color =
+            label(QStringLiteral("callfocus"))->palette().color(QPalette::WindowText);
         if (enabled != (color == QColor(Qt::black))) qFatal("Focus label and menu item disagree");
         return enabled;
     }
@@ -74,7 +76,8 @@ private slots:
         QCOMPARE(window->windowTitle(), QStringLiteral("Tessaly Geometry Calculator Q8"));
         QCOMPARE(caption("labelv"), QStringLiteral("Triangle(Triangle)"));
         QCOMPARE(combo("combotriangle")->currentText(), QStringLiteral("Triangle"));
-        QCOMPARE(combo("combomethodtriangle")->currentText(), QStringLiteral("Side a;Side b;Side c"));
+        QCOMPARE(combo("combomethodtriangle")->currentText(),
+                 QStringLiteral("Side a;Side b;Side c"));
         QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
         QCOMPARE(action("delete")->text(), QStringLiteral("Delete_Text1(&D)"));
         QVERIFY(!focusUnlocked());
@@ -102,7 +105,8 @@ private slots:
             QCOMPARE(label(cell[0])->y(), px(cell[2].toInt()));
         }
         for (const SideLabelInfo& info : sideLabels())
-            QCOMPARE(shown(QLatin1String(info.name)), expectedLabels.contains(QLatin1String(info.name)));
+            QCOMPARE(shown(QLatin1String(info.name)),
+                     expectedLabels.contains(QLatin1String(info.name)));
 
         QStringList expectedFields;
         for (const QString& item : QString::fromLatin1(r.results).split(u',')) {
@@ -111,7 +115,8 @@ private slots:
             QCOMPARE(label(parts[0])->y(), px(parts[1].toInt()));
         }
         for (const FieldInfo& info : fields())
-            QCOMPARE(shown(QLatin1String(info.name)), expectedFields.contains(QLatin1String(info.name)));
+            QCOMPARE(shown(QLatin1String(info.name)),
+                     expectedFields.contains(QLatin1String(info.name)));
 
         const QString hint = QString::fromLatin1(r.hint);
         QCOMPARE(shown("labelattention"), hint != QLatin1String("-"));
@@ -146,6 +151,27 @@ private slots:
         QCOMPARE(combo("combotriangle")->currentIndex(), 0);
         QVERIFY(!shown("label0angleb") && !shown("label0anglea"));
         QVERIFY(shown("Label0a") && shown("Label0b") && shown("Label0c"));
+
+        // "Radius" and "Diameter" size the radius label differently.
+        reach(2, 0, 1);
+        QCOMPARE(label("Rradius")->font().pointSizeF(), 10.0);
+        click("Sglobe");
+        QCOMPARE(label("Rradius")->font().pointSizeF(), 14.0);
+
+        // The rectangle's first method chosen in its own selector drops the hint.
+        reach(1, 0, 1);
+        combo("combomethodquadrilateralrectangle")->setCurrentIndex(0);
+        QVERIFY(!shown("labelattention"));
+
+        // Choosing the frustum again moves the generatrix label and restores the title only.
+        reach(6, 0, 1);
+        enter({"2", "1", "1"});
+        click("calc");
+        QCOMPARE(caption("labelv"), QStringLiteral("Not a Frustum of a Cone"));
+        emit combo("combofrustumofacone")->activated(0);
+        QCOMPARE(label("label0generatrix")->y(), px(2520));
+        QCOMPARE(caption("labelv"), QStringLiteral("Frustum of a Cone"));
+        QCOMPARE(input(1)->text(), QStringLiteral("2"));
     }
 
     void railMarksOneFamily() {
@@ -166,31 +192,39 @@ private slots:
         QTest::addColumn<int>("method");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected"); // "field=caption" items, "labelv=title"
-        QTest::newRow("triangle 3 4 5") << 0 << 0 << 0 << QStringList{"3", "4", "5"}
-                                        << QStringList{"labelv=Triangle(Triangle)", "labelsquare=S=6",
-                                                       "labelcircumference=C=12", "labeldetermine=RightTriangle"};
+        QTest::newRow("triangle 3 4 5")
+            << 0 << 0 << 0 << QStringList{"3", "4", "5"}
+            << QStringList{"labelv=Triangle(Triangle)", "labelsquare=S=6",
+                           "labelcircumference=C=12", "labeldetermine=RightTriangle"};
         QTest::newRow("triangle by angle") << 0 << 0 << 1 << QStringList{"120", "3", "4"}
                                            << QStringList{"labelcircumference=C=13.0827625302982"};
         QTest::newRow("rectangle") << 1 << 0 << 0 << QStringList{"3", "4"}
                                    << QStringList{"labelsquare=S=12", "labelcircumference=C=14",
                                                   "Labeldiagonal=d=5", "labeldetermine=Determine*"};
         QTest::newRow("sector") << 2 << 1 << 0 << QStringList{"2", "360"}
-                                << QStringList{"labelv=Circle(Sector)", "labelsquare=S=12.5663706143592",
+                                << QStringList{"labelv=Circle(Sector)",
+                                               "labelsquare=S=12.5663706143592",
                                                "labeldetermine=Circle"};
-        QTest::newRow("cube typed once") << 3 << 1 << 0 << QStringList{"2"}
-                                         << QStringList{"labelv=Cuboid(Cube)", "labelvolume=V=8",
-                                                        "labelsurfacearea=S=24", "labelbasalarea=s=4"};
+        QTest::newRow("cube typed once")
+            << 3 << 1 << 0 << QStringList{"2"}
+            << QStringList{"labelv=Cuboid(Cube)", "labelvolume=V=8", "labelsurfacearea=S=24",
+                           "labelbasalarea=s=4"};
         QTest::newRow("cylinder") << 4 << 0 << 0 << QStringList{"1", "1"}
                                   << QStringList{"labelvolume=V=3.14159265358979",
-                                                 "labelsurfacearea=S=12.5663706143592", "Labeldiameter=d=2"};
+                                                 "labelsurfacearea=S=12.5663706143592",
+                                                 "Labeldiameter=d=2"};
         QTest::newRow("cone") << 5 << 0 << 0 << QStringList{"3", "4"}
-                              << QStringList{"labelvolume=V=37.6991118430775", "labelsurfacearea=S=75.398223686155",
-                                             "labelbasalarea=s=28.2743338823081", "labelgeneratrix=l=5"};
+                              << QStringList{"labelvolume=V=37.6991118430775",
+                                             "labelsurfacearea=S=75.398223686155",
+                                             "labelbasalarea=s=28.2743338823081",
+                                             "labelgeneratrix=l=5"};
         QTest::newRow("frustum") << 6 << 0 << 0 << QStringList{"1", "2", "1"}
-                                 << QStringList{"labelvolume=V=7.33038285837618", "labelsurfacearea=S=29.036612082424",
+                                 << QStringList{"labelvolume=V=7.33038285837618",
+                                                "labelsurfacearea=S=29.036612082424",
                                                 "labelgeneratrix=l=1.4142135623731"};
         QTest::newRow("globe") << 7 << 0 << 0 << QStringList{"3"}
-                               << QStringList{"labelvolume=V=113.097335529232", "Labeldiameter=d=6"};
+                               << QStringList{"labelvolume=V=113.097335529232",
+                                              "Labeldiameter=d=6"};
         QTest::newRow("not a cuboid") << 3 << 0 << 0 << QStringList{"2", "3"}
                                       << QStringList{"labelv=Not a Cuboid", "labelvolume=Volume*"};
     }
@@ -225,17 +259,32 @@ private slots:
         QCOMPARE(caption("labelsquare"), QStringLiteral("S=6"));
         QCOMPARE(caption("labelhypotenuse"), QStringLiteral("H=5"));
         QVERIFY(focusUnlocked());
+
+        // A completed side keeps its 15 characters; typing may shorten it, never lengthen it.
+        reach(0, 1, 0);
+        enter({"1", "1"});
+        click("calc");
+        QCOMPARE(input(3)->text(), QStringLiteral("1.4142135623731"));
+        QTest::mouseClick(input(3), Qt::LeftButton);
+        input(3)->end(false);
+        QTest::keyClicks(input(3), "9");
+        QCOMPARE(input(3)->text(), QStringLiteral("1.4142135623731"));
+        QTest::keyClick(input(3), Qt::Key_Backspace);
+        QTest::keyClicks(input(3), "9");
+        QCOMPARE(input(3)->text(), QStringLiteral("1.414213562373"));
     }
 
     void mirroringAndReset() {
         reach(1, 2, 0);
         type(2, "5");
-        for (int slot = 1; slot <= 4; ++slot) QCOMPARE(input(slot)->text(), QStringLiteral("5"));
+        for (int slot = 1; slot <= 4; ++slot)
+            QCOMPARE(input(slot)->text(), QStringLiteral("5"));
         click("calc");
         QCOMPARE(caption("labelsquare"), QStringLiteral("S=25"));
         QVERIFY(focusUnlocked());
         QTest::keyClick(input(2), Qt::Key_Backspace);
-        for (int slot = 1; slot <= 4; ++slot) QVERIFY(input(slot)->text().isEmpty());
+        for (int slot = 1; slot <= 4; ++slot)
+            QVERIFY(input(slot)->text().isEmpty());
         QCOMPARE(caption("labelsquare"), QStringLiteral("Square*"));
         QVERIFY(!focusUnlocked());
 
@@ -261,7 +310,8 @@ private slots:
         click("labeldetermine");
         QCOMPARE(caption("labelv"), QStringLiteral("Quadrilateral(Square)"));
         QCOMPARE(caption("labelattention"), QStringLiteral("Side a = Side b = Side c = Side d"));
-        for (int slot = 1; slot <= 4; ++slot) QVERIFY(input(slot)->text().isEmpty());
+        for (int slot = 1; slot <= 4; ++slot)
+            QVERIFY(input(slot)->text().isEmpty());
         click("labeldetermine"); // idle: nothing happens
         QCOMPARE(caption("labelv"), QStringLiteral("Quadrilateral(Square)"));
 
@@ -269,7 +319,8 @@ private slots:
         click("calc");
         QVERIFY(focusUnlocked());
         click("cleara");
-        for (int slot = 1; slot <= 4; ++slot) QVERIFY(input(slot)->text().isEmpty());
+        for (int slot = 1; slot <= 4; ++slot)
+            QVERIFY(input(slot)->text().isEmpty());
         QCOMPARE(caption("labelsquare"), QStringLiteral("Square*"));
         QVERIFY(!focusUnlocked());
         // Shift+Del is Clear, also while a slot has the focus.
@@ -295,7 +346,8 @@ private slots:
 
         // With a circle or a globe every key goes into the first slot.
         click("Scircle");
-        QCOMPARE(action("paste")->text(), QStringLiteral("Paste_Text1(&P)")); // the rail marks slot 1
+        QCOMPARE(action("paste")->text(),
+                 QStringLiteral("Paste_Text1(&P)")); // the rail marks slot 1
         click("SV3");
         click("key5");
         QCOMPARE(input(1)->text(), QStringLiteral("5"));
@@ -307,7 +359,8 @@ private slots:
 
         // Fourteen characters are the most a slot takes.
         click("Striangle");
-        for (int i = 0; i < 16; ++i) click("key9");
+        for (int i = 0; i < 16; ++i)
+            click("key9");
         QCOMPARE(input(1)->text(), QString(14, u'9'));
         QTest::keyClicks(input(1), "8");
         QCOMPARE(input(1)->text(), QString(14, u'9'));
@@ -325,7 +378,8 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("abcdefgh"));
         input(1)->setSelection(2, 3);
         action("paste")->trigger();
-        QCOMPARE(input(1)->text(), QStringLiteral("12abcdefg67890")); // what does not fit is dropped
+        QCOMPARE(input(1)->text(),
+                 QStringLiteral("12abcdefg67890")); // what does not fit is dropped
         action("delete")->trigger();
         QVERIFY(input(1)->text().isEmpty());
         // Delete acts on the marked slot itself, also with a circle.
@@ -373,7 +427,8 @@ private slots:
     void railToolEntries() {
         QTest::keyClick(window, Qt::Key_R, Qt::ControlModifier);
         QVERIFY(shown("lle(0)"));
-        QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText), QColor(128, 128, 255));
+        QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText),
+                 QColor(128, 128, 255));
         window->toolClosed(Tool::RegularPolygon);
         QVERIFY(!shown("lle(0)"));
         click("SGfunctiongraph");
@@ -431,7 +486,8 @@ private slots:
         rpc->close();
         QTRY_VERIFY(window->findChild<QWidget*>("frmRPC") == nullptr); // its close box unloads it
         QVERIFY(!shown("lle(0)"));
-        QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText), QColor(Qt::black));
+        QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
         action("rpc")->trigger();
         QVERIFY(find("frmRPC")->isVisible());
         QVERIFY(shown("lle(0)"));
@@ -443,7 +499,8 @@ private slots:
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Data/Image/Shape")));
         QImage image(20, 20, QImage::Format_RGB32);
         image.fill(Qt::red);
-        QVERIFY(image.save(root.filePath(QStringLiteral("Data/Image/Shape/Triangle-Triangle.jpg"))));
+        QVERIFY(
+            image.save(root.filePath(QStringLiteral("Data/Image/Shape/Triangle-Triangle.jpg"))));
         image.fill(Qt::blue);
         QVERIFY(image.save(root.filePath(QStringLiteral("Data/Image/Shape/Cuboid-Cube.jpg"))));
         setResourceRoot(root.path());

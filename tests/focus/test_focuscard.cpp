@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -213,6 +215,71 @@ private slots:
         card.show();
         QTest::keyClick(&card, Qt::Key(key));
         QCOMPARE(card.isVisible(), !closes);
+    }
+
+    void escAndEnterCloseWithoutText_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void escAndEnterCloseWithoutText() {
+        QFETCH(int, key);
+        FocusCard card(cubeCuboid());
+        card.show();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&card, &press);
+        QVERIFY(!card.isVisible());
+    }
+
+    // The real save dialog: named `cdl`, starting in the program's folder with the three
+    // types, and replacing a chosen file without asking.
+    void standardDialogReplacesTheChosenFile() {
+        FocusCard::setSaveDialog({});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("card.png"));
+        QVERIFY(writeFile(path, "old"));
+        FocusCard card(rectangle());
+        card.show();
+
+        QString name, folder;
+        QStringList filters;
+        bool saveMode = false, asked = false;
+        QFileDialog* dialog = nullptr;
+        // Anything else that comes up modally (a question about the existing file) is noted
+        // and dismissed, so the test cannot hang on it.
+        QTimer guard;
+        connect(&guard, &QTimer::timeout, this, [&] {
+            QWidget* prompt = QApplication::activeModalWidget();
+            if (dialog && prompt && prompt != dialog && prompt != &card) {
+                asked = true;
+                prompt->close();
+            }
+        });
+        guard.start(0);
+        QTimer::singleShot(0, this, [&] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            name = dialog->objectName();
+            folder = dialog->directory().absolutePath();
+            filters = dialog->nameFilters();
+            saveMode = dialog->acceptMode() == QFileDialog::AcceptSave;
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();   // QFileDialog hides it as protected
+            if (dialog->isVisible()) dialog->reject(); // held back by a dismissed question
+        });
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        guard.stop();
+
+        QCOMPARE(name, QStringLiteral("cdl"));
+        QCOMPARE(folder, QDir(QCoreApplication::applicationDirPath()).absolutePath());
+        QCOMPARE(filters.size(), 3);
+        QVERIFY(saveMode);
+        QVERIFY(!asked);
+        QImage image;
+        QVERIFY(image.load(path, "png"));
+        QCOMPARE(image.size(), card.size());
+        QVERIFY(card.isVisible());
     }
 
     void captureWritesTheWholeCard_data() {

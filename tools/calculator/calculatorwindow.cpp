@@ -116,6 +116,7 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
     buildKeys(client);
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate(); // its final size now, so that the first show centres it
 }
 
 void CalculatorWindow::buildKeys(QWidget* client) {
@@ -187,6 +188,7 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     // Closing unloads the window: it opens again empty, with the operands kept.
     engine_.windowClosed();
     refresh();
+    everShown_ = false; // a reloaded window starts centred again
     QMainWindow::closeEvent(event);
 }
 

@@ -23,7 +23,10 @@ const QColor inputColour(128, 128, 255);
 QLabel* inputLabel(QWidget* parent, const char* name, const char* caption, int top) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 14, QFont::Bold));
+    QFont font(QStringLiteral("Segoe UI Semibold"));
+    font.setPointSizeF(14.25);
+    font.setBold(true);
+    label->setFont(font);
     label->setGeometry(px(285), px(top), px(855), px(375));
     QPalette look = label->palette();
     look.setColor(QPalette::WindowText, inputColour);

@@ -21,15 +21,31 @@ const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen
 const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
 const QColor grey = bgr(0x00808080);
 
-// Typing stops at 14 characters. Text written by the program (a completed side) is not
-// validated and so may be longer, as the number-to-text rule can give 15 digits.
+// Typing stops at 14 characters. Text written by the program (a completed side) may be
+// longer, as the number-to-text rule can give 15 digits; an edit may then shorten it but
+// never lengthen it. A longer text must be allowed before it is written: a text the
+// validator rejects would stop it from rejecting the edits that follow.
 class InputLengthValidator : public QValidator {
 public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override {
-        return input.size() <= inputMaxLength ? Acceptable : Invalid;
+    explicit InputLengthValidator(QLineEdit* edit) : QValidator(edit) {
+        connect(edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { allowed_ = text.size(); });
     }
+    void allow(qsizetype length) const { allowed_ = std::max(allowed_, length); }
+    State validate(QString& input, int&) const override {
+        return input.size() <= std::max<qsizetype>(inputMaxLength, allowed_) ? Acceptable : Invalid;
+    }
+
+private:
+    mutable qsizetype allowed_ = 0;
 };
+
+// Writes a slot as the program does, whatever its length.
+void writeInput(QLineEdit* edit, const QString& text) {
+    if (const auto* validator = dynamic_cast<const InputLengthValidator*>(edit->validator()))
+        validator->allow(text.size());
+    edit->setText(text);
+}
 
 // What a method selection empties and makes idle, per method selector (catalogue order);
 // the selectors with a single entry have no procedure.
@@ -312,7 +328,7 @@ void Workspace::setCaption(Field f, const QString& caption) {
     field(f)->setText(caption);
 }
 void Workspace::setInputText(int slot, const QString& text) {
-    inputs_[std::size_t(slot)]->setText(text);
+    writeInput(inputs_[std::size_t(slot)], text);
 }
 void Workspace::unlockFocus() {
     setFocusAvailable(true);
@@ -422,7 +438,7 @@ void Workspace::mirror(int slot) {
     if (!copies) return;
     // Each copy that changes its target is an input change of its own, nested here.
     for (int target : (*copies)[std::size_t(slot)])
-        inputs_[std::size_t(target)]->setText(inputs_[std::size_t(slot)]->text());
+        writeInput(inputs_[std::size_t(target)], inputs_[std::size_t(slot)]->text());
 }
 
 void Workspace::resetResults() {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +172,21 @@ private slots:
         box.show();
         QTest::keyClick(&box, Qt::Key(key));
         QCOMPARE(box.isVisible(), !closes);
+    }
+
+    void escAndEnterCloseWithoutText_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void escAndEnterCloseWithoutText() {
+        QFETCH(int, key);
+        AboutBox box;
+        box.show();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&box, &press);
+        QVERIFY(!box.isVisible());
     }
 
     void opensModallyFoldedInEachTime() {

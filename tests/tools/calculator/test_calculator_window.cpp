@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include <cmath>
@@ -116,9 +117,14 @@ private slots:
     }
 
     void closingEmptiesDisplayButKeepsOperands() {
+        const QPoint centred = window->pos();
+        QCOMPARE(centred, window->screen()->availableGeometry().center() -
+                              QPoint(window->width() / 2, window->height() / 2));
+        window->move(centred + QPoint(40, 30));
         click("key3 keyplus key4");
         window->close();
         window->present();
+        QCOMPARE(window->pos(), centred); // opens afresh, centred again
         QCOMPARE(display(), QString());
         click("key5 Result");
         QCOMPARE(processLine(), QStringLiteral("3+45=48"));

@@ -61,6 +61,7 @@ private slots:
         QCOMPARE(box("Text1")->text(), QStringLiteral("-3a"));
         expectIdle();
         QCOMPARE(box("Text0")->maxLength(), 14);
+        QCOMPARE(window->findChild<QLabel*>("Label0d")->font().pointSizeF(), 14.25);
     }
 
     void clearEmptiesBoth() {
