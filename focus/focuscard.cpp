@@ -2,6 +2,7 @@
 
 #include "app/artwork/artwork.h"
 #include "common/resources.h"
+#include "common/ui/closeevents.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "focus/capture.h"
@@ -37,18 +38,6 @@ QString standardSaveDialog(QWidget* parent, const QString& folder, const QString
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().constFirst();
-}
-
-// Esc and Enter count as characters even when the key event carries no text.
-bool isCharacterKey(const QKeyEvent* event) {
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return true;
-    default:
-        return !event->text().isEmpty();
-    }
 }
 
 } // namespace
@@ -179,8 +168,7 @@ void FocusCard::capture() {
 }
 
 bool FocusCard::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (isLeftClick(event)) {
         if (watched == m_logo)
             capture();
         else

@@ -1,8 +1,8 @@
 #include "app/help/aboutbox.h"
 
 #include "app/artwork/artwork.h"
-#include "app/help/clicks.h"
 #include "common/resources.h"
+#include "common/ui/closeevents.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 
@@ -160,7 +160,7 @@ void AboutBox::toggleStaff() {
 }
 
 bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (help::isLeftClick(event)) {
+    if (isLeftClick(event)) {
         for (const auto& [object, role] : m_roles) {
             if (object != watched) continue;
             if (role == Role::Close) reject();
@@ -172,14 +172,14 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (help::isLeftClick(event))
+    if (isLeftClick(event))
         reject();
     else
         QDialog::mouseReleaseEvent(event);
 }
 
 void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (help::isCharacterKey(event))
+    if (isCharacterKey(event))
         reject();
     else
         QWidget::keyPressEvent(event);

@@ -1,8 +1,8 @@
 #include "app/help/formulasheet.h"
 
 #include "app/artwork/artwork.h"
-#include "app/help/clicks.h"
 #include "common/resources.h"
+#include "common/ui/closeevents.h"
 #include "common/ui/twips.h"
 
 #include <QComboBox>
@@ -76,7 +76,7 @@ void FormulaSheet::paintEvent(QPaintEvent* event) {
 }
 
 void FormulaSheet::mouseReleaseEvent(QMouseEvent* event) {
-    if (help::isLeftClick(event))
+    if (isLeftClick(event))
         reject();
     else
         QDialog::mouseReleaseEvent(event);

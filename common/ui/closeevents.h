@@ -5,11 +5,12 @@
 #include <QMouseEvent>
 #include <QObject>
 
-// The help windows close on a click of most of their parts. A click counts on the
+// The modal windows (Focus card, formula sheet, About box) close on a click of most
+// of their parts or on a character key. A click counts on the
 // release of the left button, so the press has already been taken by the closing window
 // and nothing of it reaches the window below.
 
-namespace geo::help {
+namespace geo {
 
 inline bool isLeftClick(const QEvent* event) {
     return event->type() == QEvent::MouseButtonRelease &&
@@ -28,4 +29,4 @@ inline bool isCharacterKey(const QKeyEvent* event) {
     }
 }
 
-} // namespace geo::help
+} // namespace geo
