@@ -27,5 +27,10 @@ fi
 
 BUILD_DIR=${1:-build}
 shift || true
+echo "Building in $BUILD_DIR ..."
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build "$BUILD_DIR" -j"$(nproc)"
+if ! cmake --build "$BUILD_DIR" -j"$(nproc)" >"$BUILD_DIR/build.log" 2>&1; then
+    cat "$BUILD_DIR/build.log" >&2
+    echo "The build failed (log: $BUILD_DIR/build.log)." >&2
+    exit 1
+fi
