@@ -348,11 +348,8 @@ void MainWindow::prepareFirstShow() {
 }
 
 void MainWindow::showCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = frameGeometry().size().isValid() ? size() : size();
-        move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
-    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     show();
 }
 
