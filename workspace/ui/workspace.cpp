@@ -387,10 +387,8 @@ void Workspace::calculate() {
 void Workspace::clear() {
     for (QLineEdit* edit : inputs_)
         edit->setText(QString());
-    for (const FieldInfo& info : fields())
-        setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
-    if (currentFamily())
-        setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
+    makeAllIdle();
+    restoreVariantTitle();
 }
 
 void Workspace::determine() {
@@ -441,11 +439,20 @@ void Workspace::mirror(int slot) {
         writeInput(inputs_[std::size_t(target)], inputs_[std::size_t(slot)]->text());
 }
 
-void Workspace::resetResults() {
+void Workspace::makeAllIdle() {
+    for (int i = 0; i < fieldCount; ++i)
+        setCaption(Field(i), QLatin1String(fieldInfo(Field(i)).idle));
+}
+
+// The title of the variant shown; with no variant selector shown the title stays.
+void Workspace::restoreVariantTitle() {
     if (currentFamily())
         setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
-    for (const FieldInfo& info : fields())
-        setCaption(Field(&info - fields().data()), QLatin1String(info.idle));
+}
+
+void Workspace::resetResults() {
+    restoreVariantTitle();
+    makeAllIdle();
     setFocusAvailable(false);
 }
 
@@ -476,8 +483,7 @@ void Workspace::selectFamily(Family family) {
     for (int i = 0; i < familyCount; ++i)
         variantSelectors_[std::size_t(i)]->setVisible(i == int(family));
     variantSelectors_[std::size_t(family)]->setCurrentIndex(0);
-    for (const FieldInfo& f : fields())
-        setCaption(Field(&f - fields().data()), QLatin1String(f.idle));
+    makeAllIdle();
     showResults(first, false);
     QComboBox* firstMethods = methodSelectorOf(family, 0);
     for (QComboBox* combo : methodSelectors_)

@@ -79,6 +79,8 @@ private:
     void frustumReselected();
     void inputChanged(int slot);
     void resetResults();
+    void makeAllIdle();
+    void restoreVariantTitle();
     void mirror(int slot);
 
     void showConfiguration(const Configuration& c);
