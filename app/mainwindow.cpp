@@ -5,6 +5,7 @@
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
 #include "common/resources.h"
+#include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "focus/focuscard.h"
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+
+#include <memory>
 
 namespace geo {
 namespace {
@@ -40,12 +43,18 @@ ClickableLabel* makeLabel(QWidget* parent, const char* name, const QString& capt
 
 } // namespace
 
-// The tool windows, each created on first use; the settings record lives for the run.
+// Deletes a window once control is back in the event loop, so a window can be let go
+// from inside its own close event.
+struct DeferredDelete {
+    void operator()(QObject* object) const { object->deleteLater(); }
+};
+
+// The modeless tool windows, each created on first use; the settings record lives for
+// the run.
 struct MainWindow::Tools {
     options::SettingsStore settings;
     options::OptionsWindow* options = nullptr;
-    calculator::CalculatorWindow* calculator = nullptr;
-    QPointer<polygon::PolygonWindow> polygon; // its close box unloads it
+    std::array<std::unique_ptr<ToolWindow, DeferredDelete>, toolWindowCount> windows;
 };
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
@@ -273,23 +282,87 @@ void MainWindow::markRailTool(int index, bool marked) {
     railToolLines_[std::size_t(index)]->setVisible(marked);
 }
 
-void MainWindow::openTool(Tool tool) {
+options::OptionsWindow* MainWindow::optionsWindow() {
     Tools& t = *tools_;
-    auto optionsWindow = [this, &t]() -> options::OptionsWindow* {
-        if (!t.options) t.options = new options::OptionsWindow(t.settings, *this, this);
-        return t.options;
+    if (!t.options) t.options = new options::OptionsWindow(t.settings, *this, this);
+    return t.options;
+}
+
+// One row a modeless tool window: what launches it is wired in buildFrame() and
+// buildMenus(); the row says what the window is made of and how it ends.
+const MainWindow::ToolWindowRow& MainWindow::toolWindowRow(ToolWindowId id) {
+    // clang-format off
+    static const ToolWindowRow rows[toolWindowCount] = {
+        {ToolWindowId::Calculator,     Tool::Calculator,     -1, true},
+        {ToolWindowId::RegularPolygon, Tool::RegularPolygon,  0, false},
+        {ToolWindowId::FunctionGraph,  Tool::FunctionGraph,   1, false},
+        {ToolWindowId::Palette,        Tool::Palette,        -1, false},
+        {ToolWindowId::TextBoard,      Tool::TextBoard,      -1, false},
     };
+    // clang-format on
+    return rows[int(id)];
+}
+
+ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
+    Tools& t = *tools_;
+    switch (id) {
+    case ToolWindowId::Calculator:
+        return new calculator::CalculatorWindow(
+            t.settings, [this] { optionsWindow()->showTab(options::OptionsTab::Calculator); },
+            this);
+    case ToolWindowId::RegularPolygon:
+        return new polygon::PolygonWindow(this);
+    case ToolWindowId::FunctionGraph:
+    case ToolWindowId::Palette:
+    case ToolWindowId::TextBoard:
+        return nullptr; // not built yet
+    }
+    return nullptr;
+}
+
+ToolWindow* MainWindow::toolWindow(ToolWindowId id) {
+    auto& slot = tools_->windows[std::size_t(id)];
+    if (!slot) {
+        ToolWindow* window = makeToolWindow(id);
+        if (!window) return nullptr;
+        slot.reset(window);
+        connect(window, &ToolWindow::closed, this, [this, id] {
+            toolClosed(toolWindowRow(id).tool);
+            if (!toolWindowRow(id).keepOnClose) tools_->windows[std::size_t(id)].reset();
+        });
+    }
+    return slot.get();
+}
+
+ToolWindow* MainWindow::existingToolWindow(ToolWindowId id) const {
+    return tools_->windows[std::size_t(id)].get();
+}
+
+void MainWindow::openToolWindow(ToolWindowId id) {
+    const ToolWindowRow& row = toolWindowRow(id);
+    if (row.railEntry >= 0) markRailTool(row.railEntry, true);
+    if (ToolWindow* window = toolWindow(id)) window->present();
+}
+
+void MainWindow::openTool(Tool tool) {
     switch (tool) {
     case Tool::Options:
         optionsWindow()->showTab(options::OptionsTab::MainMenu);
         break;
     case Tool::Calculator:
-        if (!t.calculator)
-            t.calculator = new calculator::CalculatorWindow(
-                t.settings,
-                [optionsWindow] { optionsWindow()->showTab(options::OptionsTab::Calculator); },
-                this);
-        t.calculator->present();
+        openToolWindow(ToolWindowId::Calculator);
+        break;
+    case Tool::RegularPolygon:
+        openToolWindow(ToolWindowId::RegularPolygon);
+        break;
+    case Tool::FunctionGraph:
+        openToolWindow(ToolWindowId::FunctionGraph);
+        break;
+    case Tool::Palette:
+        openToolWindow(ToolWindowId::Palette);
+        break;
+    case Tool::TextBoard:
+        openToolWindow(ToolWindowId::TextBoard);
         break;
     case Tool::Focus: {
         CardSource source;
@@ -310,27 +383,14 @@ void MainWindow::openTool(Tool tool) {
         openAboutBox(this);
         activateWindow();
         break;
-    case Tool::RegularPolygon:
-        markRailTool(0, true);
-        if (!t.polygon) {
-            t.polygon = new polygon::PolygonWindow(this);
-            t.polygon->setAttribute(Qt::WA_DeleteOnClose);
-            connect(t.polygon, &polygon::PolygonWindow::closed, this,
-                    [this] { toolClosed(Tool::RegularPolygon); });
-        }
-        t.polygon->present();
-        break;
-    case Tool::FunctionGraph:
-        markRailTool(1, true);
-        break;
-    default:
-        break;
     }
 }
 
 void MainWindow::toolClosed(Tool tool) {
-    if (tool == Tool::RegularPolygon) markRailTool(0, false);
-    if (tool == Tool::FunctionGraph) markRailTool(1, false);
+    for (int i = 0; i < toolWindowCount; ++i) {
+        const ToolWindowRow& row = toolWindowRow(ToolWindowId(i));
+        if (row.tool == tool && row.railEntry >= 0) markRailTool(row.railEntry, false);
+    }
 }
 
 void MainWindow::applyInputAlignment(Qt::Alignment alignment) {

@@ -11,7 +11,12 @@ class QMenu;
 
 namespace geo {
 
+namespace options {
+class OptionsWindow;
+}
+
 class ClickableLabel;
+class ToolWindow;
 class InputPanel;
 class LineWidget;
 class Workspace;
@@ -28,6 +33,10 @@ enum class Tool {
     Formula,
     About
 };
+
+// The modeless tool windows among them, in the order of the main window's table.
+enum class ToolWindowId { Calculator, RegularPolygon, FunctionGraph, Palette, TextBoard };
+inline constexpr int toolWindowCount = 5;
 
 // The main window's client area: the background picture drawn at its own size over the
 // window's ground.
@@ -56,6 +65,8 @@ public:
     Surface* surface() const { return surface_; }
 
     void openTool(Tool tool);
+    // The tool window if it exists now (nullptr otherwise); it is not created.
+    ToolWindow* existingToolWindow(ToolWindowId id) const;
     // A tool window with a rail entry was closed: the entry loses its mark.
     void toolClosed(Tool tool);
     void showCentred();
@@ -76,6 +87,19 @@ private:
     void load();
     void markRailTool(int index, bool marked);
     void setFocusAvailable(bool available);
+
+    struct ToolWindowRow {
+        ToolWindowId id;
+        Tool tool;
+        int railEntry;    // the rail entry marked while it is open; -1 for none
+        bool keepOnClose; // the close box keeps the object (its state lasts for the run)
+    };
+    static const ToolWindowRow& toolWindowRow(ToolWindowId id);
+    ToolWindow* makeToolWindow(ToolWindowId id);
+    // The tool window, created (hidden) when it does not exist yet.
+    ToolWindow* toolWindow(ToolWindowId id);
+    void openToolWindow(ToolWindowId id);
+    options::OptionsWindow* optionsWindow();
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
                        QKeySequence shortcut = {});
 

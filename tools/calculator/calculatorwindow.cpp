@@ -75,9 +75,7 @@ QString faceStyle(Face face) {
 
 CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
                                    std::function<void()> openOptions, QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : ToolWindow(parent),
       engine_([&settings] { return settings.current().angleUnit; }),
       openOptions_(std::move(openOptions)) {
     setObjectName(QStringLiteral("frmCalculator"));
@@ -180,16 +178,10 @@ void CalculatorWindow::refresh() {
     processdisplay_->setText(engine_.processLine());
 }
 
-void CalculatorWindow::present() {
-    presentWindow(this, everShown_);
-}
-
-void CalculatorWindow::closeEvent(QCloseEvent* event) {
-    // Closing unloads the window: it opens again empty, with the operands kept.
+void CalculatorWindow::unload() {
+    // The window opens again empty, with the operands kept.
     engine_.windowClosed();
     refresh();
-    everShown_ = false; // a reloaded window starts centred again
-    QMainWindow::closeEvent(event);
 }
 
 } // namespace geo::calculator

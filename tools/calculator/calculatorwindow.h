@@ -2,7 +2,7 @@
 
 #include "tools/calculator/calculatorengine.h"
 
-#include <QMainWindow>
+#include "common/ui/toolwindow.h"
 
 #include <functional>
 
@@ -16,7 +16,7 @@ namespace geo::calculator {
 
 // `frmCalculator`: shows the engine's display and process line and sends it the keys.
 // The engine lives as long as this window object, so the operands survive a close.
-class CalculatorWindow : public QMainWindow {
+class CalculatorWindow : public ToolWindow {
     Q_OBJECT
 public:
     // `settings` gives the angle unit at every trigonometric key; `openOptions` runs for
@@ -24,13 +24,10 @@ public:
     CalculatorWindow(options::SettingsStore& settings, std::function<void()> openOptions,
                      QWidget* parent = nullptr);
 
-    // Shows the window modeless, in front (centred the first time).
-    void present();
-
     const CalculatorEngine& engine() const { return engine_; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void unload() override;
 
 private:
     void buildKeys(QWidget* client);
@@ -41,7 +38,6 @@ private:
     std::function<void()> openOptions_;
     QLineEdit* tt_ = nullptr;
     QLineEdit* processdisplay_ = nullptr;
-    bool everShown_ = false;
 };
 
 } // namespace geo::calculator

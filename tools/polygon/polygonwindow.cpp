@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -74,43 +75,44 @@ QLabel* resultLabel(QWidget* parent, const char* name, const char* tip, int top)
 
 } // namespace
 
-PolygonWindow::PolygonWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     setObjectName(QStringLiteral("frmRPC"));
     setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Regular Polygon Calculator"));
-    setFixedSize(px(8160), px(2055));
-    setAutoFillBackground(true);
-    QPalette ground = palette();
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(px(8160), px(2055));
+    client->setAutoFillBackground(true);
+    QPalette ground = client->palette();
     ground.setColor(QPalette::Window, QColor(192, 207, 255));
-    setPalette(ground);
+    client->setPalette(ground);
+    setCentralWidget(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
 
-    auto* shape1 = new QFrame(this);
+    auto* shape1 = new QFrame(client);
     shape1->setObjectName(QStringLiteral("Shape1"));
     shape1->setGeometry(px(120), px(120), px(3615), px(1335));
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid black; }"));
 
-    inputLabel(this, "Label0d", "Sides*", 300);
-    text0_ = inputBox(this, "Text0", 240);
-    inputLabel(this, "Label0a", "Side a", 900);
-    text1_ = inputBox(this, "Text1", 840);
+    inputLabel(client, "Label0d", "Sides*", 300);
+    text0_ = inputBox(client, "Text0", 240);
+    inputLabel(client, "Label0a", "Side a", 900);
+    text1_ = inputBox(client, "Text1", 840);
 
-    auto* calc = pictureButton(this, "calc", art::Face::PolygonCalculate,
+    auto* calc = pictureButton(client, "calc", art::Face::PolygonCalculate,
                                {px(120), px(1560), px(2005), px(390)});
-    auto* cleara = pictureButton(this, "cleara", art::Face::PolygonClear,
+    auto* cleara = pictureButton(client, "cleara", art::Face::PolygonClear,
                                  {px(2250), px(1560), px(1470), px(390)});
 
-    labelv_ = new QLabel(this);
+    labelv_ = new QLabel(client);
     labelv_->setObjectName(QStringLiteral("labelv"));
     labelv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     labelv_->setWordWrap(true);
     labelv_->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 12, QFont::Bold));
     labelv_->setGeometry(px(3840), px(120), px(4200), px(375));
-    labelcircumference_ = resultLabel(this, "labelcircumference", "Circumference", 600);
-    labelsia_ = resultLabel(this, "labelsia", "Sum of Inner Angles", 1080);
+    labelcircumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
+    labelsia_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);
     setIdle();
 
     connect(calc, &QPushButton::clicked, this, &PolygonWindow::calculate);
@@ -123,10 +125,6 @@ PolygonWindow::PolygonWindow(QWidget* parent)
         text1_->clear();
         setIdle();
     });
-}
-
-void PolygonWindow::present() {
-    presentWindow(this, everShown_);
 }
 
 void PolygonWindow::calculate() {
@@ -147,13 +145,10 @@ void PolygonWindow::setTitle(const QString& text) {
     labelv_->setFixedHeight(std::max(px(375), labelv_->heightForWidth(labelv_->width())));
 }
 
-void PolygonWindow::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    // Closing unloads the window: it opens again empty.
+void PolygonWindow::unload() {
     text0_->clear();
     text1_->clear();
     setIdle();
-    emit closed();
 }
 
 } // namespace geo::polygon

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "common/ui/toolwindow.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,20 +9,13 @@ namespace geo::polygon {
 
 // `frmRPC`: number of sides and length of a side in, sum of inner angles and
 // circumference out.
-class PolygonWindow : public QWidget {
+class PolygonWindow : public ToolWindow {
     Q_OBJECT
 public:
     explicit PolygonWindow(QWidget* parent = nullptr);
 
-    // Shows the window modeless, in front (centred the first time).
-    void present();
-
-signals:
-    // The window was closed: the main window takes its rail mark off.
-    void closed();
-
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void unload() override;
 
 private:
     void calculate();
@@ -34,7 +27,6 @@ private:
     QLabel* labelv_ = nullptr;
     QLabel* labelcircumference_ = nullptr;
     QLabel* labelsia_ = nullptr;
-    bool everShown_ = false;
 };
 
 } // namespace geo::polygon

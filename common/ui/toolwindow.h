@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+
+// The contract of every modeless tool window (calculator, polygon, graph, palette,
+// TextBoard): the main window creates it on first use and calls present() at every
+// launch; the first showing centres it on the screen, every launch brings it to the
+// front. Its close box unloads it: unload() runs, then `closed` is emitted, and the
+// main window decides whether the object is destroyed (it then opens afresh) or kept.
+// Windows without menus put their controls on a plain central widget.
+
+namespace geo {
+
+class ToolWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Fixed border, title, system menu, minimise and close box; `resizable` adds the
+    // maximise box and a sizing border.
+    explicit ToolWindow(QWidget* parent, bool resizable = false);
+
+    // Shows the window modeless, in front (centred the first time it shows after
+    // creation or after its close box).
+    void present();
+
+signals:
+    // The close box closed the window.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // What the close box discards, for a window that stays alive (default nothing).
+    virtual void unload() {}
+
+private:
+    bool everShown_ = false;
+};
+
+} // namespace geo
