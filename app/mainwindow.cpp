@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"

@@ -1,6 +1,6 @@
 #include "app/startup.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 

@@ -1,6 +1,6 @@
 #include "app/startupwindow.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "common/ui/twips.h"
 
 #include <QBitmap>

@@ -1,6 +1,6 @@
 #include "options/optionswindow.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 #include "options/mainwindowlook.h"
 

@@ -1,6 +1,6 @@
 #include "backdrop.h"
 
-#include "app/artwork/painting.h"
+#include "common/art/painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>

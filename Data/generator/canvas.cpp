@@ -1,6 +1,6 @@
 #include "canvas.h"
 
-#include "app/artwork/painting.h"
+#include "common/art/painting.h"
 
 #include <QFont>
 #include <QPainterPath>

@@ -5,7 +5,7 @@
 #include "figures.h"
 #include "sheets.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 
 #include <QDir>

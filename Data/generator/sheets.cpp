@@ -2,7 +2,7 @@
 
 #include "figures.h"
 
-#include "app/artwork/painting.h"
+#include "common/art/painting.h"
 
 #include <QPainter>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "app/help/aboutbox.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/closeevents.h"
 #include "common/ui/twips.h"

@@ -1,7 +1,7 @@
 // The pictures the program draws itself, and the fonts that stand in for the family names
 // the windows ask for.
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 
 #include <QFont>

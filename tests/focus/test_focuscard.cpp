@@ -1,4 +1,5 @@
 #include "common/resources.h"
+#include "common/ui/twips.h"
 #include "focus/capture.h"
 #include "focus/focuscard.h"
 
@@ -20,10 +21,6 @@
 using namespace geo;
 
 namespace {
-
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
 
 // A cuboid of sides 2, 2 and 2 after Calculate: the verdict "Cube" adds a fourth row.
 CardSource cubeCuboid() {

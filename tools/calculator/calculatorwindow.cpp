@@ -1,6 +1,7 @@
 #include "tools/calculator/calculatorwindow.h"
+#include "common/ui/twips.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "options/sharedsettings.h"
 
 #include "common/ui/widgets.h"
@@ -56,10 +57,6 @@ constexpr Key keys[] = {
     {"Copy", "Back space", 3600, 1080, 615, 420, Face::Plain},
     {"Result", "=", 3600, 1560, 615, 900, Face::Plain},
 };
-
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
 
 QString faceStyle(Face face) {
     const char* ground = face == Face::Function   ? "rgb(192, 204, 255)"

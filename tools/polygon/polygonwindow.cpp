@@ -1,6 +1,7 @@
 #include "tools/polygon/polygonwindow.h"
+#include "common/ui/twips.h"
 
-#include "app/artwork/artwork.h"
+#include "common/art/artwork.h"
 #include "tools/polygon/polygon.h"
 
 #include "common/ui/widgets.h"
@@ -16,9 +17,6 @@
 namespace geo::polygon {
 namespace {
 
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
 const QColor inputColour(128, 128, 255);
 
 QLabel* inputLabel(QWidget* parent, const char* name, const char* caption, int top) {

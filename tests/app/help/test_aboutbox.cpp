@@ -1,4 +1,5 @@
 #include "app/help/aboutbox.h"
+#include "common/ui/twips.h"
 #include "common/resources.h"
 
 #include <QApplication>
@@ -13,10 +14,6 @@
 using namespace geo;
 
 namespace {
-
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
 
 QWidget* part(QWidget& box, const QString& name) {
     return name == box.objectName() ? &box : box.findChild<QWidget*>(name);

@@ -1,4 +1,5 @@
 #include "app/help/formulasheet.h"
+#include "common/ui/twips.h"
 #include "common/resources.h"
 
 #include <QApplication>
@@ -13,10 +14,6 @@
 using namespace geo;
 
 namespace {
-
-constexpr int px(int twips) {
-    return (twips + 7) / 15;
-}
 
 bool writePicture(const QString& root, const QString& relative, QColor colour, QSize size) {
     const QString path = root + QLatin1Char('/') + relative;

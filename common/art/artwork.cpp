@@ -1,5 +1,5 @@
-#include "app/artwork/artwork.h"
-#include "app/artwork/painting.h"
+#include "common/art/artwork.h"
+#include "common/art/painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/artwork/painting.h"
+#include "common/art/painting.h"
 
 #include <QLinearGradient>
 #include <QPainter>
