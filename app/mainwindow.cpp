@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 
-#include "common/art/artwork.h"
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
@@ -12,6 +12,7 @@
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
 #include "tools/calculator/calculatorwindow.h"
+#include "tools/graph/graphwindow.h"
 #include "tools/polygon/polygonwindow.h"
 #include "workspace/ui/workspace.h"
 
@@ -313,6 +314,7 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
     case ToolWindowId::RegularPolygon:
         return new polygon::PolygonWindow(this);
     case ToolWindowId::FunctionGraph:
+        return new graph::GraphWindow(this);
     case ToolWindowId::Palette:
     case ToolWindowId::TextBoard:
         return nullptr; // not built yet

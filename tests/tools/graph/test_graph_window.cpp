@@ -1,0 +1,379 @@
+#include "tools/graph/graphwindow.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using geo::graph::GraphWindow;
+
+namespace {
+const QColor ground(240, 240, 240);
+const QColor ink(146, 138, 249);
+constexpr int side = 404; // the plane in pixels
+
+struct FamilyRow {
+    const char* item;
+    const char* title;
+    QStringList captions;
+};
+const FamilyRow families[] = {
+    {"Linear Function", "y = k x + b", {"k =", "b ="}},
+    {"Quadratic Function", "y = a x ^ 2 + b x + c", {"a =", "b =", "c ="}},
+    {"Cubics Function", "y = a x ^ 3 + b x ^ 2 + c x + d", {"a =", "b =", "c =", "d ="}},
+    {"Sine Function", "y = A Sin ( ω x + φ ) + M", {"A =", "ω =", "φ =", "M ="}},
+    {"Cosine Function", "y = A Cos ( ω x + φ ) + M", {"A =", "ω =", "φ =", "M ="}},
+    {"Tangent Function", "y = A Tan ( ω x + φ ) + M", {"A =", "ω =", "φ =", "M ="}},
+    {"Exponential Function", "y = a ^ x", {"a ="}},
+};
+} // namespace
+
+class TestGraphWindow : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<GraphWindow> window;
+
+    template <class T = QWidget> T* find(const QString& name) const {
+        T* w = window->findChild<T*>(name);
+        if (!w) qFatal("no control named %s", qPrintable(name));
+        return w;
+    }
+    QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
+    QLineEdit* tx(int i) const { return box(QStringLiteral("tx(%1)").arg(i)); }
+    QString caption(const QString& name) const { return find<QLabel>(name)->text(); }
+    QComboBox* combotype() const { return find<QComboBox>(QStringLiteral("combotype")); }
+    QScrollBar* hs() const { return find<QScrollBar>(QStringLiteral("hs")); }
+    void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
+    void type(QLineEdit* edit, const QString& text) {
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+    }
+    void parameters(const QStringList& texts) {
+        for (int i = 0; i < texts.size(); ++i)
+            type(tx(i), texts[i]);
+    }
+    void choose(int family) {
+        // The way a user picks: open the list, pick the item.
+        combotype()->setCurrentIndex(family);
+        emit combotype()->activated(family);
+    }
+
+    QImage plane() const { return find(QStringLiteral("pic"))->grab().toImage(); }
+    static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
+    // Graph points within `radius` pixels of the plane position of (x, y) at scale s.
+    static int inkNear(const QImage& image, double x, double y, double s, int radius = 1) {
+        const int cx = int((x + s) * side / (2 * s)), cy = int((s - y) * side / (2 * s));
+        int found = 0;
+        for (int row = cy - radius; row <= cy + radius; ++row)
+            for (int column = cx - radius; column <= cx + radius; ++column)
+                if (image.rect().contains(column, row) && at(image, column, row) == ink) ++found;
+        return found;
+    }
+    static int inkCount(const QImage& image) {
+        int count = 0;
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column)
+                if (at(image, column, row) == ink) ++count;
+        return count;
+    }
+    // Every graph point lies within `tolerance` pixels (vertically) of y = f(x) at scale s.
+    static bool inkOnlyAlong(const QImage& image, const std::function<double(double)>& f, double s,
+                             double tolerance = 2) {
+        for (int row = 0; row < image.height(); ++row)
+            for (int column = 0; column < image.width(); ++column) {
+                if (at(image, column, row) != ink) continue;
+                const double x = (column + 0.5) * 2 * s / side - s;
+                const double expected = (s - f(x)) * side / (2 * s);
+                if (std::abs(row + 0.5 - expected) >
+                    tolerance + std::abs(f(x + s / side) - f(x)) * side / s)
+                    return false;
+            }
+        return true;
+    }
+    void expectAxesOnly(const QImage& image) {
+        QCOMPARE(image.size(), QSize(side, side));
+        QCOMPARE(inkCount(image), 0);
+        QCOMPARE(at(image, 0, 0), ground);
+        QCOMPARE(at(image, 100, 300), ground);
+        for (int i : {0, 50, 201, 403}) {
+            QCOMPARE(at(image, i, 202), QColor(Qt::black));
+            QCOMPARE(at(image, 202, i), QColor(Qt::black));
+        }
+        QCOMPARE(at(image, 10, 201), ground);
+        QCOMPARE(at(image, 10, 203), ground);
+        QCOMPARE(at(image, 203, 10), ground);
+    }
+
+private slots:
+    void init() {
+        window = std::make_unique<GraphWindow>();
+        window->present();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup() { window.reset(); }
+
+    void openingState() {
+        QCOMPARE(window->objectName(), QStringLiteral("frmFGC"));
+        QCOMPARE(window->windowTitle(),
+                 QStringLiteral("Tessaly Geometry Calculator - Function Graphing Calculator"));
+        QCOMPARE(window->centralWidget()->size(), QSize(521, 512));
+        QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(192, 207, 255));
+        QCOMPARE(combotype()->count(), 7);
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(combotype()->itemText(i), QString::fromUtf8(families[i].item));
+        QCOMPARE(combotype()->currentText(), QStringLiteral("Linear Function"));
+        QCOMPARE(caption("Label1"), QStringLiteral("Type*"));
+        QCOMPARE(caption("labelv"), QStringLiteral("y = k x + b"));
+        QCOMPARE(caption("lb0"), QStringLiteral("k ="));
+        QCOMPARE(caption("lb1"), QStringLiteral("b ="));
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(tx(i)->maxLength(), 5);
+            QCOMPARE(tx(i)->text(), QString());
+            QCOMPARE(tx(i)->isVisible(), i < 2);
+            QCOMPARE(find(QStringLiteral("lb%1").arg(i))->isVisible(), i < 2);
+        }
+        QCOMPARE(box("setdata")->text(), QStringLiteral("10"));
+        QCOMPARE(box("setdata")->maxLength(), 5);
+        QCOMPARE(box("setx")->maxLength(), 10);
+        QCOMPARE(box("setx")->parentWidget()->objectName(), QStringLiteral("Frame1"));
+        QCOMPARE(find<QGroupBox>("Frame1")->title(), QStringLiteral(" x = "));
+        QCOMPARE(caption("Label2"), QStringLiteral("x"));
+        QCOMPARE(hs()->value(), 10);
+        QCOMPARE(hs()->minimum(), 1);
+        QCOMPARE(hs()->maximum(), 30000);
+        QCOMPARE(hs()->singleStep(), 1);
+        QCOMPARE(hs()->pageStep(), 1);
+        QCOMPARE(caption("pf"), QString());
+        QCOMPARE(find("pic")->geometry(), QRect(8, 72, side, side));
+        for (const char* name : {"prt", "rprt", "cleara", "calc"})
+            QVERIFY(find<QPushButton>(name)->isVisible());
+        QCOMPARE(find("Line1")->isVisible(), true);
+        const QFont title = find("labelv")->font();
+        QVERIFY(title.bold());
+        QCOMPARE(title.pointSizeF(), 12.0);
+        QCOMPARE(find("pf")->font().pointSizeF(), 10.5);
+        expectAxesOnly(plane());
+    }
+
+    void familySwitching() {
+        parameters({"2", "4"});
+        click("prt");
+        const int drawn = inkCount(plane());
+        QVERIFY(drawn > 300);
+        for (int f : {6, 5, 1, 2, 3, 4, 0}) {
+            type(tx(0), "7");
+            window->findChild<QLabel*>("pf")->setText(QStringLiteral("y = 1"));
+            choose(f);
+            QCOMPARE(caption("labelv"), QString::fromUtf8(families[f].title));
+            QCOMPARE(caption("pf"), QString());
+            for (int i = 0; i < 4; ++i) {
+                const bool shown = i < families[f].captions.size();
+                QCOMPARE(tx(i)->isVisible(), shown);
+                QCOMPARE(tx(i)->text(), QString());
+                QCOMPARE(find(QStringLiteral("lb%1").arg(i))->isVisible(), shown);
+                if (shown)
+                    QCOMPARE(caption(QStringLiteral("lb%1").arg(i)), families[f].captions[i]);
+            }
+        }
+        QCOMPARE(inkCount(plane()), drawn); // the graph stays
+    }
+
+    void scaleTextAndScrollBar() {
+        QLineEdit* setdata = box("setdata");
+        type(setdata, "99999");
+        QCOMPARE(setdata->text(), QStringLiteral("30000"));
+        QCOMPARE(hs()->value(), 30000);
+        hs()->setValue(25);
+        QCOMPARE(setdata->text(), QStringLiteral("25"));
+        type(setdata, "0");
+        QCOMPARE(setdata->text(), QStringLiteral("1"));
+        QCOMPARE(hs()->value(), 1);
+        // While the scroll bar stands at 1, nothing is written back.
+        for (const char* kept : {"0", "0.3", "-5", "abc"}) {
+            type(setdata, kept);
+            QCOMPARE(setdata->text(), QString::fromLatin1(kept));
+            QCOMPARE(hs()->value(), 1);
+        }
+        type(setdata, "7");
+        QCOMPARE(hs()->value(), 7);
+        setdata->setText(QStringLiteral("0.3")); // a value that rounds to 0 is refused
+        QCOMPARE(setdata->text(), QStringLiteral("0.3"));
+        QCOMPARE(hs()->value(), 7);
+        setdata->setText(QStringLiteral("2.5"));
+        QCOMPARE(hs()->value(), 2);
+        QCOMPARE(setdata->text(), QStringLiteral("2"));
+    }
+
+    void plotsALine() {
+        parameters({"2", "4"});
+        click("prt");
+        QCOMPARE(caption("pf"), QStringLiteral("[ x = 0 ] y = 4 ; [ y = 0 ] x = -2"));
+        QCOMPARE(caption("labelv"), QStringLiteral("y = k x + b"));
+        const QImage image = plane();
+        QVERIFY(inkNear(image, 0, 4, 10) > 0);
+        QVERIFY(inkNear(image, -2, 0, 10) > 0);
+        QVERIFY(inkNear(image, 2, 8, 10) > 0);
+        QCOMPARE(inkNear(image, 0, -4, 10, 5), 0);
+        QVERIFY(inkOnlyAlong(
+            image, [](double x) { return 2 * x + 4; }, 10));
+        // The line leaves the plane at y = 10 (x = 3) and y = -10 (x = -7).
+        QCOMPARE(inkNear(image, 5, 9, 10, 5), 0);
+        QVERIFY(inkCount(image) > 150);
+        QCOMPARE(at(image, 0, 202), QColor(Qt::black)); // the axes stay beneath
+    }
+
+    void plotsAParabolaAndKeepsBoth() {
+        parameters({"2", "4"});
+        QTest::keyClick(tx(1), Qt::Key_Return); // Enter in a box plots
+        choose(1);
+        parameters({"1", "0", "-4"});
+        click("prt");
+        QCOMPARE(caption("pf"), QStringLiteral("[ x = 0 ] y = -4 ; [ y = 0 ] x = 2 , -2"));
+        QImage image = plane();
+        QVERIFY(inkNear(image, 0, 4, 10) > 0);  // the line
+        QVERIFY(inkNear(image, 0, -4, 10) > 0); // the parabola's vertex
+        QVERIFY(inkNear(image, 3, 5, 10) > 0);
+        click("rprt"); // only the current graph
+        image = plane();
+        QCOMPARE(inkNear(image, -1, 2, 10, 2), 0);
+        QVERIFY(inkNear(image, 0, -4, 10) > 0);
+        QVERIFY(inkOnlyAlong(
+            image, [](double x) { return x * x - 4; }, 10));
+    }
+
+    void newScaleAppliesToWhatIsDrawnNext() {
+        parameters({"2", "4"});
+        click("prt");
+        type(box("setdata"), "20");
+        QVERIFY(inkNear(plane(), 0, 4, 10) > 0); // nothing redrawn by the scale itself
+        click("prt");
+        QImage image = plane();
+        QVERIFY(inkNear(image, 0, 4, 10) > 0);
+        QVERIFY(inkNear(image, 0, 4, 20) > 0);
+        QVERIFY(inkNear(image, 6, 16, 20) > 0);
+        click("rprt");
+        image = plane();
+        QCOMPARE(inkNear(image, 0, 4, 10, 1), 0);
+        QVERIFY(inkOnlyAlong(
+            image, [](double x) { return 2 * x + 4; }, 20));
+    }
+
+    void scaleOfZeroPlotsAtOne() {
+        hs()->setValue(1);
+        type(box("setdata"), "0");
+        QCOMPARE(box("setdata")->text(), QStringLiteral("0"));
+        parameters({"1", "0"});
+        click("rprt");
+        QCOMPARE(caption("pf"), QStringLiteral("[ x = 0 ] y = 0 ; [ y = 0 ] x = 0"));
+        const QImage image = plane();
+        QVERIFY(inkNear(image, 0.5, 0.5, 1) > 0);
+        QVERIFY(inkOnlyAlong(
+            image, [](double x) { return x; }, 1));
+        type(box("setdata"), "-5");
+        click("cleara");
+        expectAxesOnly(plane());
+    }
+
+    void notAFunction() {
+        parameters({"2", "4"});
+        click("prt");
+        type(tx(0), "0");
+        QTest::keyClick(tx(0), Qt::Key_Enter);
+        QCOMPARE(caption("labelv"), QStringLiteral("Not a Function"));
+        QCOMPARE(caption("pf"), QString());
+        expectAxesOnly(plane());
+        type(tx(1), "5"); // any change of a box brings the formula back
+        QCOMPARE(caption("labelv"), QStringLiteral("y = k x + b"));
+
+        choose(6);
+        for (const char* base : {"1", "0", "-2"}) {
+            type(tx(0), base);
+            click("prt");
+            QCOMPARE(caption("labelv"), QStringLiteral("Not a Function"));
+        }
+        choose(3);
+        QCOMPARE(caption("labelv"), QString::fromUtf8("y = A Sin ( ω x + φ ) + M"));
+        parameters({"1", "0"});
+        click("prt");
+        QCOMPARE(caption("labelv"), QStringLiteral("Not a Function"));
+        click("cleara");
+        QCOMPARE(caption("labelv"), QString::fromUtf8("y = A Sin ( ω x + φ ) + M"));
+    }
+
+    void exponentialAndTrigonometricPlots() {
+        choose(6);
+        type(tx(0), "2");
+        click("prt");
+        QCOMPARE(caption("pf"), QStringLiteral("[ x = 0 ] y = 1"));
+        QVERIFY(inkNear(plane(), 0, 1, 10) > 0);
+        QVERIFY(inkNear(plane(), 3, 8, 10) > 0);
+        choose(3);
+        parameters({"2", "1", "0", "1"});
+        click("rprt");
+        QCOMPARE(caption("pf"), QString());
+        const QImage image = plane();
+        // Radians: sin(pi / 2) = 1 at x = 1.5708.
+        QVERIFY(inkNear(image, 1.5708, 3, 10) > 0);
+        QVERIFY(inkOnlyAlong(
+            image, [](double x) { return 2 * std::sin(x) + 1; }, 10));
+    }
+
+    void evaluate() {
+        parameters({"2", "4"});
+        type(box("setx"), "3");
+        click("calc");
+        QCOMPARE(caption("pf"), QStringLiteral("y = 10"));
+        box("setx")->clear();
+        QTest::keyClick(box("setx"), Qt::Key_Return);
+        QCOMPARE(caption("pf"), QStringLiteral("y = 4"));
+        choose(1);
+        parameters({"", "2", "1"}); // a = 0 is evaluated as written
+        type(box("setx"), "3");
+        click("calc");
+        QCOMPARE(caption("pf"), QStringLiteral("y = 7"));
+        choose(6);
+        type(tx(0), "0");
+        type(box("setx"), "2");
+        click("calc");
+        QCOMPARE(caption("pf"), QStringLiteral("y = 0"));
+        type(box("setx"), "-1"); // 0 to a negative power fails: pf keeps its text
+        click("calc");
+        QCOMPARE(caption("pf"), QStringLiteral("y = 0"));
+        choose(3);
+        parameters({"1", "1"});
+        find<QLabel>("pf")->setText(QStringLiteral("kept"));
+        click("calc");
+        QCOMPARE(caption("pf"), QStringLiteral("kept"));
+    }
+
+    void clearEmptiesAll() {
+        parameters({"2", "4"});
+        click("prt");
+        type(box("setx"), "3");
+        click("calc");
+        click("cleara");
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(tx(i)->text(), QString());
+        QCOMPARE(box("setx")->text(), QString());
+        QCOMPARE(caption("pf"), QString());
+        QCOMPARE(caption("labelv"), QStringLiteral("y = k x + b"));
+        expectAxesOnly(plane());
+        QCOMPARE(box("setdata")->text(), QStringLiteral("10")); // the scale stays
+    }
+
+    void closeBoxTellsTheMainWindow() {
+        QSignalSpy closed(window.get(), &GraphWindow::closed);
+        window->close();
+        QCOMPARE(closed.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestGraphWindow)
+#include "test_graph_window.moc"

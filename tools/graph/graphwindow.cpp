@@ -1,0 +1,279 @@
+#include "tools/graph/graphwindow.h"
+
+#include "common/art/artwork.h"
+#include "common/ui/twips.h"
+#include "common/ui/widgets.h"
+#include "tools/graph/planepicture.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace geo::graph {
+namespace {
+
+const QColor windowColour(192, 207, 255);
+const QColor captionGrey(128, 128, 128);
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(maxLength);
+    box->setGeometry(place);
+    return box;
+}
+
+// Leaves the label as tall as its wrapped text, never shorter than `minimum`.
+void fitHeight(QLabel* label, int minimum) {
+    label->setFixedHeight(std::max(minimum, label->heightForWidth(label->width())));
+}
+
+} // namespace
+
+GraphWindow::GraphWindow(QWidget* parent) : ToolWindow(parent) {
+    setObjectName(QStringLiteral("frmFGC"));
+    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Function Graphing Calculator"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    art::registerFont(QStringLiteral("\\Data\\Font\\Times New Roman.ttf"));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(px(7815), px(7680));
+    client->setAutoFillBackground(true);
+    QPalette ground = client->palette();
+    ground.setColor(QPalette::Window, windowColour);
+    client->setPalette(ground);
+    setCentralWidget(client);
+    buildControls(client);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    layout()->activate(); // its final size now, so that the first show centres it
+
+    // Load: the first family, the scale 10 and the empty plane.
+    combotype_->setCurrentIndex(0);
+    hs_->setValue(10);
+    loadcoordinates();
+}
+
+void GraphWindow::buildControls(QWidget* client) {
+    const QFont titleFont = semiboldFont(12);
+
+    auto* label1 = makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Type*"));
+    label1->setGeometry(twipRect(120, 120, 735, 375));
+    label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextColor(label1, captionGrey);
+
+    combotype_ = new QComboBox(client);
+    combotype_->setObjectName(QStringLiteral("combotype"));
+    combotype_->setGeometry(twipRect(840, 120, 2415, 375));
+    for (int i = 0; i < familyCount; ++i)
+        combotype_->addItem(familyInfo(Family(i)).item);
+    combotype_->setCurrentIndex(-1);
+
+    labelv_ = makeLabel(client, QStringLiteral("labelv"), QString());
+    labelv_->setFont(titleFont);
+    labelv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    labelv_->setWordWrap(true);
+    labelv_->setGeometry(twipRect(3360, 135, 4380, 375));
+
+    for (int i = 0; i < 4; ++i) {
+        lb_[i] = makeLabel(client, QStringLiteral("lb%1").arg(i), QString());
+        lb_[i]->setFont(titleFont);
+        lb_[i]->setGeometry(twipRect(240 + 1440 * i, 600, 450, 375));
+        tx_[i] = makeBox(client, QStringLiteral("tx(%1)").arg(i), 5,
+                         twipRect(720 + 1440 * i, 600, 720, 375));
+    }
+
+    pic_ = new PlaneWidget(client, QSize(px(6060), px(6060)));
+    pic_->setObjectName(QStringLiteral("pic"));
+    pic_->move(px(120), px(1080));
+
+    const auto pictureButton = [&](const char* name, art::Face face, int top) {
+        const QRect place = twipRect(6270, top, 1470, 390);
+        auto* button = new QPushButton(client);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(place);
+        button->setIcon(QIcon(art::buttonFace(face, place.size())));
+        button->setIconSize(place.size());
+        button->setFlat(true);
+        button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    auto* prt = pictureButton("prt", art::Face::Plot, 1080);
+    auto* rprt = pictureButton("rprt", art::Face::Redraw, 1560);
+    auto* cleara = pictureButton("cleara", art::Face::GraphClear, 2040);
+
+    auto* line1 = new LineWidget(client, Qt::black, 2);
+    line1->setObjectName(QStringLiteral("Line1"));
+    line1->setLine(QPoint(px(6270), px(2520)), QPoint(px(7720), px(2520)));
+
+    auto* frame1 = new QGroupBox(QStringLiteral(" x = "), client);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twipRect(6270, 2600, 1455, 735));
+    setx_ = makeBox(frame1, QStringLiteral("setx"), 10, twipRect(120, 240, 1215, 330));
+
+    auto* calc = pictureButton("calc", art::Face::GraphCalculate, 3440);
+
+    auto* label2 = makeLabel(client, QStringLiteral("Label2"), QStringLiteral("x"));
+    label2->move(px(6300), px(6500));
+    label2->adjustSize();
+
+    setdata_ = makeBox(client, QStringLiteral("setdata"), 5, twipRect(6460, 6450, 645, 330));
+
+    hs_ = new QScrollBar(Qt::Horizontal, client);
+    hs_->setObjectName(QStringLiteral("hs"));
+    hs_->setGeometry(twipRect(6270, 6840, 1470, 285));
+    hs_->setRange(1, 30000);
+    hs_->setSingleStep(1);
+    hs_->setPageStep(1);
+
+    pf_ = makeLabel(client, QStringLiteral("pf"), QString());
+    pf_->setFont(semiboldFont(10.5));
+    pf_->setGeometry(twipRect(120, 7240, 7620, 315));
+
+    // A click on the list runs the choice even for the family already chosen.
+    connect(combotype_, &QComboBox::currentIndexChanged, this, &GraphWindow::chooseFamily);
+    connect(combotype_, &QComboBox::activated, this, &GraphWindow::chooseFamily);
+    for (QLineEdit* box : tx_) {
+        connect(box, &QLineEdit::textChanged, this, &GraphWindow::parameterChanged);
+        connect(box, &QLineEdit::returnPressed, this, &GraphWindow::plot);
+    }
+    connect(setx_, &QLineEdit::returnPressed, this, &GraphWindow::evaluate);
+    connect(setdata_, &QLineEdit::textChanged, this, &GraphWindow::scaleTextChanged);
+    connect(hs_, &QScrollBar::valueChanged, this,
+            [this](int value) { setdata_->setText(QString::number(value)); });
+    connect(prt, &QPushButton::clicked, this, &GraphWindow::plot);
+    connect(rprt, &QPushButton::clicked, this, &GraphWindow::redraw);
+    connect(cleara, &QPushButton::clicked, this, &GraphWindow::clear);
+    connect(calc, &QPushButton::clicked, this, &GraphWindow::evaluate);
+}
+
+Family GraphWindow::family() const {
+    return Family(std::clamp(combotype_->currentIndex(), 0, familyCount - 1));
+}
+
+void GraphWindow::chooseFamily() {
+    if (combotype_->currentIndex() < 0) return;
+    pf_->clear();
+    for (QLineEdit* box : tx_)
+        box->clear(); // each emptying that changes a box runs its Change
+    const FamilyInfo& info = familyInfo(family());
+    setTitle(info.title);
+    if (info.trigonometric) {
+        showtrigparameters();
+        return;
+    }
+    for (int i = 0; i < 4; ++i) {
+        const bool shown = i < info.boxes;
+        lb_[i]->setVisible(shown);
+        tx_[i]->setVisible(shown);
+        if (shown) {
+            lb_[i]->setText(info.captions[i]);
+            fitTextToWidth(lb_[i]);
+        }
+    }
+}
+
+void GraphWindow::showformula() {
+    const int index = combotype_->currentIndex();
+    if (index >= 0 && index < familyCount) setTitle(familyInfo(Family(index)).title);
+}
+
+void GraphWindow::showtrigparameters() {
+    const FamilyInfo& info = familyInfo(Family::Sine);
+    for (int i = 0; i < 4; ++i) {
+        lb_[i]->setText(info.captions[i]);
+        fitTextToWidth(lb_[i]);
+        lb_[i]->show();
+        tx_[i]->show();
+    }
+}
+
+void GraphWindow::parameterChanged() {
+    showformula();
+    pf_->clear();
+}
+
+void GraphWindow::scaleTextChanged() {
+    // A value the scroll bar already shows is no change, so the text stays as typed.
+    if (const auto value = scrollValueFor(setdata_->text())) hs_->setValue(*value);
+}
+
+void GraphWindow::loadcoordinates() {
+    PlanePicture& plane = pic_->picture();
+    if (const auto s = strictHalfRange(setdata_->text())) plane.setHalfRange(*s);
+    plane.drawAxes();
+    pic_->update();
+}
+
+void GraphWindow::redrawcoordinates() {
+    PlanePicture& plane = pic_->picture();
+    if (const auto s = lenientHalfRange(setdata_->text())) plane.setHalfRange(*s);
+    plane.drawAxes();
+    pic_->update();
+}
+
+void GraphWindow::readParameters() {
+    graph::readParameters(parameters_,
+                          {tx_[0]->text(), tx_[1]->text(), tx_[2]->text(), tx_[3]->text()});
+}
+
+void GraphWindow::plot() {
+    readParameters();
+    redrawcoordinates();
+    const Family f = family();
+    pic_->picture().plot(f, parameters_);
+    pic_->update();
+    if (const auto text = interceptText(f, parameters_)) showInPf(*text);
+    if (!isFunction(f, parameters_)) {
+        pic_->picture().clear();
+        redrawcoordinates();
+        setTitle(notAFunction);
+        pf_->clear();
+    }
+}
+
+void GraphWindow::redraw() {
+    pic_->picture().clear();
+    redrawcoordinates();
+    plot();
+}
+
+void GraphWindow::clear() {
+    pic_->picture().clear();
+    for (QLineEdit* box : tx_)
+        box->clear();
+    pf_->clear();
+    setx_->clear();
+    loadcoordinates();
+    showformula();
+}
+
+void GraphWindow::evaluate() {
+    readParameters();
+    if (const auto text = evaluationText(family(), parameters_, setx_->text())) showInPf(*text);
+}
+
+void GraphWindow::setTitle(const QString& text) {
+    labelv_->setText(text);
+    fitHeight(labelv_, px(375));
+}
+
+void GraphWindow::showInPf(const QString& text) {
+    pf_->setText(text);
+    fitTextToWidth(pf_);
+}
+
+} // namespace geo::graph
