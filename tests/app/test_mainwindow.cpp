@@ -493,6 +493,28 @@ private slots:
         QVERIFY(shown("lle(0)"));
     }
 
+    void functionGraphWindow() {
+        QTest::keyClick(window, Qt::Key_G, Qt::ControlModifier);
+        QWidget* fgc = find("frmFGC");
+        QVERIFY(fgc->isVisible());
+        QVERIFY(shown("lle(1)"));
+        QCOMPARE(label("SGfunctiongraph")->palette().color(QPalette::WindowText),
+                 QColor(128, 128, 255));
+        find<QLineEdit>("tx(0)")->setText(QStringLiteral("2"));
+        action("fgc")->trigger(); // a second launch brings the same window forward
+        QCOMPARE(window->findChildren<QWidget*>("frmFGC").size(), 1);
+        QCOMPARE(find<QLineEdit>("tx(0)")->text(), QStringLiteral("2"));
+        fgc->close();
+        QTRY_VERIFY(window->findChild<QWidget*>("frmFGC") == nullptr); // its close box unloads it
+        QVERIFY(!shown("lle(1)"));
+        QCOMPARE(label("SGfunctiongraph")->palette().color(QPalette::WindowText),
+                 QColor(Qt::black));
+        click("SGfunctiongraph"); // opens afresh
+        QVERIFY(find("frmFGC")->isVisible());
+        QCOMPARE(find<QLineEdit>("tx(0)")->text(), QString());
+        QVERIFY(shown("lle(1)"));
+    }
+
     void figurePictures() {
         // Only two pictures exist: a missing one leaves the previous picture in place.
         QTemporaryDir root;
