@@ -27,6 +27,13 @@ void PlanePicture::drawAxes() {
 }
 
 long PlanePicture::plot(Family family, const Parameters& p) {
+    // The image fill before a redraw can leave the upper halves of the vector registers
+    // dirty, and the plain SSE maths of the sampling then runs several times slower on
+    // some processors until they are cleared. Nothing in this function keeps values there.
+#if defined(__x86_64__)
+    static const bool avx = __builtin_cpu_supports("avx");
+    if (avx) asm volatile("vzeroupper");
+#endif
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const QRgb ink = graphColour.rgb();

@@ -353,6 +353,17 @@ private slots:
         QCOMPARE(caption("pf"), QStringLiteral("kept"));
     }
 
+    void longInterceptLineFits() {
+        choose(1);
+        parameters({"0.007", "-2.41", "-0.07"});
+        click("prt");
+        auto* pf = find<QLabel>(QStringLiteral("pf"));
+        QVERIFY(pf->text().startsWith(QStringLiteral("[ x = 0 ] y = -0.07 ; [ y = 0 ] x = 344.")));
+        QVERIFY(pf->text().size() > 60);
+        QVERIFY(QFontMetrics(pf->font()).horizontalAdvance(pf->text()) <=
+                pf->contentsRect().width());
+    }
+
     void clearEmptiesAll() {
         parameters({"2", "4"});
         click("prt");
