@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# --help and --version must answer, and exit with 0, where no display exists at all.
+# --help, --help-all and --version must answer, and exit with 0, where no display exists.
 set -u
 program=$1
 version=$2
@@ -28,4 +28,6 @@ for option in --help -h; do
     check "$option" 0 "$rc" "$output" "^Usage: .*tessaly-geometry \[options\]" \
         "Tessaly Geometry Calculator" "--help" "--version"
 done
+output=$(run --help-all) rc=$?
+check --help-all 0 "$rc" "$output" "^Usage: " "--version" "-platform" "-reverse"
 exit $failed
