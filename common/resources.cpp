@@ -11,14 +11,27 @@ QString& rootOverride() {
     static QString root;
     return root;
 }
+
+bool holdsData(const QString& folder) {
+    return QFileInfo(QDir(folder).filePath(QStringLiteral("Data"))).isDir();
+}
 } // namespace
+
+QString dataRootFor(const QString& executableDir, const QString& installedRelative) {
+    if (holdsData(executableDir) || installedRelative.isEmpty()) return executableDir;
+    const QString installed = QDir::cleanPath(QDir(executableDir).filePath(installedRelative));
+    return holdsData(installed) ? installed : executableDir;
+}
 
 QString resourceRoot() {
     if (!rootOverride().isEmpty()) return rootOverride();
-    return QCoreApplication::applicationDirPath();
+    return dataRootFor(QCoreApplication::applicationDirPath(),
+                       QStringLiteral(GEOMETRY_INSTALLED_DATA_ROOT));
 }
 
-void setResourceRoot(const QString& folder) { rootOverride() = folder; }
+void setResourceRoot(const QString& folder) {
+    rootOverride() = folder;
+}
 
 QString resourcePath(const QString& relativePath) {
     QString normal = relativePath;

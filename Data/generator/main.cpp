@@ -1,6 +1,8 @@
 // Draws the pictures of the Data folder. Run by the build with the folder as its argument,
-// after the fonts have been copied into its Font folder.
+// after the fonts have been copied into its Font folder. With --icons and a folder, draws
+// the application icon instead, as a hicolor theme tree (<size>x<size>/apps/<name>.png).
 
+#include "appicon.h"
 #include "backdrop.h"
 #include "figures.h"
 #include "sheets.h"
@@ -27,14 +29,31 @@ bool save(const QImage& image, const QString& path) {
     return true;
 }
 
+bool saveIcons(const QDir& theme) {
+    bool ok = true;
+    for (const int size : geo::data::kAppIconSizes) {
+        const QString path =
+            theme.filePath(QStringLiteral("%1x%1/apps/tessaly-geometry.png").arg(size));
+        const QImage icon = geo::data::appIcon(size);
+        if (icon.isNull() || !QDir().mkpath(QFileInfo(path).path()) || !icon.save(path, "PNG")) {
+            std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     // The pictures are drawn off screen; the build has no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--icons") == 0)
+        return saveIcons(QDir(QString::fromLocal8Bit(argv[2]))) ? EXIT_SUCCESS : EXIT_FAILURE;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: data_generator <Data folder>\n");
+        std::fprintf(stderr, "usage: data_generator <Data folder>\n"
+                             "       data_generator --icons <hicolor folder>\n");
         return EXIT_FAILURE;
     }
     const QDir data(QString::fromLocal8Bit(argv[1]));

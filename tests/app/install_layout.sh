@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build tree into a scratch prefix and checks the layout: the program in bin/,
+# its Data folder in a folder of its own under share/, the desktop files, and nothing loose
+# in the prefix itself.
+set -u
+build_dir=$1
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+if ! cmake --install "$build_dir" --prefix "$prefix" >"$prefix.log" 2>&1; then
+    cat "$prefix.log" >&2
+    rm -f "$prefix.log"
+    exit 1
+fi
+rm -f "$prefix.log"
+
+failed=0
+expect() { # <test option> <path under the prefix>
+    if ! test "$1" "$prefix/$2"; then
+        echo "missing or wrong kind ($1): $2" >&2
+        failed=1
+    fi
+}
+expect -x bin/tessaly-geometry
+expect -f "share/tessaly-geometry/Data/Font/verdana.ttf"
+expect -f "share/tessaly-geometry/Data/Image/Shape/Globe.jpg"
+expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle.jpg"
+expect -f share/applications/org.tessaly.geometry.desktop
+expect -f share/metainfo/org.tessaly.geometry.metainfo.xml
+for size in 16 32 48 64 128 256; do
+    expect -f "share/icons/hicolor/${size}x${size}/apps/tessaly-geometry.png"
+done
+top=$(cd "$prefix" && ls -A | sort | tr '\n' ' ')
+if [[ $top != "bin share " ]]; then
+    echo "the prefix holds more than bin/ and share/: $top" >&2
+    failed=1
+fi
+loose=$(cd "$prefix/share" && ls -A | grep -vxE 'applications|icons|metainfo|tessaly-geometry')
+if [[ -n $loose ]]; then
+    echo "loose in share/: $loose" >&2
+    failed=1
+fi
+if ! version=$(env -u DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/tessaly-geometry" --version); then
+    echo "the installed program does not answer --version" >&2
+    failed=1
+fi
+echo "installed: $version"
+exit $failed
