@@ -13,6 +13,7 @@
 #include "options/sharedsettings.h"
 #include "tools/calculator/calculatorwindow.h"
 #include "tools/polygon/polygonwindow.h"
+#include "tools/textboard/textboardwindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -312,9 +313,10 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
             this);
     case ToolWindowId::RegularPolygon:
         return new polygon::PolygonWindow(this);
+    case ToolWindowId::TextBoard:
+        return new textboard::TextboardWindow(textboard::fileDialog, this);
     case ToolWindowId::FunctionGraph:
     case ToolWindowId::Palette:
-    case ToolWindowId::TextBoard:
         return nullptr; // not built yet
     }
     return nullptr;
