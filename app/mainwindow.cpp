@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 
+#include "common/art/artwork.h"
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
-#include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
