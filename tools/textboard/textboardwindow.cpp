@@ -165,6 +165,12 @@ void TextboardWindow::openFile() {
     case OpenStatus::NotText:
         QMessageBox::warning(this, title, QStringLiteral("The file is not a text file."));
         break;
+    case OpenStatus::LineTooLong:
+        QMessageBox::warning(
+            this, title,
+            QStringLiteral("A line of the file is too long to show (more than %1 MB).")
+                .arg(maxLineLength >> 20));
+        break;
     }
 }
 

@@ -7,27 +7,33 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstring>
 
 namespace geo::textboard {
 namespace {
 
 struct LineBreaks {
-    bool crLf = false;   // some line feed follows a carriage return
-    bool loneLf = false; // some does not
+    bool crLf = false;         // some line feed follows a carriage return
+    bool loneLf = false;       // some does not
+    qsizetype longestLine = 0; // in bytes
 };
 
 LineBreaks lineBreaksOf(const QByteArray& bytes) {
     LineBreaks found;
     const char* begin = bytes.constData();
     const char* end = begin + bytes.size();
-    for (const char* p = begin; p < end;) {
+    const char* p = begin;
+    while (p < end) {
         const void* next = std::memchr(p, '\n', std::size_t(end - p));
         if (!next) break;
         const char* lf = static_cast<const char*>(next);
-        (lf != begin && lf[-1] == '\r' ? found.crLf : found.loneLf) = true;
+        const bool afterCr = lf != begin && lf[-1] == '\r';
+        (afterCr ? found.crLf : found.loneLf) = true;
+        found.longestLine = std::max(found.longestLine, qsizetype(lf - p) - (afterCr ? 1 : 0));
         p = lf + 1;
     }
+    found.longestLine = std::max(found.longestLine, qsizetype(end - p));
     return found;
 }
 
@@ -45,10 +51,14 @@ OpenedText decodeText(const QByteArray& bytes) {
         result.status = OpenStatus::NotText;
         return result;
     }
+    const LineBreaks breaks = lineBreaksOf(bytes);
+    if (breaks.longestLine > maxLineLength) {
+        result.status = OpenStatus::LineTooLong;
+        return result;
+    }
     result.status = OpenStatus::Opened;
     // CRLF is written back when every line feed of the file follows a carriage return;
     // anything else (no line break at all, or mixed ones) with line feeds.
-    const LineBreaks breaks = lineBreaksOf(bytes);
     if (breaks.crLf && !breaks.loneLf) result.format.lineBreak = LineBreak::CrLf;
     // Stateless: a sequence cut off at the end of the file counts as invalid too. The
     // signature is kept as a character here and taken off below, so it can be written back.

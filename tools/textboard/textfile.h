@@ -25,15 +25,19 @@ struct TextFormat {
 
 // Larger files are refused: the text box holds the whole text several times over in memory.
 inline constexpr qint64 maxFileSize = 32 * 1024 * 1024;
+// So are longer lines (in bytes): the text box lays out a line whole, at a cost of about a
+// second a megabyte and far more memory than the text.
+inline constexpr qint64 maxLineLength = 1024 * 1024;
 
-enum class OpenStatus { Opened, Unreadable, TooLarge, NotText };
+enum class OpenStatus { Opened, Unreadable, TooLarge, NotText, LineTooLong };
 struct OpenedText {
     OpenStatus status = OpenStatus::Unreadable;
     QString text; // "\r\n" as "\n"; other line breaks as the file has them
     TextFormat format;
 };
 
-// The text in a file's bytes. A NUL byte marks a binary file (or UTF-16), refused as NotText.
+// The text in a file's bytes. A NUL byte marks a binary file (or UTF-16), refused as NotText;
+// a line longer than maxLineLength is refused as LineTooLong.
 OpenedText decodeText(const QByteArray& bytes);
 // Reads the whole file; refuses it before reading when it is larger than maxFileSize.
 OpenedText readTextFile(const QString& path);

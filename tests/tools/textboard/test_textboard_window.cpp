@@ -313,6 +313,9 @@ private slots:
         QCOMPARE(open(path("binary.txt")), QStringLiteral("The file is not a text file."));
         QCOMPARE(open(path("big.txt")),
                  QStringLiteral("The file is too large to open (more than 32 MB)."));
+        QVERIFY(writeAll(path("one-line.txt"), QByteArray(maxLineLength + 1, 'x')));
+        QCOMPARE(open(path("one-line.txt")),
+                 QStringLiteral("A line of the file is too long to show (more than 1 MB)."));
         QCOMPARE(open(path("missing.txt")), QString()); // unreadable: silent
         QCOMPARE(content(), QStringLiteral("mine"));
     }

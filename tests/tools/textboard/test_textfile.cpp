@@ -101,6 +101,14 @@ private slots:
         if (text.contains(QLatin1Char('\n'))) QVERIFY(opened.format == format);
     }
 
+    void lineLengthLimit() {
+        const QByteArray longest(maxLineLength, 'x');
+        QCOMPARE(decodeText(longest).status, OpenStatus::Opened);
+        QCOMPARE(decodeText("a\n" + longest + "\r\nb").status, OpenStatus::Opened);
+        QCOMPARE(decodeText(longest + 'x').status, OpenStatus::LineTooLong);
+        QCOMPARE(decodeText("a\n" + longest + "x\nb\n").status, OpenStatus::LineTooLong);
+    }
+
     void latin1TextThatOutgrowsLatin1IsSavedAsUtf8() {
         const QString grown = QStringLiteral("café 20 €");
         const TextFormat format = saveFormat(grown, latin1CrLf);
