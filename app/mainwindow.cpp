@@ -14,6 +14,7 @@
 #include "tools/calculator/calculatorwindow.h"
 #include "tools/graph/graphwindow.h"
 #include "tools/polygon/polygonwindow.h"
+#include "tools/textboard/textboardwindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -313,10 +314,11 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
             this);
     case ToolWindowId::RegularPolygon:
         return new polygon::PolygonWindow(this);
+    case ToolWindowId::TextBoard:
+        return new textboard::TextboardWindow(textboard::fileDialog, this);
     case ToolWindowId::FunctionGraph:
         return new graph::GraphWindow(this);
     case ToolWindowId::Palette:
-    case ToolWindowId::TextBoard:
         return nullptr; // not built yet
     }
     return nullptr;

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12 packages), then configures and builds.
 # Usage: scripts/setup.sh [build-dir] [extra cmake options...]
+#        scripts/setup.sh --packages   (installs what is missing, builds nothing)
+# With GEOMETRY_PRINT_TEST=1 it also installs the print server, the PDF printer and
+# pdftotext for the printing test (CI; scripts/printer.sh then sets up the printer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake qt6-base-dev libgl-dev xvfb xauth x11-utils
           fonts-dejavu-core fonts-liberation2 fonts-noto-core)
+if [[ ${GEOMETRY_PRINT_TEST:-0} == 1 ]]; then
+    PACKAGES+=(cups printer-driver-cups-pdf poppler-utils)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -24,6 +30,8 @@ if ((${#missing[@]})); then
         exit 1
     fi
 fi
+
+[[ ${1:-} == --packages ]] && exit 0
 
 BUILD_DIR=${1:-build}
 shift || true

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -513,6 +514,30 @@ private slots:
         QVERIFY(find("frmFGC")->isVisible());
         QCOMPARE(find<QLineEdit>("tx(0)")->text(), QString());
         QVERIFY(shown("lle(1)"));
+    }
+
+    void textBoardLaunchers() {
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+        QWidget* board = find("frmTextboard");
+        QVERIFY(board->isVisible());
+        QCOMPARE(board->windowTitle(), QStringLiteral("TextBoard"));
+        auto* text = board->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        text->setPlainText(QStringLiteral("draft"));
+        // "Exit(&X)" hides it with its text.
+        board->findChild<QAction*>(QStringLiteral("quit2"))->trigger();
+        QVERIFY(!board->isVisible());
+        click("calltextboard");
+        QCOMPARE(find("frmTextboard"), board);
+        QVERIFY(board->isVisible());
+        QCOMPARE(text->toPlainText(), QStringLiteral("draft"));
+        // The close box destroys it: the next opening starts empty.
+        board->close();
+        QTRY_VERIFY(window->findChild<QWidget*>("frmTextboard") == nullptr);
+        action("textboard")->trigger();
+        board = find("frmTextboard");
+        QVERIFY(board->isVisible());
+        QCOMPARE(board->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(),
+                 QString());
     }
 
     void figurePictures() {

@@ -1,0 +1,202 @@
+#include "tools/textboard/textfile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace geo::textboard;
+
+Q_DECLARE_METATYPE(geo::textboard::TextFormat)
+Q_DECLARE_METATYPE(geo::textboard::OpenStatus)
+
+namespace {
+const TextFormat utf8{};
+const TextFormat utf8Bom{Encoding::Utf8, LineBreak::Lf, true};
+const TextFormat utf8CrLf{Encoding::Utf8, LineBreak::CrLf, false};
+const TextFormat latin1{Encoding::Latin1, LineBreak::Lf, false};
+const TextFormat latin1CrLf{Encoding::Latin1, LineBreak::CrLf, false};
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+} // namespace
+
+class TestTextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    // What a file's bytes open as: the text the text box gets and the format a save keeps.
+    void decode_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<OpenStatus>("status");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextFormat>("format");
+        QTest::addColumn<bool>("sameBytes"); // saved back unchanged, the text gives the bytes
+        const auto opened = OpenStatus::Opened;
+        // clang-format off
+        QTest::newRow("empty")               << QByteArray()                      << opened << QString()                   << utf8 << true;
+        QTest::newRow("ascii lines")         << QByteArray("a\nb\n")              << opened << QStringLiteral("a\nb\n")    << utf8 << true;
+        QTest::newRow("utf-8")               << QByteArray("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE5\xAE\x8B") << opened << QStringLiteral("été € 宋") << utf8 << true;
+        QTest::newRow("signature")           << QByteArray("\xEF\xBB\xBFhi")      << opened << QStringLiteral("hi")        << utf8Bom << true;
+        QTest::newRow("crlf")                << QByteArray("a\r\nb\r\n")          << opened << QStringLiteral("a\nb\n")    << utf8CrLf << true;
+        QTest::newRow("crlf, no last break") << QByteArray("a\r\n\r\nb")          << opened << QStringLiteral("a\n\nb")    << utf8CrLf << true;
+        QTest::newRow("mixed breaks")        << QByteArray("a\r\nb\nc")           << opened << QStringLiteral("a\nb\nc")   << utf8 << false;
+        QTest::newRow("line feed first")     << QByteArray("\na\r\n")             << opened << QStringLiteral("\na\n")     << utf8 << false;
+        QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0" "b")       << opened << QStringLiteral("a\u00A0b")  << utf8 << true;
+        QTest::newRow("latin-1")             << QByteArray("caf\xE9\r\n")         << opened << QStringLiteral("café\n")    << latin1CrLf << true;
+        QTest::newRow("cut utf-8 at end")    << QByteArray("ab\xE2\x82")          << opened << QStringLiteral("ab\u00E2\u0082") << latin1 << true;
+        QTest::newRow("overlong utf-8")      << QByteArray("\xC0\xAF")            << opened << QStringLiteral("\u00C0\u00AF") << latin1 << true;
+        QTest::newRow("latin-1 signature-like") << QByteArray("\xEF\xBB\xBF\xFF") << opened << QStringLiteral("\u00EF\u00BB\u00BF\u00FF") << latin1 << true;
+        QTest::newRow("nul byte")            << QByteArray("ab\0cd", 5)           << OpenStatus::NotText << QString() << utf8 << true;
+        QTest::newRow("utf-16")              << QByteArray("\xFF\xFE" "a\0", 4)   << OpenStatus::NotText << QString() << utf8 << true;
+        // clang-format on
+    }
+    void decode() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(OpenStatus, status);
+        QFETCH(QString, text);
+        QFETCH(TextFormat, format);
+        QFETCH(bool, sameBytes);
+        const OpenedText opened = decodeText(bytes);
+        QCOMPARE(opened.status, status);
+        QCOMPARE(opened.text, text);
+        if (status == OpenStatus::Opened) {
+            QVERIFY(opened.format == format);
+            // Mixed line breaks all become line feeds.
+            const QByteArray saved =
+                encodeText(opened.text, saveFormat(opened.text, opened.format));
+            QCOMPARE(saved, sameBytes ? bytes : text.toUtf8());
+        }
+    }
+
+    // Texts as the text box holds them, saved in each format and opened again.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<TextFormat>("format");
+        // clang-format off
+        QTest::newRow("utf-8, last break")      << QStringLiteral("Ärger\n宋体 12\n")  << utf8;
+        QTest::newRow("utf-8, no last break")   << QStringLiteral("one\n\ntwo")       << utf8;
+        QTest::newRow("utf-8 crlf")             << QStringLiteral("one\ntwo\n")       << utf8CrLf;
+        QTest::newRow("utf-8 signature")        << QStringLiteral("x\ny")             << utf8Bom;
+        QTest::newRow("latin-1")                << QStringLiteral("\u00A0déjà vu\n\u00FF") << latin1;
+        QTest::newRow("latin-1 crlf")           << QStringLiteral("naïve\n")          << latin1CrLf;
+        QTest::newRow("only breaks")            << QStringLiteral("\n\n")             << utf8CrLf;
+        QTest::newRow("quotes stay as typed")   << QStringLiteral("\"quoted\", 1, 2") << utf8;
+        // clang-format on
+    }
+    void roundTrip() {
+        QFETCH(QString, text);
+        QFETCH(TextFormat, format);
+        const OpenedText opened = decodeText(encodeText(text, format));
+        QCOMPARE(opened.status, OpenStatus::Opened);
+        QCOMPARE(opened.text, text);
+        if (text.contains(QLatin1Char('\n'))) QVERIFY(opened.format == format);
+    }
+
+    void lineLengthLimit() {
+        const QByteArray longest(maxLineLength, 'x');
+        QCOMPARE(decodeText(longest).status, OpenStatus::Opened);
+        QCOMPARE(decodeText("a\n" + longest + "\r\nb").status, OpenStatus::Opened);
+        QCOMPARE(decodeText(longest + 'x').status, OpenStatus::LineTooLong);
+        QCOMPARE(decodeText("a\n" + longest + "x\nb\n").status, OpenStatus::LineTooLong);
+    }
+
+    void latin1TextThatOutgrowsLatin1IsSavedAsUtf8() {
+        const QString grown = QStringLiteral("café 20 €");
+        const TextFormat format = saveFormat(grown, latin1CrLf);
+        QCOMPARE(format.encoding, Encoding::Utf8);
+        QCOMPARE(format.lineBreak, LineBreak::CrLf);
+        QCOMPARE(decodeText(encodeText(grown, format)).text, grown);
+        QVERIFY(saveFormat(QStringLiteral("café"), latin1) == latin1);
+        QVERIFY(saveFormat(grown, utf8Bom) == utf8Bom);
+    }
+
+    void plainTextKeepsNoBreakSpaces() {
+        QCOMPARE(plainText(QStringLiteral("a\u2029\u00A0b\u2029")), QStringLiteral("a\n\u00A0b\n"));
+    }
+
+    void readingFiles() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        QVERIFY(writeAll(path, "caf\xE9\n"));
+        const OpenedText opened = readTextFile(path);
+        QCOMPARE(opened.status, OpenStatus::Opened);
+        QCOMPARE(opened.text, QStringLiteral("café\n"));
+        QVERIFY(opened.format == latin1);
+
+        QCOMPARE(readTextFile(dir.filePath(QStringLiteral("missing.txt"))).status,
+                 OpenStatus::Unreadable);
+        QCOMPARE(readTextFile(dir.path()).status, OpenStatus::Unreadable);
+        QCOMPARE(readTextFile(QStringLiteral("/dev/zero")).status, OpenStatus::Unreadable);
+
+        // The limit holds before anything is read: a sparse file costs no disk space.
+        const QString big = dir.filePath(QStringLiteral("big.txt"));
+        QFile file(big);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(maxFileSize + 1));
+        file.close();
+        QCOMPARE(readTextFile(big).status, OpenStatus::TooLarge);
+        QVERIFY(QFile(big).resize(maxFileSize));
+        QCOMPARE(readTextFile(big).status, OpenStatus::NotText); // all NUL bytes, but read
+    }
+
+    void writingFilesWhole() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a.txt"));
+        QVERIFY(writeAll(path, QByteArray(1000, 'x')));
+        QString error;
+        QVERIFY(writeFileWhole(path, "short", &error));
+        QCOMPARE(readAll(path), QByteArray("short"));
+
+        // Failures leave everything as it was and say why.
+        QVERIFY(!writeFileWhole(dir.filePath(QStringLiteral("no/such/folder.txt")), "x", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+        error.clear();
+        QVERIFY(!writeFileWhole(dir.filePath(QStringLiteral("folder.txt")), "x", &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
+        QCOMPARE(readAll(path), QByteArray("short"));
+    }
+
+    void timeAndDate_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        const QDate newYearsEve(2026, 12, 31);
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale chinese(QLocale::Chinese, QLocale::China);
+        // clang-format off
+        QTest::newRow("afternoon, US")  << QDateTime(newYearsEve, QTime(13, 5, 9))   << us      << QStringLiteral("13:05:09 12/31/26");
+        QTest::newRow("midnight, US")   << QDateTime(QDate(2027, 1, 2), QTime(0, 0)) << us      << QStringLiteral("00:00:00 1/2/27");
+        QTest::newRow("German")         << QDateTime(newYearsEve, QTime(23, 59, 59)) << german  << QStringLiteral("23:59:59 31.12.26");
+        QTest::newRow("Chinese")        << QDateTime(newYearsEve, QTime(8, 0, 1))    << chinese << QStringLiteral("08:00:01 2026/12/31");
+        // clang-format on
+    }
+    void timeAndDate() {
+        QFETCH(QDateTime, now);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QCOMPARE(timeDateText(now, locale), text);
+    }
+
+    void dialogFolderFallsBackToDocuments() {
+        QTemporaryDir dir;
+        QCOMPARE(dialogFolder(dir.path(), QStringLiteral("/docs")), dir.path());
+        QCOMPARE(dialogFolder(dir.filePath(QStringLiteral("gone")), QStringLiteral("/docs")),
+                 QStringLiteral("/docs"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTextFile)
+#include "test_textfile.moc"
