@@ -19,20 +19,43 @@ QPen Board::pen(const QColor& colour) const {
     return QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
+QPainter& Board::painter() {
+    if (!painter_.isActive()) {
+        cover(size());
+        painter_.begin(&image_);
+        painter_.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    return painter_;
+}
+
+void Board::endPainting() {
+    if (painter_.isActive()) painter_.end();
+}
+
 void Board::drawLine(const QLineF& line, const QColor& colour) {
     const QLineF onImage(scale_.toPixel(line.p1()), scale_.toPixel(line.p2()));
-    cover(size());
-    {
-        QPainter painter(&image_);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.setPen(pen(colour));
-        painter.drawLine(onImage);
-    }
+    QPainter& p = painter();
+    if (p.pen().color() != colour || p.pen().width() != drawWidth_) p.setPen(pen(colour));
+    p.drawLine(onImage);
     const int margin = drawWidth_ / 2 + 2;
-    update(QRectF(onImage.p1(), onImage.p2())
-               .normalized()
-               .toAlignedRect()
-               .adjusted(-margin, -margin, margin, margin));
+    repaintLater(QRectF(onImage.p1(), onImage.p2())
+                     .normalized()
+                     .toAlignedRect()
+                     .adjusted(-margin, -margin, margin, margin));
+}
+
+void Board::repaintLater(const QRect& rect) {
+    // The strokes of one pass of the event loop share one repaint of their bounds: a
+    // region of many small rectangles costs more to build than the pixels it saves.
+    if (dirty_.isNull())
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                update(dirty_);
+                dirty_ = QRect();
+            },
+            Qt::QueuedConnection);
+    dirty_ |= rect;
 }
 
 void Board::drawPoint(QPointF point, const QColor& colour) {
@@ -40,12 +63,14 @@ void Board::drawPoint(QPointF point, const QColor& colour) {
 }
 
 void Board::clear() {
+    endPainting();
     cover(size());
     image_.fill(Qt::white);
     update();
 }
 
 void Board::setPicture(const QImage& picture) {
+    endPainting();
     QImage image(size().expandedTo(picture.size()), QImage::Format_RGB32);
     image.fill(Qt::white);
     {
@@ -75,6 +100,7 @@ QSize Board::capacity() const {
 void Board::cover(QSize wanted) {
     const QSize grown = image_.size().expandedTo(wanted);
     if (grown == image_.size()) return;
+    endPainting();
     QImage image(grown, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!image_.isNull()) {
@@ -94,6 +120,7 @@ void Board::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void Board::paintEvent(QPaintEvent* event) {
+    endPainting();
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
 }

@@ -3,6 +3,7 @@
 #include "tools/palette/palettecore.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 namespace geo::palette {
@@ -45,8 +46,15 @@ protected:
 private:
     void cover(QSize size);
     QPen pen(const QColor& colour) const;
+    // One painter serves all the strokes between two repaints; it ends before the image
+    // is shown, replaced or grown.
+    QPainter& painter();
+    void endPainting();
+    void repaintLater(const QRect& rect);
 
-    QImage image_; // at least as large as the board has been
+    QImage image_;     // at least as large as the board has been
+    QPainter painter_; // after image_: it ends before the image goes
+    QRect dirty_;      // drawn since the last repaint was asked for
     BoardScale scale_;
     int drawWidth_ = 1;
 };

@@ -117,8 +117,11 @@ void PaletteWindow::moved(QPointF position, unsigned buttons) {
     const QLineF line(QPointF(from.x, from.y), position);
     switch (strokeFor(buttons, settings.eraser, from)) {
     case Stroke::Pen:
-        if (const auto rgb = options::sampleColour(settings.colour))
-            pen_ = QColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+        if (settings.colour != penTexts_) { // converted again only when a text changed
+            penTexts_ = settings.colour;
+            if (const auto rgb = options::sampleColour(penTexts_))
+                pen_ = QColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+        }
         board_->drawLine(line, pen_);
         break;
     case Stroke::Eraser:

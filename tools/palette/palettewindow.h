@@ -6,6 +6,7 @@
 
 #include <QColor>
 
+#include <array>
 #include <functional>
 
 namespace geo::options {
@@ -61,6 +62,7 @@ private:
     PaletteDialogs dialogs_;
     Board* board_ = nullptr;
     QColor pen_ = Qt::black; // kept while a colour text is no number
+    std::array<QString, 3> penTexts_; // the colour texts pen_ was last built from
 };
 
 } // namespace geo::palette
