@@ -9,6 +9,7 @@
 #include "options/sharedsettings.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
+#include "tools/palette/picturefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     palette::Board* board = window.board();
     QAction* open = window.findChild<QAction*>(QStringLiteral("open"));
 
-    std::vector<double> plainRead, boardOpen;
+    std::vector<double> plainRead, boardOpen, wholeOpen;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
@@ -98,6 +99,14 @@ int main(int argc, char** argv) {
         open->trigger();
         boardOpen.push_back(timer.nsecsElapsed() / 1e6);
         if (board->image().pixel(10, 10) == qRgb(255, 255, 255)) return 1;
+
+        // The worst case: a screen as large as the photo, so all of it is decoded.
+        board->clear();
+        timer.start();
+        const auto whole = palette::readBoardPicture(path, {4000, 3000});
+        if (!whole) return 1;
+        board->setPicture(*whole);
+        wholeOpen.push_back(timer.nsecsElapsed() / 1e6);
     }
     const double read = median(plainRead), opened = median(boardOpen);
     std::printf("open 4000x3000 JPEG (%lld KiB) onto a %dx%d board, screen %dx%d:\n",
@@ -105,6 +114,8 @@ int main(int argc, char** argv) {
                 board->capacity().width(), board->capacity().height());
     std::printf("  QImageReader::read alone   %8.2f ms\n", read);
     std::printf("  palette Open               %8.2f ms   ratio %.2fx\n", opened, opened / read);
+    std::printf("  the whole photo onto it    %8.2f ms   ratio %.2fx\n", median(wholeOpen),
+                median(wholeOpen) / read);
 
     // Strokes at width 20.
     settings.setDrawWidth(20);

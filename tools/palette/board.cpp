@@ -71,6 +71,12 @@ void Board::clear() {
 
 void Board::setPicture(const QImage& picture) {
     endPainting();
+    if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() &&
+        picture.height() >= height()) {
+        image_ = picture; // covers the board and has nothing to show through: no copy
+        update();
+        return;
+    }
     QImage image(size().expandedTo(picture.size()), QImage::Format_RGB32);
     image.fill(Qt::white);
     {

@@ -61,7 +61,7 @@ private:
     std::function<void()> openOptions_;
     PaletteDialogs dialogs_;
     Board* board_ = nullptr;
-    QColor pen_ = Qt::black; // kept while a colour text is no number
+    QColor pen_ = Qt::black;          // kept while a colour text is no number
     std::array<QString, 3> penTexts_; // the colour texts pen_ was last built from
 };
 
