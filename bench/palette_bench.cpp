@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
     QWidget idle;
     idle.setMouseTracking(true);
     idle.resize(board->size());
+    idle.show();
     std::vector<double> dispatch;
     for (int i = 0; i < runs * 4; ++i) {
         QElapsedTimer timer;
