@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
 
-#include "common/art/artwork.h"
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
@@ -13,6 +13,7 @@
 #include "options/sharedsettings.h"
 #include "tools/calculator/calculatorwindow.h"
 #include "tools/graph/graphwindow.h"
+#include "tools/palette/palettewindow.h"
 #include "tools/polygon/polygonwindow.h"
 #include "tools/textboard/textboardwindow.h"
 #include "workspace/ui/workspace.h"
@@ -57,6 +58,11 @@ struct MainWindow::Tools {
     options::SettingsStore settings;
     options::OptionsWindow* options = nullptr;
     std::array<std::unique_ptr<ToolWindow, DeferredDelete>, toolWindowCount> windows;
+    // A window under construction: a nested request for it (a width pushed while the
+    // palette reads the settings at its load) finds no window instead of a second one.
+    std::array<bool, toolWindowCount> building{};
+    // The palette's previous mouse position lasts for the run, beyond its window.
+    palette::LastPosition paletteLast;
 };
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
@@ -88,6 +94,13 @@ MainWindow::MainWindow() : tools_(new Tools) {
     surface_->setFont(semiboldFont(7.5));
     surface_->setFixedSize(px(9360), px(5895));
     setCentralWidget(surface_);
+    // A width from the Options slider (or the default of a record just created) reaches
+    // the palette's board at once; the palette is created hidden when it does not exist.
+    connect(&tools_->settings, &options::SettingsStore::drawWidthPushed, this, [this](int width) {
+        if (auto* palette =
+                qobject_cast<palette::PaletteWindow*>(toolWindow(ToolWindowId::Palette)))
+            palette->setDrawWidth(width);
+    });
     buildFrame();
     buildMenus();
     load();
@@ -314,12 +327,14 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
             this);
     case ToolWindowId::RegularPolygon:
         return new polygon::PolygonWindow(this);
+    case ToolWindowId::Palette:
+        return new palette::PaletteWindow(
+            t.settings, t.paletteLast,
+            [this] { optionsWindow()->showTab(options::OptionsTab::Palette); }, {}, this);
     case ToolWindowId::TextBoard:
         return new textboard::TextboardWindow(textboard::fileDialog, this);
     case ToolWindowId::FunctionGraph:
         return new graph::GraphWindow(this);
-    case ToolWindowId::Palette:
-        return nullptr; // not built yet
     }
     return nullptr;
 }
@@ -327,7 +342,11 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
 ToolWindow* MainWindow::toolWindow(ToolWindowId id) {
     auto& slot = tools_->windows[std::size_t(id)];
     if (!slot) {
+        bool& building = tools_->building[std::size_t(id)];
+        if (building) return nullptr;
+        building = true;
         ToolWindow* window = makeToolWindow(id);
+        building = false;
         if (!window) return nullptr;
         slot.reset(window);
         connect(window, &ToolWindow::closed, this, [this, id] {

@@ -2,6 +2,8 @@
 #include "common/resources.h"
 #include "common/ui/twips.h"
 #include "tests/shared/configurationtable.h"
+#include "tools/palette/board.h"
+#include "tools/palette/palettewindow.h"
 #include "workspace/catalogue.h"
 
 #include <QAction>
@@ -11,8 +13,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -538,6 +542,89 @@ private slots:
         QVERIFY(board->isVisible());
         QCOMPARE(board->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText(),
                  QString());
+    }
+
+    palette::PaletteWindow* palette() const {
+        return window->findChild<palette::PaletteWindow*>(QStringLiteral("frmPalette"));
+    }
+    // A movement over the palette's board with the buttons held.
+    void moveOnBoard(QPoint at, Qt::MouseButtons buttons) {
+        palette::Board* board = palette()->board();
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), board->mapToGlobal(QPointF(at)),
+                          Qt::NoButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(board, &event);
+    }
+    int blankPixels() const {
+        const QImage image = palette()->board()->image();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == qRgb(255, 255, 255);
+        return n;
+    }
+
+    void paletteExitKeepsItsCloseBoxDestroys() {
+        QVERIFY(!palette());
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+        QVERIFY(palette());
+        QVERIFY(palette()->isVisible());
+        click("callpalette");
+        QCOMPARE(window->findChildren<QWidget*>("frmPalette").size(), 1);
+        const int all = palette()->board()->width() * palette()->board()->height();
+        QCOMPARE(blankPixels(), all);
+        for (int x : {50, 100, 150, 200})
+            moveOnBoard({x, 100}, x == 50 ? Qt::NoButton : Qt::LeftButton);
+        palette()->findChild<QAction*>("coordinates")->trigger();
+        const int drawn = blankPixels();
+        QVERIFY(drawn < all);
+
+        palette()->findChild<QAction*>("quit")->trigger();
+        QVERIFY(palette() && !palette()->isVisible());
+        action("palette")->trigger();
+        QVERIFY(palette()->isVisible());
+        QCOMPARE(blankPixels(), drawn);
+        QVERIFY(palette()->board()->scale().centred());
+
+        palette()->close();
+        QTRY_VERIFY(!palette());
+        click("callpalette");
+        QVERIFY(palette()->isVisible());
+        QCOMPARE(blankPixels(), all);
+        QVERIFY(!palette()->board()->scale().centred());
+        // The previous mouse position outlived the window: the first movement with the
+        // button held draws from where the last one ended.
+        moveOnBoard({300, 300}, Qt::LeftButton);
+        QVERIFY(blankPixels() < all);
+    }
+
+    void optionsSliderReachesThePalette() {
+        QVERIFY(!palette());
+        action("options")->trigger();
+        // Showing the Options creates the settings, whose default width goes to a palette
+        // created hidden for it.
+        QVERIFY(palette());
+        QVERIFY(!palette()->isVisible());
+        QCOMPARE(palette()->board()->drawWidth(), 3);
+        find<QSlider>("sddrawwidth")->setValue(20);
+        QCOMPARE(palette()->board()->drawWidth(), 20);
+        QVERIFY(!palette()->isVisible());
+
+        click("callpalette");
+        QVERIFY(palette()->isVisible());
+        palette()->close();
+        QTRY_VERIFY(!palette());
+        find<QSlider>("sddrawwidth")->setValue(25);
+        QVERIFY(palette());
+        QVERIFY(!palette()->isVisible());
+        QCOMPARE(palette()->board()->drawWidth(), 25);
+
+        // The palette's "Options(&O)..." shows the Options on the "Palette" tab.
+        find<QPushButton>("save")->click();
+        QVERIFY(!find("frmOptions")->isVisible());
+        palette()->findChild<QAction*>("options")->trigger();
+        QVERIFY(find("frmOptions")->isVisible());
+        QVERIFY(find("ttr")->isVisible());
+        QVERIFY(!find("optalignment(0)")->isVisible());
     }
 
     void figurePictures() {

@@ -1,0 +1,184 @@
+// The palette's two costly paths, each against the plain Qt call it is built on, in the
+// same run, alternating the two and taking medians:
+//   1. opening a 4000 x 3000 JPEG onto the board (the window's Open with the file
+//      chosen) against QImageReader::read of the same file alone;
+//   2. one stroke of 200 segments at width 20 (mouse movements sent to the board)
+//      against QPainter::drawLine of the same segments on an image.
+// Run by hand: build/bin/bench_palette [runs]  (offscreen or under Xvfb).
+
+#include "options/sharedsettings.h"
+#include "tools/palette/board.h"
+#include "tools/palette/palettewindow.h"
+#include "tools/palette/picturefile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtMath>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+using namespace geo;
+
+namespace {
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// A photo-like picture: smooth light with noise, so that the JPEG is of a realistic size.
+QImage photo(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    auto* random = QRandomGenerator::global();
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int n = int(random->bounded(24));
+            line[x] = qRgb((x * 255 / size.width() + n) % 256, (y * 255 / size.height() + n) % 256,
+                           int(128 + 100 * qSin(x / 90.0) * qCos(y / 70.0)) % 256);
+        }
+    }
+    return image;
+}
+
+// The segments' ends: a zig-zag over the board, each segment about 20 pixels.
+std::vector<QPoint> strokePoints(QSize board) {
+    std::vector<QPoint> points;
+    for (int i = 0; i <= 200; ++i) {
+        const double t = i / 200.0;
+        points.emplace_back(int(20 + t * (board.width() - 40)),
+                            int(board.height() / 2 + (i % 2 ? 60 : -60) * qSin(t * 7)));
+    }
+    return points;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    if (!photo({4000, 3000}).save(path, "jpeg", 90)) return 1;
+
+    options::SettingsStore settings;
+    palette::LastPosition last;
+    palette::PaletteDialogs dialogs;
+    dialogs.chooseFile = [&](QWidget*, palette::PaletteDialogs::Mode, const QString&,
+                             const QString&, QString*) { return path; };
+    palette::PaletteWindow window(settings, last, {}, dialogs);
+    window.present();
+    QApplication::processEvents();
+    palette::Board* board = window.board();
+    QAction* open = window.findChild<QAction*>(QStringLiteral("open"));
+
+    std::vector<double> plainRead, boardOpen, wholeOpen;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        plainRead.push_back(timer.nsecsElapsed() / 1e6);
+        if (image.isNull()) return 1;
+
+        board->clear();
+        timer.start();
+        open->trigger();
+        boardOpen.push_back(timer.nsecsElapsed() / 1e6);
+        if (board->image().pixel(10, 10) == qRgb(255, 255, 255)) return 1;
+
+        // The worst case: a screen as large as the photo, so all of it is decoded.
+        board->clear();
+        timer.start();
+        const auto whole = palette::readBoardPicture(path, {4000, 3000});
+        if (!whole) return 1;
+        board->setPicture(*whole);
+        wholeOpen.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    const double read = median(plainRead), opened = median(boardOpen);
+    std::printf("open 4000x3000 JPEG (%lld KiB) onto a %dx%d board, screen %dx%d:\n",
+                QFileInfo(path).size() / 1024, board->width(), board->height(),
+                board->capacity().width(), board->capacity().height());
+    std::printf("  QImageReader::read alone   %8.2f ms\n", read);
+    std::printf("  palette Open               %8.2f ms   ratio %.2fx\n", opened, opened / read);
+    std::printf("  the whole photo onto it    %8.2f ms   ratio %.2fx\n", median(wholeOpen),
+                median(wholeOpen) / read);
+
+    // Strokes at width 20.
+    settings.setDrawWidth(20);
+    window.setDrawWidth(20);
+    const std::vector<QPoint> points = strokePoints(board->size());
+    auto send = [](QWidget* to, const std::unique_ptr<QMouseEvent>& event) {
+        QApplication::sendEvent(to, event.get());
+    };
+    std::vector<std::unique_ptr<QMouseEvent>> moves;
+    for (std::size_t k = 0; k < points.size(); ++k)
+        moves.push_back(std::make_unique<QMouseEvent>(
+            QEvent::MouseMove, QPointF(points[k]), board->mapToGlobal(QPointF(points[k])),
+            Qt::NoButton, k == 0 ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
+    QImage plainImage(board->size(), QImage::Format_RGB32);
+    std::vector<double> plainStroke, boardStroke, boardLines;
+    for (int i = 0; i < runs * 4; ++i) {
+        plainImage.fill(Qt::white);
+        QElapsedTimer timer;
+        timer.start();
+        {
+            QPainter painter(&plainImage);
+            painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            for (std::size_t k = 1; k < points.size(); ++k)
+                painter.drawLine(points[k - 1], points[k]);
+        }
+        plainStroke.push_back(timer.nsecsElapsed() / 1e3 / 200);
+
+        board->clear();
+        QApplication::processEvents();
+        send(board, moves[0]);
+        timer.start();
+        for (std::size_t k = 1; k < moves.size(); ++k)
+            send(board, moves[k]);
+        boardStroke.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        QApplication::processEvents(); // the repaint, outside the measure
+        board->clear();
+        QApplication::processEvents();
+        timer.start();
+        for (std::size_t k = 1; k < points.size(); ++k)
+            board->drawLine(QLineF(QPointF(points[k - 1] * 15), QPointF(points[k] * 15)),
+                            Qt::black);
+        boardLines.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        QApplication::processEvents();
+    }
+    // What delivering the same movements to a widget that does nothing costs.
+    QWidget idle;
+    idle.setMouseTracking(true);
+    idle.resize(board->size());
+    idle.show();
+    std::vector<double> dispatch;
+    for (int i = 0; i < runs * 4; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t k = 1; k < moves.size(); ++k)
+            send(&idle, moves[k]);
+        dispatch.push_back(timer.nsecsElapsed() / 1e3 / 200);
+    }
+    const double plain = median(plainStroke), drawn = median(boardStroke);
+    std::printf("200-segment stroke at width 20 (per segment):\n");
+    std::printf("  QPainter::drawLine on an image %7.2f us\n", plain);
+    std::printf("  board (mouse movements)        %7.2f us   ratio %.2fx\n", drawn, drawn / plain);
+    std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(boardLines),
+                median(boardLines) / plain);
+    std::printf("  delivery to an idle widget     %7.2f us\n", median(dispatch));
+    return 0;
+}

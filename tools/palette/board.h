@@ -1,0 +1,62 @@
+#pragma once
+
+#include "tools/palette/palettecore.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+
+namespace geo::palette {
+
+// `board`: a white surface that keeps what is drawn on it (the drawing outlives being
+// covered and a smaller window), in the board's scale of twips. It reports every mouse
+// movement, with or without buttons, in that scale.
+class Board : public QWidget {
+    Q_OBJECT
+public:
+    explicit Board(QWidget* parent = nullptr);
+
+    BoardScale& scale() { return scale_; }
+    const BoardScale& scale() const { return scale_; }
+    int drawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width) { drawWidth_ = width; }
+
+    // Copy mode, solid, no antialiasing, at the draw width; positions in the board's scale.
+    void drawLine(const QLineF& line, const QColor& colour);
+    void drawPoint(QPointF point, const QColor& colour);
+    // White everywhere, the opened picture gone; the scale stays.
+    void clear();
+    // The picture replaces the drawing, at its own size from the top-left corner.
+    void setPicture(const QImage& picture);
+    // What the board shows: the persistent image at the board's current size.
+    QImage image() const;
+    // How much of a picture the board can show: its own size, or the screen's when the
+    // window can grow to that.
+    QSize capacity() const;
+
+signals:
+    // A mouse movement: the position in the board's scale and the buttons held (Button).
+    void moved(QPointF position, unsigned buttons);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void cover(QSize size);
+    QPen pen(const QColor& colour) const;
+    // One painter serves all the strokes between two repaints; it ends before the image
+    // is shown, replaced or grown.
+    QPainter& painter();
+    void endPainting();
+    void repaintLater(const QRect& rect);
+
+    QImage image_;     // at least as large as the board has been
+    QPainter painter_; // after image_: it ends before the image goes
+    QRect dirty_;      // drawn since the last repaint was asked for
+    BoardScale scale_;
+    int drawWidth_ = 1;
+};
+
+} // namespace geo::palette
