@@ -6,6 +6,7 @@
 #include "focus/focuscard.h"
 #include "tests/shared/accessibilitywalk.h"
 #include "workspace/catalogue.h"
+#include "workspace/ui/workspace.h"
 
 #include <QAbstractButton>
 #include <QApplication>

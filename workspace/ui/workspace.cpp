@@ -585,7 +585,7 @@ void Workspace::showSideLabels(const Configuration& c) {
     // A slot is announced by the caption beside it; a lone letter there names an angle.
     for (std::size_t i = 0; i < c.slotUses.size(); ++i) {
         if (!c.slotUses[i]) continue;
-        const QString side = QLatin1String(c.slotUses[i]->caption).simplified();
+        const QString side = QString::fromLatin1(c.slotUses[i]->caption).simplified();
         a11y::nameControl(inputs_[i], side.size() == 1 ? QStringLiteral("Angle ") + side : side);
     }
     for (int i = 0; i < sideLabelCount; ++i)
