@@ -4,6 +4,7 @@
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
 #include "common/art/artwork.h"
+#include "app/mainwindowaccess.h"
 #include "common/resources.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow() : tools_(new Tools) {
     buildFrame();
     buildMenus();
     load();
+    makeMainWindowAccessible(surface_);
     setFixedSize(sizeHint());
 }
 

@@ -38,7 +38,8 @@ StartupWindow::StartupWindow(std::function<void()> finished)
 
 void StartupWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap((width() - logo_.width()) / 2, (height() - logo_.height()) / 2, logo_);
+    const QSize logo = logo_.deviceIndependentSize().toSize();
+    painter.drawPixmap((width() - logo.width()) / 2, (height() - logo.height()) / 2, logo_);
     if (afterFirstPaint_) QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, {}));
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/art/artwork.h"
 #include "common/resources.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/closeevents.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -61,6 +62,11 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent)
     m_logo = addLabel(this, QStringLiteral("catch"), 5040, 0, 510, 405);
     m_logo->setPixmap(art::smallLogo(m_logo->size()));
     m_logo->setCursor(Qt::PointingHandCursor);
+    // A character key closes the card, so the capture's key is Ctrl+S.
+    a11y::makeCommand(
+        m_logo, QStringLiteral("Capture the card"), [this] { capture(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S),
+        QStringLiteral("Saves the card as a picture file (Ctrl+S)"));
 
     m_frame = new QGroupBox(QStringLiteral("Sample"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));

@@ -4,6 +4,7 @@
 #include "common/resources.h"
 #include "options/mainwindowlook.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/widgets.h"
 
 #include <QApplication>
@@ -122,6 +123,7 @@ void OptionsWindow::buildControls() {
         colourBox_[i]->setObjectName(QString::fromLatin1(channels[i].second));
         colourBox_[i]->setMaxLength(3);
         colourBox_[i]->setGeometry(46 + 76 * i, 26, 34, 22);
+        label->setBuddy(colourBox_[i]);
         connect(colourBox_[i], &QLineEdit::textChanged, this,
                 [this, i] { colourChanged(static_cast<Channel>(i)); });
     }
@@ -160,6 +162,12 @@ void OptionsWindow::buildControls() {
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setGeometry(156, 192, 140, 26);
     connect(cancel, &QPushButton::clicked, this, &OptionsWindow::reset);
+    a11y::nameControls(this, {{"ts", "Options pages"},
+                              {"txt", "Background picture"},
+                              {"gotobackgroundpicture", "Choose a background picture"},
+                              {"sddrawwidth", "Draw width"},
+                              {"txtdrawwidth", "Draw width"},
+                              {"excolor", "Colour sample"}});
 }
 
 void OptionsWindow::showTab(OptionsTab tab) {

@@ -2,6 +2,7 @@
 
 #include "common/art/artwork.h"
 #include "common/resources.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/closeevents.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -103,6 +104,12 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
         addLabel(QStringLiteral("Label3"), QStringLiteral("Tessaly Geometry Project"), 1800, 4720,
                  3255, 255, credit, Role::Close);
     setTextColor(production, QColor(128, 128, 255));
+
+    a11y::makeCommand(
+        findChild<QLabel*>(QStringLiteral("lblstaff")), QStringLiteral("Staff"),
+        [this] { toggleStaff(); }, QKeySequence(Qt::CTRL | Qt::Key_S),
+        QStringLiteral("Shows or hides the staff (Ctrl+S)"));
+    a11y::makeCommand(m_toggleIcon, QStringLiteral("Staff"), [this] { toggleStaff(); });
 
     m_unfolded = false;
     applyFold();

@@ -2,6 +2,7 @@
 
 #include "common/art/artwork.h"
 #include "common/resources.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/closeevents.h"
 #include "common/ui/twips.h"
 
@@ -52,6 +53,7 @@ FormulaSheet::FormulaSheet(QWidget* parent)
         m_type->addItem(QString::fromLatin1(entry.caption));
     m_type->setCurrentIndex(0);
     connect(m_type, &QComboBox::currentIndexChanged, this, &FormulaSheet::showSheet);
+    a11y::nameControl(m_type, QStringLiteral("Figure family"));
     showSheet(0);
 
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();

@@ -1,17 +1,23 @@
 #include "common/art/artwork.h"
 #include "common/art/painting.h"
 
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygonF>
 #include <QTransform>
+#include <QtMath>
 
 namespace geo::art {
 namespace {
 
 QPixmap blank(QSize size, const QColor& ground) {
     if (size.isEmpty()) return {};
-    QPixmap pixmap(size);
+    // Drawn for the sharpest screen, so that a picture stays crisp at any scale factor; a
+    // painter on it still works in the picture's own (logical) pixels.
+    const qreal ratio = pixelRatio();
+    QPixmap pixmap(QSize(qCeil(size.width() * ratio), qCeil(size.height() * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(ground);
     return pixmap;
 }
@@ -112,6 +118,10 @@ QString faceWord(Face face) {
 }
 
 } // namespace
+
+qreal pixelRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+}
 
 QPixmap startupLogo() {
     QPixmap pixmap = blank(QSize(427, 335), Qt::white);

@@ -8,6 +8,10 @@
 
 namespace geo::art {
 
+// The device pixel ratio the pictures below are drawn at: the highest of the screens.
+// Each picture keeps its size in logical pixels (QPixmap::deviceIndependentSize()).
+qreal pixelRatio();
+
 // Start-up logo: a fan of overlapping translucent blue and violet polygons with the
 // product name and edition in pale blue, on white; 427 x 335 pixels.
 QPixmap startupLogo();

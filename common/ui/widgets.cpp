@@ -1,6 +1,9 @@
 #include "common/ui/widgets.h"
+#include "common/ui/accessibility.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -52,7 +55,34 @@ void presentWindow(QWidget* window, bool& everShown) {
     window->activateWindow();
 }
 
-ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {}
+ClickableLabel::ClickableLabel(QWidget* parent) : QLabel(parent) {
+    a11y::installAccessibleInterfaces();
+}
+
+bool ClickableLabel::isClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickableLabel::clicked));
+}
+
+void ClickableLabel::connectNotify(const QMetaMethod& signal) {
+    QLabel::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&ClickableLabel::clicked)) setFocusPolicy(Qt::TabFocus);
+}
+
+void ClickableLabel::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isClickable() && event->modifiers() == Qt::NoModifier) {
+            emit clicked();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QLabel::keyPressEvent(event);
+}
 
 void ClickableLabel::setShowMnemonic(bool show) {
     showMnemonic_ = show;
@@ -62,13 +92,14 @@ void ClickableLabel::setShowMnemonic(bool show) {
 void ClickableLabel::paintEvent(QPaintEvent* event) {
     if (!showMnemonic_ || !pixmap().isNull()) {
         QLabel::paintEvent(event);
-        return;
+    } else {
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(foregroundRole()));
+        painter.drawText(contentsRect(), int(alignment()) | Qt::TextShowMnemonic | Qt::TextWordWrap,
+                         text());
     }
-    QPainter painter(this);
-    drawFrame(&painter);
-    painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(contentsRect(), int(alignment()) | Qt::TextShowMnemonic | Qt::TextWordWrap,
-                     text());
+    if (hasFocus()) a11y::drawFocusMark(this);
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -26,12 +26,17 @@ public:
     explicit ClickableLabel(QWidget* parent = nullptr);
     // Shows "Focus(&F)" as "Focus(F)" with the F underlined; text() keeps the ampersand.
     void setShowMnemonic(bool show);
+    // A label becomes a command once something listens to its clicks: it then takes the
+    // keyboard focus by Tab (a click never takes it) and Space or Enter runs it.
+    bool isClickable() const;
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     bool showMnemonic_ = false;

@@ -5,6 +5,7 @@
 #include "options/sharedsettings.h"
 
 #include "common/ui/widgets.h"
+#include "common/ui/accessibility.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -110,6 +111,8 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
 
     buildKeys(client);
     buildMenus();
+    a11y::nameKeys(client);
+    a11y::nameControls(client, {{"tt", "Display"}, {"processdisplay", "Calculation"}});
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate(); // its final size now, so that the first show centres it
 }

@@ -1,6 +1,7 @@
 #include "tools/graph/graphwindow.h"
 
 #include "common/art/artwork.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "tools/graph/planepicture.h"
@@ -93,6 +94,7 @@ void GraphWindow::buildControls(QWidget* client) {
         lb_[i]->setGeometry(twipRect(240 + 1440 * i, 600, 450, 375));
         tx_[i] = makeBox(client, QStringLiteral("tx(%1)").arg(i), 5,
                          twipRect(720 + 1440 * i, 600, 720, 375));
+        lb_[i]->setBuddy(tx_[i]); // the box is announced by the parameter name beside it
     }
 
     pic_ = new PlaneWidget(client, QSize(px(6060), px(6060)));
@@ -162,6 +164,15 @@ void GraphWindow::buildControls(QWidget* client) {
     connect(rprt, &QPushButton::clicked, this, &GraphWindow::redraw);
     connect(cleara, &QPushButton::clicked, this, &GraphWindow::clear);
     connect(calc, &QPushButton::clicked, this, &GraphWindow::evaluate);
+    a11y::nameControls(client, {{"combotype", "Type"},
+                                {"prt", "Plot"},
+                                {"rprt", "Redraw"},
+                                {"cleara", "Clear"},
+                                {"calc", "Calculate"},
+                                {"setx", "x"},
+                                {"setdata", "Scale"},
+                                {"hs", "Scale"},
+                                {"pic", "Graph"}});
 }
 
 Family GraphWindow::family() const {
@@ -278,6 +289,7 @@ void GraphWindow::setTitle(const QString& text) {
 void GraphWindow::showInPf(const QString& text) {
     pf_->setText(text);
     fitTextToWidth(pf_);
+    a11y::announce(pf_);
 }
 
 } // namespace geo::graph

@@ -4,6 +4,7 @@
 #include "common/art/artwork.h"
 #include "tools/polygon/polygon.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -112,6 +113,9 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     labelcircumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
     labelsia_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);
     setIdle();
+    a11y::nameControls(
+        client,
+        {{"Text0", "Sides"}, {"Text1", "Side a"}, {"calc", "Calculate"}, {"cleara", "Clear"}});
 
     connect(calc, &QPushButton::clicked, this, &PolygonWindow::calculate);
     connect(text0_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
@@ -130,6 +134,7 @@ void PolygonWindow::calculate() {
     setTitle(captions.title);
     if (captions.circumference) labelcircumference_->setText(*captions.circumference);
     if (captions.sumOfInnerAngles) labelsia_->setText(*captions.sumOfInnerAngles);
+    a11y::announce({labelv_, labelcircumference_, labelsia_});
 }
 
 void PolygonWindow::setIdle() {

@@ -2,6 +2,7 @@
 
 #include "common/failure.h"
 #include "common/resources.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "workspace/solvers.h"
@@ -171,6 +172,7 @@ void Workspace::buildSelectors(QWidget* surface) {
         for (const Variant& v : info.variants)
             combo->addItem(QLatin1String(v.entry));
         combo->setVisible(info.family == Family::Triangle);
+        a11y::nameControl(combo, QStringLiteral("Type"), QStringLiteral("Variant of the figure"));
         variantSelectors_[std::size_t(info.family)] = combo;
         switch (info.family) {
         case Family::Triangle:
@@ -199,6 +201,7 @@ void Workspace::buildSelectors(QWidget* surface) {
         for (const Configuration& c : variantInfo(refs[i].family, refs[i].variant).methods)
             combo->addItem(QLatin1String(c.method));
         combo->setVisible(i == 0);
+        a11y::nameControl(combo, QStringLiteral("Method"), QStringLiteral("Measures to type"));
         methodSelectors_[i] = combo;
         if (methodResets[i].hasProcedure)
             connect(combo, &QComboBox::currentIndexChanged, this,
@@ -382,6 +385,11 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
 
 void Workspace::calculate() {
     geo::calculate(*this);
+    // A screen reader reads the title and the shown results, changed or not, so that every
+    // Calculate is heard.
+    a11y::announce(title_);
+    for (ClickableLabel* f : fields_)
+        if (!f->isHidden()) a11y::announce(f);
 }
 
 void Workspace::clear() {
@@ -573,6 +581,12 @@ void Workspace::showSideLabels(const Configuration& c) {
             label->setFont(f);
         }
         shown[std::size_t(use->label)] = true;
+    }
+    // A slot is announced by the caption beside it; a lone letter there names an angle.
+    for (std::size_t i = 0; i < c.slotUses.size(); ++i) {
+        if (!c.slotUses[i]) continue;
+        const QString side = QString::fromLatin1(c.slotUses[i]->caption).simplified();
+        a11y::nameControl(inputs_[i], side.size() == 1 ? QStringLiteral("Angle ") + side : side);
     }
     for (int i = 0; i < sideLabelCount; ++i)
         sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);

@@ -1,0 +1,226 @@
+#include "common/ui/accessibility.h"
+
+#include "common/ui/widgets.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QAction>
+#include <QHash>
+#include <QLabel>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace geo::a11y {
+namespace {
+
+// The action of a plain label made a command; a child of the label, so it lives as long.
+class LabelCommand : public QObject {
+public:
+    LabelCommand(QLabel* label, std::function<void()> action, const QKeySequence& shortcut)
+        : QObject(label), action_(std::move(action)), shortcut_(shortcut) {}
+    void run() const {
+        if (action_) action_();
+    }
+    const QKeySequence& shortcut() const { return shortcut_; }
+
+private:
+    std::function<void()> action_;
+    QKeySequence shortcut_;
+};
+
+LabelCommand* commandOf(const QObject* label) {
+    return label->findChild<LabelCommand*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+// "Focus(&F)" reads "Focus", "       Regular                Polygon" reads "Regular Polygon".
+QString plainCaption(QString text) {
+    static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)"));
+    text.remove(accessKey);
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text.simplified();
+}
+
+// A label as assistive tools see it: static text, or a button with a press action when it
+// is a command (a ClickableLabel with a listener, or a plain label given a LabelCommand).
+// Its name is its caption unless a fixed name was set, so a result field's name is the
+// result it shows.
+class AccessibleLabel : public QAccessibleWidget {
+public:
+    explicit AccessibleLabel(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+    bool isCommand() const {
+        if (const auto* clickable = qobject_cast<const ClickableLabel*>(label()))
+            if (clickable->isClickable()) return true;
+        return commandOf(label()) != nullptr;
+    }
+
+    QAccessible::Role role() const override {
+        if (isCommand()) return QAccessible::Button;
+        if (label()->text().isEmpty() && !label()->pixmap().isNull()) return QAccessible::Graphic;
+        return QAccessible::StaticText;
+    }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            if (!label()->accessibleName().isEmpty()) return label()->accessibleName();
+            return plainCaption(label()->text());
+        case QAccessible::Description:
+            if (!label()->accessibleDescription().isEmpty())
+                return label()->accessibleDescription();
+            return label()->toolTip();
+        case QAccessible::Accelerator:
+            if (const LabelCommand* command = commandOf(label()))
+                return command->shortcut().toString(QKeySequence::NativeText);
+            return QAccessibleWidget::text(t);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (isCommand()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !isCommand()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (auto* clickable = qobject_cast<ClickableLabel*>(label()))
+            emit clickable->clicked();
+        else if (const LabelCommand* command = commandOf(label()))
+            command->run();
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override {
+        if (action == pressAction())
+            if (const LabelCommand* command = commandOf(label()))
+                if (!command->shortcut().isEmpty())
+                    return {command->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+};
+
+QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    if (className == QLatin1String(ClickableLabel::staticMetaObject.className()) ||
+        (className == QLatin1String("QLabel") && commandOf(object)))
+        return new AccessibleLabel(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(labelFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+void nameControl(QWidget* control, const QString& name, const QString& description) {
+    if (!control) return;
+    control->setAccessibleName(name);
+    if (!description.isEmpty()) control->setAccessibleDescription(description);
+}
+
+void nameControls(QWidget* root, std::initializer_list<ControlName> names) {
+    for (const ControlName& n : names) {
+        const QString objectName = QLatin1String(n.objectName);
+        const QString description = n.description ? QLatin1String(n.description) : QString();
+        if (root->objectName() == objectName) nameControl(root, QLatin1String(n.name), description);
+        for (QWidget* control : root->findChildren<QWidget*>(objectName))
+            nameControl(control, QLatin1String(n.name), description);
+    }
+}
+
+QString spokenKeyName(const QString& caption) {
+    // clang-format off
+    static const QHash<QString, QString> names = {
+        {QStringLiteral("0"), QStringLiteral("Zero")},  {QStringLiteral("1"), QStringLiteral("One")},
+        {QStringLiteral("2"), QStringLiteral("Two")},   {QStringLiteral("3"), QStringLiteral("Three")},
+        {QStringLiteral("4"), QStringLiteral("Four")},  {QStringLiteral("5"), QStringLiteral("Five")},
+        {QStringLiteral("6"), QStringLiteral("Six")},   {QStringLiteral("7"), QStringLiteral("Seven")},
+        {QStringLiteral("8"), QStringLiteral("Eight")}, {QStringLiteral("9"), QStringLiteral("Nine")},
+        {QStringLiteral("."), QStringLiteral("Decimal point")},
+        {QStringLiteral("+"), QStringLiteral("Plus")},
+        {QStringLiteral("-"), QStringLiteral("Minus")},
+        {QStringLiteral("*"), QStringLiteral("Times")},
+        {QStringLiteral("/"), QStringLiteral("Divided by")},
+        {QStringLiteral("="), QStringLiteral("Equals")},
+        {QStringLiteral("+/-"), QStringLiteral("Change sign")},
+        {QStringLiteral("x^2"), QStringLiteral("x squared")},
+        {QStringLiteral("x^3"), QStringLiteral("x cubed")},
+        {QStringLiteral("Sqr"), QStringLiteral("Square root")},
+        {QStringLiteral("1/x"), QStringLiteral("Reciprocal")},
+        {QStringLiteral("Sin"), QStringLiteral("Sine")},
+        {QStringLiteral("Cos"), QStringLiteral("Cosine")},
+        {QStringLiteral("Tan"), QStringLiteral("Tangent")},
+        {QStringLiteral("n!"), QStringLiteral("Factorial")},
+        {QStringLiteral("CE"), QStringLiteral("Clear entry")},
+    };
+    // clang-format on
+    return names.value(caption);
+}
+
+void nameKeys(QWidget* root) {
+    for (QAbstractButton* key : root->findChildren<QAbstractButton*>()) {
+        if (!key->accessibleName().isEmpty()) continue;
+        const QString spoken = spokenKeyName(key->text());
+        if (!spoken.isEmpty()) key->setAccessibleName(spoken);
+    }
+}
+
+void makeCommand(QLabel* label, const QString& name, std::function<void()> action,
+                 const QKeySequence& shortcut, const QString& description) {
+    installAccessibleInterfaces();
+    auto* command = new LabelCommand(label, action, shortcut);
+    nameControl(label, name, description);
+    if (!shortcut.isEmpty()) {
+        auto* key = new QAction(command);
+        key->setShortcut(shortcut);
+        key->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(key, &QAction::triggered, command, [command] { command->run(); });
+        label->addAction(key);
+    }
+}
+
+void announce(QWidget* control) {
+    if (!control) return;
+    QAccessibleEvent event(control, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void announce(std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls)
+        announce(control);
+}
+
+void setTabChain(const QList<QWidget*>& chain) {
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void setTabChain(std::initializer_list<QWidget*> chain) {
+    setTabChain(QList<QWidget*>(chain));
+}
+
+void drawFocusMark(QWidget* widget) {
+    QPainter painter(widget);
+    QPen pen(widget->palette().color(QPalette::WindowText), 1, Qt::DotLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
+}
+
+} // namespace geo::a11y

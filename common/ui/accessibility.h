@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+#include <functional>
+#include <initializer_list>
+
+class QLabel;
+class QWidget;
+
+// What a screen reader needs from the windows: a name for every control, labels that act
+// as buttons, result captions read out when they change, and a keyboard path through a
+// window.
+
+namespace geo::a11y {
+
+// Makes labels that act as buttons (ClickableLabel, and plain labels made commands below)
+// known to assistive tools as buttons with a press action. Safe to call more than once.
+void installAccessibleInterfaces();
+
+// Gives a control the name a screen reader announces, and optionally a description.
+void nameControl(QWidget* control, const QString& name, const QString& description = {});
+
+struct ControlName {
+    const char* objectName;
+    const char* name;
+    const char* description = nullptr;
+};
+// Names every descendant of `root` whose objectName is listed (all of them when several
+// share a name).
+void nameControls(QWidget* root, std::initializer_list<ControlName> names);
+
+// The spoken name of a key caption ("7" -> "Seven", "." -> "Decimal point",
+// "x^2" -> "x squared"), or an empty text for a caption that reads well as it is.
+QString spokenKeyName(const QString& caption);
+// Names the push buttons under `root` whose caption spokenKeyName() knows, unless a name
+// was given already.
+void nameKeys(QWidget* root);
+
+// Makes a plain label a command: it gets a name, a description, the press action that
+// runs `action`, and a window shortcut when one is given. The label's mouse handling is
+// left to its owner.
+void makeCommand(QLabel* label, const QString& name, std::function<void()> action,
+                 const QKeySequence& shortcut = {}, const QString& description = {});
+
+// Tells assistive tools that the text of each control changed, so that a screen reader
+// reads the new caption (the accessible name of a label without a fixed name is its
+// caption).
+void announce(std::initializer_list<QWidget*> controls);
+void announce(QWidget* control);
+
+// Sets the Tab order to the given sequence; hidden and disabled controls are skipped
+// by Tab as usual, so a chain may list alternatives shown one at a time.
+void setTabChain(std::initializer_list<QWidget*> chain);
+void setTabChain(const QList<QWidget*>& chain);
+
+// A dotted focus rectangle inside the widget, for controls that paint themselves.
+void drawFocusMark(QWidget* widget);
+
+} // namespace geo::a11y

@@ -1,0 +1,383 @@
+#include "app/help/aboutbox.h"
+#include "app/help/formulasheet.h"
+#include "app/mainwindow.h"
+#include "common/ui/toolwindow.h"
+#include "focus/focuscard.h"
+#include "tests/shared/accessibilitywalk.h"
+#include "tests/shared/configurationtable.h"
+#include "workspace/catalogue.h"
+#include "workspace/ui/workspace.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTest>
+
+#ifdef GEOMETRY_HAVE_QPA_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#endif
+
+using namespace geo;
+using geo::testing::unnamedControls;
+
+namespace {
+
+// What the update handler saw: the control, the kind of event, and the name the control
+// had for assistive tools at that moment.
+struct Heard {
+    QObject* object;
+    QAccessible::Event type;
+    QString name;
+};
+QList<Heard> heard;
+
+void recordUpdate(QAccessibleEvent* event) {
+    QString name;
+    if (QAccessibleInterface* iface = event->accessibleInterface())
+        name = iface->text(QAccessible::Name);
+    heard.append({event->object(), event->type(), name});
+}
+
+QString nameOf(QWidget* w) {
+    return geo::testing::accessibleName(w);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+
+    template <class T = QWidget> T* find(QObject* root, const QString& name) const {
+        T* w = root->findChild<T*>(name);
+        if (!w) qFatal("no control named %s", qPrintable(name));
+        return w;
+    }
+    template <class T = QWidget> T* find(const QString& name) const {
+        return find<T>(window, name);
+    }
+    void type(int slot, const QString& text) {
+        QLineEdit* edit = find<QLineEdit>(QStringLiteral("Text%1").arg(slot));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, text);
+    }
+    void reach(int family, int variant, int method) {
+        QTest::mouseClick(find(QLatin1String(familyInfo(Family(family)).railEntry)),
+                          Qt::LeftButton);
+        find<QComboBox>(QLatin1String(familyInfo(Family(family)).variantSelector))
+            ->setCurrentIndex(variant);
+        find<QComboBox>(QLatin1String(variantInfo(Family(family), variant).methodSelector))
+            ->setCurrentIndex(method);
+    }
+    // The walk over one window, reported by objectName so that a failure says what to fix.
+    static void expectAllNamed(QWidget* root) {
+        const QStringList unnamed = unnamedControls(root);
+        QVERIFY2(unnamed.isEmpty(),
+                 qPrintable(root->objectName() + QLatin1String(": no accessible name for ") +
+                            unnamed.join(QLatin1String(", "))));
+    }
+    ToolWindow* openTool(Tool tool, ToolWindowId id) {
+        window->openTool(tool);
+        return window->existingToolWindow(id);
+    }
+
+private slots:
+    void initTestCase() {
+        // Events reach the update handler only while the platform says that assistive
+        // tools listen, as a screen reader makes it say.
+#ifdef GEOMETRY_HAVE_QPA_ACCESSIBILITY
+        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+        QVERIFY(integration && integration->accessibility());
+        integration->accessibility()->setActive(true);
+#endif
+        QAccessible::installUpdateHandler(recordUpdate);
+    }
+
+    void init() {
+        window = new MainWindow;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        heard.clear();
+    }
+    void cleanup() {
+        delete window;
+        window = nullptr;
+    }
+
+    // Every configuration shows other slots, labels and results: walk each one, and hold
+    // every shown slot to the caption beside it.
+    void mainWindowIsNamedInEveryConfiguration_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < int(std::size(configurationTable)); ++i) {
+            const ConfigurationRow& r = configurationTable[i];
+            QTest::addRow("%d.%d.%d", r.family, r.variant, r.method) << i;
+        }
+    }
+    void mainWindowIsNamedInEveryConfiguration() {
+        QFETCH(int, row);
+        const ConfigurationRow& r = configurationTable[row];
+        reach(r.family, r.variant, r.method);
+        expectAllNamed(window);
+        const QStringList cells = QString::fromLatin1(r.slotCells).split(QLatin1Char('|'));
+        for (int slot = 0; slot < cells.size(); ++slot) {
+            if (cells[slot] == QLatin1String("-")) continue;
+            const QString caption = cells[slot].section(QLatin1Char(':'), 1, 1).simplified();
+            const QString expected =
+                caption.size() == 1 ? QStringLiteral("Angle ") + caption : caption;
+            QCOMPARE(nameOf(find(QStringLiteral("Text%1").arg(slot + 1))), expected);
+        }
+    }
+
+    void toolWindowsAreNamed() {
+        ToolWindow* calculator = openTool(Tool::Calculator, ToolWindowId::Calculator);
+        QVERIFY(calculator);
+        expectAllNamed(calculator);
+        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        QVERIFY(polygon);
+        expectAllNamed(polygon);
+        ToolWindow* graph = openTool(Tool::FunctionGraph, ToolWindowId::FunctionGraph);
+        QVERIFY(graph);
+        // Each family shows its own parameter boxes, named by the labels beside them.
+        auto* families = find<QComboBox>(graph, QStringLiteral("combotype"));
+        for (int i = 0; i < families->count(); ++i) {
+            families->setCurrentIndex(i);
+            expectAllNamed(graph);
+            auto* box = find(graph, QStringLiteral("tx(0)"));
+            QCOMPARE(nameOf(box), find<QLabel>(graph, QStringLiteral("lb0"))->text());
+        }
+        window->openTool(Tool::Options);
+        QWidget* options = find(QStringLiteral("frmOptions"));
+        auto* pages = find<QTabBar>(options, QStringLiteral("ts"));
+        for (int i = 0; i < pages->count(); ++i) {
+            pages->setCurrentIndex(i);
+            expectAllNamed(options);
+        }
+        QCOMPARE(nameOf(find(options, QStringLiteral("ttg"))), QStringLiteral("Green"));
+    }
+
+    void modalWindowsAreNamed() {
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        CardSource source;
+        source.selection = window->workspace()->selection();
+        for (int i = 0; i < slotCount; ++i)
+            source.inputTexts[std::size_t(i)] = window->workspace()->inputText(i);
+        for (int i = 0; i < fieldCount; ++i)
+            source.captions[std::size_t(i)] = window->workspace()->field(Field(i))->text();
+        FocusCard card(source, window);
+        expectAllNamed(&card);
+        FormulaSheet sheet(window);
+        expectAllNamed(&sheet);
+        AboutBox about(window);
+        expectAllNamed(&about);
+        QCOMPARE(nameOf(find(&about, QStringLiteral("imgstaffcmd"))), QStringLiteral("Staff"));
+    }
+
+    // Keys and picture buttons are announced by what they do, not by the symbol on them.
+    void keysHaveSpokenNames_data() {
+        QTest::addColumn<int>("tool"); // -1: the main window
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("name");
+        const int main = -1;
+        const int calculator = int(ToolWindowId::Calculator);
+        const int polygon = int(ToolWindowId::RegularPolygon);
+        const int graph = int(ToolWindowId::FunctionGraph);
+        // clang-format off
+        QTest::newRow("main 7") << main << "key7" << "Seven";
+        QTest::newRow("main 0") << main << "key0" << "Zero";
+        QTest::newRow("main point") << main << "keypoint" << "Decimal point";
+        QTest::newRow("main back space") << main << "BackSpace" << "Back space";
+        QTest::newRow("main calculate") << main << "calc" << "Calculate";
+        QTest::newRow("main clear") << main << "cleara" << "Clear";
+        QTest::newRow("main slot marker") << main << "SV3" << "Mark slot 3";
+        QTest::newRow("main launcher") << main << "callfocus" << "Focus";
+        QTest::newRow("main rail tool") << main << "SGregularpolygon" << "Regular Polygon";
+        QTest::newRow("main rail") << main << "Scircularcone" << "Circular Cone";
+        QTest::newRow("calculator 9") << calculator << "key9" << "Nine";
+        QTest::newRow("calculator divide") << calculator << "keydivide" << "Divided by";
+        QTest::newRow("calculator root") << calculator << "cmdsqr" << "Square root";
+        QTest::newRow("calculator square") << calculator << "d2" << "x squared";
+        QTest::newRow("calculator sign") << calculator << "cmdsv" << "Change sign";
+        QTest::newRow("calculator clear") << calculator << "Clear" << "Clear entry";
+        QTest::newRow("calculator equals") << calculator << "Result" << "Equals";
+        QTest::newRow("calculator display") << calculator << "tt" << "Display";
+        QTest::newRow("polygon calculate") << polygon << "calc" << "Calculate";
+        QTest::newRow("polygon sides") << polygon << "Text0" << "Sides";
+        QTest::newRow("graph plot") << graph << "prt" << "Plot";
+        QTest::newRow("graph redraw") << graph << "rprt" << "Redraw";
+        QTest::newRow("graph clear") << graph << "cleara" << "Clear";
+        QTest::newRow("graph scale") << graph << "hs" << "Scale";
+        // clang-format on
+    }
+    void keysHaveSpokenNames() {
+        QFETCH(int, tool);
+        QFETCH(QString, control);
+        QFETCH(QString, name);
+        QObject* root = window;
+        if (tool >= 0) {
+            const Tool tools[] = {Tool::Calculator, Tool::RegularPolygon, Tool::FunctionGraph};
+            root = openTool(tools[tool], ToolWindowId(tool));
+            QVERIFY(root);
+        }
+        QCOMPARE(nameOf(find(root, control)), name);
+    }
+
+    void focusCardCaptureIsACommand() {
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        CardSource source;
+        source.selection = window->workspace()->selection();
+        for (int i = 0; i < fieldCount; ++i)
+            source.captions[std::size_t(i)] = window->workspace()->field(Field(i))->text();
+        FocusCard card(source, window);
+        int asked = 0;
+        FocusCard::setSaveDialog([&](QWidget*, const QString&, const QString&) {
+            ++asked;
+            return QString(); // Cancel
+        });
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        QWidget* logo = find(&card, QStringLiteral("catch"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(logo);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Capture the card"));
+        QCOMPARE(iface->role(), QAccessible::Button);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(asked, 1);
+        QApplication::setActiveWindow(&card);
+        QTest::keyClick(&card, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked, 2);
+        QVERIFY(card.isVisible()); // the shortcut captures instead of closing the card
+        FocusCard::setSaveDialog({});
+    }
+
+    // Labels that act as buttons say so: role Button with a press action that runs them.
+    void clickableLabelsAreButtons() {
+        for (ClickableLabel* label : window->findChildren<ClickableLabel*>()) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+            QVERIFY(iface);
+            const bool command = label->isClickable();
+            QCOMPARE(iface->role() == QAccessible::Button, command);
+            if (!command) continue;
+            QVERIFY2(iface->actionInterface() && iface->actionInterface()->actionNames().contains(
+                                                     QAccessibleActionInterface::pressAction()),
+                     qPrintable(label->objectName()));
+            QVERIFY2(label->focusPolicy() & Qt::TabFocus, qPrintable(label->objectName()));
+        }
+    }
+
+    void verdictIsReadAndPressedAsAButton() {
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        QAccessibleInterface* verdict =
+            QAccessible::queryAccessibleInterface(find(QStringLiteral("labeldetermine")));
+        QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("RightTriangle"));
+        QCOMPARE(verdict->text(QAccessible::Description),
+                 QStringLiteral("Click to switch to this figure"));
+        QCOMPARE(verdict->role(), QAccessible::Button);
+        verdict->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(find<QComboBox>(QStringLiteral("combotriangle"))->currentIndex(), 1);
+        QCOMPARE(find<QLabel>(QStringLiteral("labelv"))->text(),
+                 QStringLiteral("Triangle(RightTriangle)"));
+    }
+
+    // After Calculate a screen reader hears each shown result: an event on the field whose
+    // name is then the new caption. A second Calculate with the same result is heard too.
+    void calculateAnnouncesEachShownResult() {
+        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        for (int round = 0; round < 2; ++round) {
+            heard.clear();
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            for (const char* name :
+                 {"labelv", "labelsquare", "labelcircumference", "labeldetermine"}) {
+                QLabel* field = find<QLabel>(QLatin1String(name));
+                QVERIFY(field->isVisible());
+                const bool announced = std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
+                    return h.object == field && h.type == QAccessible::NameChanged &&
+                           h.name == field->text();
+                });
+                QVERIFY2(announced, qPrintable(QStringLiteral("round %1: %2 = %3 not heard")
+                                                   .arg(round)
+                                                   .arg(QLatin1String(name), field->text())));
+            }
+            QCOMPARE(find<QLabel>(QStringLiteral("labelsquare"))->text(), QStringLiteral("S=6"));
+        }
+        // Hidden fields stay quiet.
+        QLabel* hidden = find<QLabel>(QStringLiteral("labelvolume"));
+        QVERIFY(hidden->isHidden());
+        QVERIFY(std::none_of(heard.begin(), heard.end(),
+                             [&](const Heard& h) { return h.object == hidden; }));
+    }
+
+    void polygonCalculateAnnouncesItsResults() {
+        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
+        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        QTest::keyClicks(find<QLineEdit>(polygon, QStringLiteral("Text0")), QStringLiteral("6"));
+        QTest::keyClicks(find<QLineEdit>(polygon, QStringLiteral("Text1")), QStringLiteral("2"));
+        heard.clear();
+        QTest::mouseClick(find(polygon, QStringLiteral("calc")), Qt::LeftButton);
+        QLabel* sum = find<QLabel>(polygon, QStringLiteral("labelsia"));
+        QCOMPARE(sum->text(), QStringLiteral("720") + QChar(0x00B0));
+        QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
+            return h.object == sum && h.type == QAccessible::NameChanged && h.name == sum->text();
+        }));
+    }
+
+    // Tab walks the workspace in reading order, and Space or Enter runs a focused picture
+    // button as a click does.
+    void tabWalksTheWorkspaceAndKeysRunCommands() {
+        QWidget* first = find(QStringLiteral("combotriangle"));
+        first->setFocus();
+        QCOMPARE(QApplication::focusWidget(), first);
+        const QStringList expected = {
+            "combomethodtriangle", "Text1",        "Text2", "Text3", "calc", "cleara",
+            "labeldetermine",      "SV1",          "SV2",   "SV3",   "SV4",  "callfocus",
+            "callpalette",         "calltextboard"};
+        for (const QString& name : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget());
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+        for (int slot = 1; slot <= 3; ++slot)
+            find<QLineEdit>(QStringLiteral("Text%1").arg(slot))->setText(QStringLiteral("2"));
+        QWidget* calc = find(QStringLiteral("calc"));
+        calc->setFocus();
+        QTest::keyClick(calc, Qt::Key_Space);
+        QCOMPARE(find<QLabel>(QStringLiteral("labeldetermine"))->text(),
+                 QStringLiteral("EquilateralTriangle"));
+        QWidget* clear = find(QStringLiteral("cleara"));
+        clear->setFocus();
+        QTest::keyClick(clear, Qt::Key_Return);
+        QVERIFY(find<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
+        QCOMPARE(find<QLabel>(QStringLiteral("labeldetermine"))->text(),
+                 QLatin1String(fieldInfo(Field::Determine).idle));
+    }
+
+    // A click on a picture button leaves the keyboard focus where it was.
+    void clickKeepsTheFocusInTheSlot() {
+        QLineEdit* slot = find<QLineEdit>(QStringLiteral("Text2"));
+        QTest::mouseClick(slot, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), slot);
+        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        QTest::mouseClick(find(QStringLiteral("key7")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), slot);
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
