@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace geo {
 
@@ -31,13 +33,58 @@ void fillBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-void fitTextToWidth(QLabel* label) {
-    QFont font = label->font();
+namespace {
+
+// Narrows, then shrinks, `font` until `fits` accepts it.
+template <class Fits> QFont narrowedFont(QFont font, Fits&& fits) {
     for (int stretch = 100; stretch >= 70; stretch -= 4) {
         font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2) break;
+        if (fits(font)) return font;
     }
-    label->setFont(font);
+    for (double points = font.pointSizeF() - 0.5; points >= 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (fits(font)) return font;
+    }
+    return font;
+}
+
+} // namespace
+
+int textRoom(const QLabel* label) {
+    return label->contentsRect().width() - 2;
+}
+
+void fitTextToWidth(QLabel* label) {
+    label->setFont(narrowedFont(label->font(), [label](const QFont& f) {
+        return QFontMetrics(f).horizontalAdvance(label->text()) <= textRoom(label);
+    }));
+}
+
+void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints) {
+    QFont fitted = font;
+    const int room = textRoom(label);
+    while (QFontMetrics(fitted).horizontalAdvance(label->text()) > room &&
+           fitted.pointSizeF() - 0.25 >= minimumPoints)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    label->setFont(fitted);
+}
+
+void fitComboToWidth(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const int room = combo->style()
+                         ->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, combo)
+                         .width() -
+                     4;
+    combo->setFont(narrowedFont(combo->font(), [combo, room](const QFont& f) {
+        const QFontMetrics metrics(f);
+        for (int i = 0; i < combo->count(); ++i)
+            if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
+        return true;
+    }));
 }
 
 void presentWindow(QWidget* window, bool& everShown) {
