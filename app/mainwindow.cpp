@@ -171,6 +171,7 @@ void MainWindow::buildFrame() {
     for (const Launch& l : launches) {
         auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption), l.geometry);
         label->setFont(semiboldFont(9));
+        fitTextToWidth(label);
         label->setAlignment(Qt::AlignCenter);
         label->setShowMnemonic(true);
         label->setCursor(Qt::PointingHandCursor);

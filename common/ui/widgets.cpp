@@ -56,14 +56,15 @@ int textRoom(const QLabel* label) {
 
 void fitTextToWidth(QLabel* label) {
     label->setFont(narrowedFont(label->font(), [label](const QFont& f) {
-        return QFontMetrics(f).horizontalAdvance(label->text()) <= textRoom(label);
+        return QFontMetrics(f, label).horizontalAdvance(label->text()) <= textRoom(label);
     }));
 }
 
 void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints) {
-    QFont fitted = font;
+    label->setFont(font);
+    QFont fitted = label->font(); // as it is drawn, with what it takes from its parent
     const int room = textRoom(label);
-    while (QFontMetrics(fitted).horizontalAdvance(label->text()) > room &&
+    while (QFontMetrics(fitted, label).horizontalAdvance(label->text()) > room &&
            fitted.pointSizeF() - 0.25 >= minimumPoints)
         fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
     label->setFont(fitted);
@@ -80,7 +81,7 @@ void fitComboToWidth(QComboBox* combo) {
                          .width() -
                      4;
     combo->setFont(narrowedFont(combo->font(), [combo, room](const QFont& f) {
-        const QFontMetrics metrics(f);
+        const QFontMetrics metrics(f, combo);
         for (int i = 0; i < combo->count(); ++i)
             if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
         return true;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -394,6 +395,44 @@ private slots:
         input(1)->selectAll();
         action("paste")->trigger();
         QVERIFY(input(1)->text().isEmpty());
+    }
+
+    void slotsTakeWhatFits() {
+        // Only a left click marks a slot.
+        QTest::mouseClick(input(3), Qt::RightButton);
+        QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
+        QTest::mouseClick(input(3), Qt::MiddleButton);
+        QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
+
+        // Ctrl+V inserts the part that fits, without line breaks or control characters.
+        type(2, "12");
+        QGuiApplication::clipboard()->setText(QStringLiteral("3\t4\r\n567890123456789"));
+        QTest::keyClick(input(2), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input(2)->text(), QStringLiteral("12345678901234"));
+        QCOMPARE(input(2)->cursorPosition(), 14);
+
+        // A drop of a long text from elsewhere does the same.
+        input(1)->clear();
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("98765432109876543210"));
+        QDragEnterEvent dragEnter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(input(1), &dragEnter);
+        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(input(1), &move);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(input(1), &drop);
+        QCOMPARE(input(1)->text(), QStringLiteral("98765432109876"));
+
+        // A keypad key never cuts a longer side that Calculate wrote.
+        reach(Method::RightTriangleBySides);
+        enter({"1", "2"});
+        click("calc");
+        QCOMPARE(input(3)->text(), QStringLiteral("2.23606797749979"));
+        click("SV3");
+        click("key5");
+        QCOMPARE(input(3)->text(), QStringLiteral("2.23606797749979"));
+        click("BackSpace");
+        QCOMPARE(input(3)->text(), QStringLiteral("2.2360679774997"));
     }
 
     void enterAndCtrlACalculate() {

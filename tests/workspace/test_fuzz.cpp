@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 #include "fakesheet.h"
+#include "tests/shared/fuzzinputs.h"
 #include "workspace/solvers.h"
 
 #include <QSet>
@@ -19,23 +20,6 @@ using namespace geo;
 namespace {
 
 constexpr int runsPerConfiguration = 3000;
-
-QString randomText(std::mt19937& rng) {
-    static const QStringList pieces = {"1e308",  "1e999", "-1e308", "9e307", "1e200", "1e154",
-                                       "1e-320", "0",     "360",    "90",    "180",   "inf",
-                                       "nan",    "1.5",   "-0",     "5",     "4",     "3"};
-    static const QString chars =
-        QString::fromUtf8("00112233445566778899+-.eE xai\u00e9\u0663\u221e");
-    const int length = int(rng() % 15);
-    QString text;
-    while (text.size() < length) {
-        if (rng() % 4 == 0)
-            text += pieces[int(rng() % pieces.size())];
-        else
-            text += chars[int(rng() % chars.size())];
-    }
-    return text.left(inputMaxLength);
-}
 
 bool containsNonNumber(const QString& text) {
     return text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive);

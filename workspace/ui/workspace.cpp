@@ -585,7 +585,14 @@ void Workspace::showResults(const Configuration& c, bool makeIdle) {
 }
 
 void Workspace::showHint(const Configuration& c) {
-    if (c.hint) hint_->setText(QLatin1String(c.hint));
+    if (c.hint) {
+        hint_->setText(QLatin1String(c.hint));
+        QFont f = hint_->font();
+        f.setStretch(100);
+        f.setPointSizeF(9);
+        hint_->setFont(f);
+        fitTextToWidth(hint_);
+    }
     hint_->setVisible(c.hint != nullptr);
 }
 
