@@ -140,7 +140,11 @@ const std::vector<Layout>& layouts() {
          "Circle-Circle.jpg",
          {"Side r="},
          {square, circumference, diameter}},
-        {Method::CircleByDiameter, "Circle", "Circle-Circle.jpg", {"Side d="}, {square, circumference, radius}},
+        {Method::CircleByDiameter,
+         "Circle",
+         "Circle-Circle.jpg",
+         {"Side d="},
+         {square, circumference, radius}},
         {Method::SectorByRadiusAndAngle,
          "Sector",
          "Circle-Sector.jpg",
@@ -276,7 +280,7 @@ CardSource CardSource::idle(Selection selection) {
 }
 
 bool cardAvailable(const CardSource& source) {
-    static constexpr Field consulted[] = {Field::Area,   Field::Circumference, Field::Diagonal,
+    static constexpr Field consulted[] = {Field::Area,     Field::Circumference, Field::Diagonal,
                                           Field::Diameter, Field::Radius,        Field::ArcLength,
                                           Field::Volume,   Field::SurfaceArea,   Field::BasalArea,
                                           Field::Determine};

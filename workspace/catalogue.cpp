@@ -11,6 +11,7 @@ using L = SideLabel;
 using M = Method;
 using V = Variant;
 
+// clang-format off
 constexpr FieldInfo fieldTable[fieldCount] = {
     {"labelsquare", "Square*", "S=", "Square", 0x00FFFFFF, 3360},
     {"labelcircumference", "Circumference*", "C=", "Circumference", 0x00FFFFFF, 3840},
@@ -289,6 +290,7 @@ const MethodSelectorRef methodSelectorTable[] = {
     {"combomethodfrustumofacone", V::FrustumOfACone},
     {"combomethodglobe", V::Globe},
 };
+// clang-format on
 
 } // namespace
 

@@ -14,6 +14,7 @@ enum class Family { Triangle, Quadrilateral, Circle, Cuboid, CircularCylinder, C
                     FrustumOfACone, Globe };
 inline constexpr int familyCount = 8;
 
+// clang-format off
 // The fifteen variants, family by family in the order of their variant selectors.
 enum class Variant { Triangle, RightTriangle, EquilateralTriangle, Rectangle, Rhombus, Square,
                      Trapezium, Circle, Sector, Cuboid, Cube, CircularCylinder, CircularCone,
@@ -45,6 +46,7 @@ inline constexpr int methodCount = 35;
 enum class Field { Area, Circumference, Hypotenuse, Diagonal, Determine, ArcLength, Diameter,
                    Radius, Volume, SurfaceArea, BasalArea, Side0a, Side0b, Side0h, Generatrix };
 inline constexpr int fieldCount = 15;
+// clang-format on
 
 // The fifteen side labels beside the input slots.
 enum class SideLabel { Label0a, Label0b, Label0c, Label0d, AngleA, AngleB, AngleC, Height0h,

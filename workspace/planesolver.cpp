@@ -6,7 +6,6 @@ namespace {
 
 using namespace solving;
 
-
 Real root2() {
     return sqrt(Real(2));
 }
@@ -130,7 +129,8 @@ void squareFigure(Statements& out, Method method, const InputValues& v) {
 void trapezium(Statements& out, Method method, const InputValues& v) {
     if (method == Method::TrapeziumBySides) {
         const Real a = v[0], b = v[1], c = v[2], d = v[3];
-        if (holdsOrFailed([&] { return allOf(a > 0, b > 0, c > 0, d > 0, a > c, b + c + d > a); })) {
+        if (holdsOrFailed(
+                [&] { return allOf(a > 0, b > 0, c > 0, d > 0, a > c, b + c + d > a); })) {
             out.succeed();
             // With legs that cannot close the figure the product is negative and the
             // area is left as it was.

@@ -110,7 +110,8 @@ void cone(Statements& out, Method method, const InputValues& v) {
                   Field::Side0h, Field::Radius});
     };
     if (holdsOrFailed([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
-    if (method == Method::ConeByRadiusAndGeneratrix || method == Method::ConeByHeightAndGeneratrix) {
+    if (method == Method::ConeByRadiusAndGeneratrix ||
+        method == Method::ConeByHeightAndGeneratrix) {
         if (holdsOrFailed([&] { return v1 >= v2; })) failure();
     }
     if (method == Method::ConeByDiameterAndGeneratrix) {

@@ -6,7 +6,6 @@ namespace {
 
 using namespace solving;
 
-
 Real heron(Real a, Real b, Real c) {
     const Real s = 0.5 * (a + b + c);
     return sqrt(s * (s - a) * (s - b) * (s - c));
@@ -183,7 +182,8 @@ void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& 
     // earlier one wrote (an invalid triangle ends with the failure branch).
     if (variant == Variant::Triangle) generalResults(out, method, v1, v2, v3);
 
-    if (variant == Variant::Triangle && method == Method::TriangleBySides && allOf(v1 > 0, v2 > 0, v3 > 0))
+    if (variant == Variant::Triangle && method == Method::TriangleBySides &&
+        allOf(v1 > 0, v2 > 0, v3 > 0))
         generalVerdict(out, v1, v2, v3);
 
     // Two equal sides and a different third: isosceles, whatever the verdict said.
@@ -196,7 +196,8 @@ void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& 
 
     if (variant == Variant::EquilateralTriangle) equilateralResults(out, method, v1, v2, v3);
 
-    if (variant == Variant::Triangle && holdsOrFailed([&] { return !validGeneral(method, v1, v2, v3); }))
+    if (variant == Variant::Triangle &&
+        holdsOrFailed([&] { return !validGeneral(method, v1, v2, v3); }))
         out.fail({Field::Area, Field::Circumference, Field::Hypotenuse, Field::Determine});
 }
 

@@ -75,11 +75,11 @@ void fitComboToWidth(QComboBox* combo) {
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.frame = combo->hasFrame();
-    const int room = combo->style()
-                         ->subControlRect(QStyle::CC_ComboBox, &option,
-                                          QStyle::SC_ComboBoxEditField, combo)
-                         .width() -
-                     4;
+    const int room =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width() -
+        4;
     combo->setFont(narrowedFont(combo->font(), [combo, room](const QFont& f) {
         const QFontMetrics metrics(f, combo);
         for (int i = 0; i < combo->count(); ++i)

@@ -198,8 +198,9 @@ private slots:
             << Method::TriangleBySides << QStringList{"3", "4", "5"}
             << QStringList{"labelv=Triangle(Triangle)", "labelsquare=S=6",
                            "labelcircumference=C=12", "labeldetermine=RightTriangle"};
-        QTest::newRow("triangle by angle") << Method::TriangleByAngleA << QStringList{"120", "3", "4"}
-                                           << QStringList{"labelcircumference=C=13.0827625302982"};
+        QTest::newRow("triangle by angle")
+            << Method::TriangleByAngleA << QStringList{"120", "3", "4"}
+            << QStringList{"labelcircumference=C=13.0827625302982"};
         QTest::newRow("rectangle") << Method::RectangleBySides << QStringList{"3", "4"}
                                    << QStringList{"labelsquare=S=12", "labelcircumference=C=14",
                                                   "Labeldiagonal=d=5", "labeldetermine=Determine*"};

@@ -47,7 +47,8 @@ class TestTextFit : public QObject {
             if (label->isHidden()) continue;
             const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
             if (needed > label->contentsRect().width())
-                cut << textfit::describe(label, label->text(), needed, label->contentsRect().width());
+                cut << textfit::describe(label, label->text(), needed,
+                                         label->contentsRect().width());
         }
         return cut;
     }
@@ -88,7 +89,8 @@ private slots:
                 texts << randomText(rng);
             calculateWith(texts);
             const QStringList cut = cutResults();
-            QVERIFY2(cut.isEmpty(), qPrintable(texts.join(u'|') + ": " + cut.join(QLatin1String("; "))));
+            QVERIFY2(cut.isEmpty(),
+                     qPrintable(texts.join(u'|') + ": " + cut.join(QLatin1String("; "))));
             for (const FieldInfo& info : fields()) {
                 QLabel* label = window->findChild<QLabel*>(QLatin1String(info.name));
                 QVERIFY(label->font().pointSizeF() >= 8);
@@ -102,10 +104,12 @@ private slots:
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("globe r=123456") << Method::GlobeByRadius << QStringList{"123456"}
-                                        << "labelvolume" << "V=7.88179643747692E+15";
-        QTest::newRow("circle r=0.01") << Method::CircleByRadius << QStringList{"0.01"}
-                                       << "labelsquare" << "S=0.000314159265358979";
+        QTest::newRow("globe r=123456")
+            << Method::GlobeByRadius << QStringList{"123456"} << "labelvolume"
+            << "V=7.88179643747692E+15";
+        QTest::newRow("circle r=0.01")
+            << Method::CircleByRadius << QStringList{"0.01"} << "labelsquare"
+            << "S=0.000314159265358979";
         QTest::newRow("cone r=0.01 h=0.02")
             << Method::ConeByRadiusAndHeight << QStringList{"0.01", "0.02"} << "labelvolume"
             << "V=2.09439510239319E-06";
@@ -119,7 +123,8 @@ private slots:
         calculateWith(inputs);
         QLabel* label = window->findChild<QLabel*>(field);
         QCOMPARE(label->text(), caption);
-        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <= label->contentsRect().width());
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <=
+                label->contentsRect().width());
         // Back at the field's own size once the caption is short again.
         window->workspace()->input(0)->setText(QStringLiteral("1"));
         QCOMPARE(label->font().pointSizeF(), 14.25);
@@ -162,7 +167,8 @@ private slots:
         rpc.findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("99999"));
         rpc.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1e300"));
         QTest::mouseClick(rpc.findChild<QWidget*>(QStringLiteral("calc")), Qt::LeftButton);
-        QVERIFY(rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text().contains(u'E'));
+        QVERIFY(
+            rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text().contains(u'E'));
         VERIFY_TEXTS_FIT(&rpc);
     }
 

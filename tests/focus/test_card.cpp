@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<Field>("field");
         QTest::addColumn<bool>("opens");
         const std::pair<Field, bool> rows[] = {
-            {Field::Area, true},    {Field::Circumference, true}, {Field::Diagonal, true},
+            {Field::Area, true},      {Field::Circumference, true}, {Field::Diagonal, true},
             {Field::Diameter, true},  {Field::Radius, true},        {Field::ArcLength, true},
             {Field::Volume, true},    {Field::SurfaceArea, true},   {Field::BasalArea, true},
             {Field::Determine, true}, {Field::Hypotenuse, false},   {Field::Side0a, false},
@@ -81,6 +81,7 @@ private slots:
         };
         const QStringList& in = standardInputs;
 
+        // clang-format off
         row("triangle abc", calculated(Method::TriangleBySides, in), "Triangle", "Triangle-Triangle.jpg",
             4170, abc, two, twoF);
         row("triangle abc, right", calculated(Method::TriangleBySides, in, "RightTriangle"), "Triangle",
@@ -195,6 +196,7 @@ private slots:
             {"Volume", "Surface Area", "Diameter"}, {F::Volume, F::SurfaceArea, F::Diameter});
         row("globe d", calculated(Method::GlobeByDiameter, in), "Globe", "Globe.jpg", 4620, {"Side d=3.5"},
             {"Volume", "Surface Area", "Radius"}, {F::Volume, F::SurfaceArea, F::Radius});
+        // clang-format on
     }
     void figureTable() {
         QFETCH(CardSource, source);

@@ -22,6 +22,7 @@ struct ConfigurationRow {
 
 using M = geo::Method;
 
+// clang-format off
 inline constexpr ConfigurationRow configurationTable[] = {
     {M::TriangleBySides, "Label0a:Side a:1275|Label0b:Side b:1905|Label0c:Side c:2520|-", 3000,
      "labelsquare:3360,labelcircumference:3840,labeldetermine:4320", "-"},
@@ -98,6 +99,7 @@ inline constexpr ConfigurationRow configurationTable[] = {
     {M::GlobeByDiameter, "Rradius:Diameter:1320|-|-|-", 1750,
      "labelvolume:3360,labelsurfacearea:3840,labelradius:4320", "-"},
 };
+// clang-format on
 
 // One data row per configuration, named after its variant and method, with its index
 // into configurationTable as column "row".

@@ -27,4 +27,3 @@ inline QString randomText(std::mt19937& rng) {
     }
     return text.left(geo::inputMaxLength);
 }
-

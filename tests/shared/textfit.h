@@ -81,10 +81,10 @@ inline void checkCombo(const QComboBox* combo, QStringList& cut) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.frame = combo->hasFrame();
-    const int room = combo->style()
-                         ->subControlRect(QStyle::CC_ComboBox, &option,
-                                          QStyle::SC_ComboBoxEditField, combo)
-                         .width();
+    const int room =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width();
     const int needed = QFontMetrics(combo->font()).horizontalAdvance(combo->currentText());
     if (needed > room) cut << describe(combo, combo->currentText(), needed, room);
 }

@@ -39,7 +39,8 @@ private slots:
         int variants = 0, configurations = 0;
         for (const FamilyInfo& f : families()) {
             variants += int(f.variants.size());
-            for (const VariantInfo& v : f.variants) configurations += int(v.methods.size());
+            for (const VariantInfo& v : f.variants)
+                configurations += int(v.methods.size());
         }
         QCOMPARE(int(families().size()), 8);
         QCOMPARE(variants, 15);

@@ -11,14 +11,14 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QEvent>
-#include <QFileInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QValidator>
 
@@ -63,10 +63,9 @@ public:
 
     void pasteFitting() {
         const bool selected = hasSelectedText();
-        const Insertion result =
-            insertFitting(text(), selected ? selectionStart() : cursorPosition(),
-                          selected ? int(selectedText().size()) : 0,
-                          QGuiApplication::clipboard()->text());
+        const Insertion result = insertFitting(
+            text(), selected ? selectionStart() : cursorPosition(),
+            selected ? int(selectedText().size()) : 0, QGuiApplication::clipboard()->text());
         setText(result.text);
         setCursorPosition(result.cursor);
     }
@@ -135,7 +134,8 @@ void Workspace::buildRail(QWidget* surface) {
         fillBackground(entry, paleViolet);
         entry->setWordWrap(true);
         if (info.railCaptionStyle != RailCaption::TwoLines) {
-            entry->setFont(semiboldFont(info.railCaptionStyle == RailCaption::Small ? 9.75 : 14.25));
+            entry->setFont(
+                semiboldFont(info.railCaptionStyle == RailCaption::Small ? 9.75 : 14.25));
             fitTextToWidth(entry);
             entry->setAlignment(Qt::AlignCenter);
         } else {

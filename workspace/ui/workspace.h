@@ -3,8 +3,8 @@
 #include "focus/card.h"
 #include "workspace/sheet.h"
 
-#include <QKeySequence>
 #include <QFont>
+#include <QKeySequence>
 #include <QList>
 #include <QObject>
 #include <array>
