@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -411,6 +412,22 @@ private slots:
         QTest::keyClick(input(2), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(input(2)->text(), QStringLiteral("12345678901234"));
         QCOMPARE(input(2)->cursorPosition(), 14);
+
+        // So does Paste in the slot's own context menu.
+        input(4)->clear();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    input(4)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(input(4), &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> items = menu->actions();
+        const auto paste = std::find_if(items.begin(), items.end(), [](QAction* a) {
+            return a->text().startsWith(QLatin1String("&Paste"));
+        });
+        QVERIFY(paste != items.end());
+        (*paste)->trigger();
+        menu->close();
+        QCOMPARE(input(4)->text(), QStringLiteral("34567890123456"));
 
         // A drop of a long text from elsewhere does the same.
         input(1)->clear();

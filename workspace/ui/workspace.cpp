@@ -83,9 +83,13 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override {
         QMenu* menu = createStandardContextMenu();
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-            disconnect(paste, &QAction::triggered, nullptr, nullptr);
-            connect(paste, &QAction::triggered, this, [this] { pasteFitting(); });
+        for (QAction* action : menu->actions()) {
+            // Named only by newer Qt versions; older ones are known by their caption.
+            if (action->objectName() != QLatin1String("edit-paste") &&
+                !action->text().startsWith(QLineEdit::tr("&Paste")))
+                continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this] { pasteFitting(); });
         }
         menu->popup(event->globalPos());
     }
