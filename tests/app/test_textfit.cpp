@@ -164,22 +164,26 @@ private slots:
     void polygonResults() {
         polygon::PolygonWindow rpc;
         rpc.show();
-        rpc.findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("99999"));
-        rpc.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("1e300"));
+        rpc.findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("12345678901234"));
+        rpc.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("9.8765432e-300"));
         QTest::mouseClick(rpc.findChild<QWidget*>(QStringLiteral("calc")), Qt::LeftButton);
-        QVERIFY(
-            rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text().contains(u'E'));
+        const QString caption = rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text();
+        QVERIFY2(caption.size() >= 23 && caption.endsWith(QLatin1String("E-286")), qPrintable(caption));
         VERIFY_TEXTS_FIT(&rpc);
     }
 
+    // The longest rows a card can show: completed sides of 15 characters and results
+    // with three-digit exponents.
     void focusCard() {
-        CardSource source = CardSource::idle(Method::GlobeByRadius);
-        source.inputTexts[0] = QStringLiteral("1.23456789E+99");
-        source.setCaption(Field::Volume, QStringLiteral("V=7.88179643747692E+15"));
-        source.setCaption(Field::SurfaceArea, QStringLiteral("S=1.91510441175285E+11"));
-        source.setCaption(Field::Diameter, QStringLiteral("d=2.46913578E+99"));
+        CardSource source = CardSource::idle(Method::TriangleBySides);
+        for (int slot = 0; slot < 3; ++slot)
+            source.inputTexts[std::size_t(slot)] = QStringLiteral("2.23606797749979");
+        source.setCaption(Field::Area, QStringLiteral("S=1.23456789012345E+300"));
+        source.setCaption(Field::Circumference, QStringLiteral("C=8.88888888888888E+300"));
         FocusCard card(source);
         card.show();
+        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("pr(0)"))->text(),
+                 QStringLiteral("Side a=2.23606797749979"));
         VERIFY_TEXTS_FIT(&card);
     }
 };
