@@ -6,21 +6,15 @@
 #include "common/ui/widgets.h"
 #include "workspace/rules.h"
 #include "workspace/solvers.h"
+#include "workspace/ui/inputslot.h"
 
-#include <QClipboard>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QValidator>
 
 namespace geo {
 namespace {
@@ -28,87 +22,6 @@ namespace {
 const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen rail entry
 const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
 const QColor grey = bgr(0x00808080);
-
-// Typing stops at 14 characters. Text written by the program (a completed side) may be
-// longer, as the number-to-text rule can give 15 digits; an edit may then shorten it but
-// never lengthen it. A longer text must be allowed before it is written: a text the
-// validator rejects would stop it from rejecting the edits that follow.
-class InputLengthValidator : public QValidator {
-public:
-    explicit InputLengthValidator(QLineEdit* edit) : QValidator(edit) {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { allowed_ = text.size(); });
-    }
-    void allow(qsizetype length) const { allowed_ = std::max(allowed_, length); }
-    State validate(QString& input, int&) const override {
-        return input.size() <= std::max<qsizetype>(inputMaxLength, allowed_) ? Acceptable : Invalid;
-    }
-
-private:
-    mutable qsizetype allowed_ = 0;
-};
-
-// Writes a slot as the program does, whatever its length.
-void writeInput(QLineEdit* edit, const QString& text) {
-    if (const auto* validator = dynamic_cast<const InputLengthValidator*>(edit->validator()))
-        validator->allow(text.size());
-    edit->setText(text);
-}
-
-// An input slot. Paste (Ctrl+V or the context menu) and a drop from elsewhere insert what
-// fits within the length limit instead of being refused whole.
-class InputSlot : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-    void pasteFitting() {
-        const bool selected = hasSelectedText();
-        const Insertion result = insertFitting(
-            text(), selected ? selectionStart() : cursorPosition(),
-            selected ? int(selectedText().size()) : 0, QGuiApplication::clipboard()->text());
-        setText(result.text);
-        setCursorPosition(result.cursor);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event == QKeySequence::Paste && !isReadOnly()) {
-            pasteFitting();
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-    }
-
-    void contextMenuEvent(QContextMenuEvent* event) override {
-        QMenu* menu = createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (QAction* action : menu->actions()) {
-            // Named only by newer Qt versions; older ones are known by their caption.
-            if (action->objectName() != QLatin1String("edit-paste") &&
-                !action->text().startsWith(QLineEdit::tr("&Paste")))
-                continue;
-            disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] { pasteFitting(); });
-        }
-        menu->popup(event->globalPos());
-    }
-
-    void dropEvent(QDropEvent* event) override {
-        // A move within the slot keeps the length; only text from elsewhere is cut.
-        if (event->source() == this || !event->mimeData()->hasText()) {
-            QLineEdit::dropEvent(event);
-            return;
-        }
-        QMimeData fitting;
-        fitting.setText(fittingPart(event->mimeData()->text(), inputMaxLength - text().size()));
-        QDropEvent copy(event->position(), event->possibleActions(), &fitting, event->buttons(),
-                        event->modifiers(), event->type());
-        QLineEdit::dropEvent(&copy);
-        event->setDropAction(copy.dropAction());
-        event->setAccepted(copy.isAccepted());
-    }
-};
 
 } // namespace
 
@@ -235,7 +148,6 @@ void Workspace::buildInputs(QWidget* surface) {
         edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         edit->setGeometry(twipRect(slotLeft, slotTops[std::size_t(i)], slotWidth, slotHeight));
         edit->setFont(semiboldFont(14.25));
-        edit->setValidator(new InputLengthValidator(edit));
         edit->setDragEnabled(true);
         QPalette p = edit->palette();
         p.setColor(QPalette::Text, sideBlue);
