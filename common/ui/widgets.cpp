@@ -1,5 +1,6 @@
 #include "common/ui/widgets.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>

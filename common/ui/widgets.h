@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QComboBox>
 #include <QLabel>
 #include <QWidget>
+
+class QComboBox;
 
 // Small controls the window layouts are made of: labels that can be clicked, straight
 // lines, and rectangles with a border and an optional fill.
