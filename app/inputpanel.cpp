@@ -2,6 +2,7 @@
 
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "workspace/rules.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -99,15 +100,12 @@ void InputPanel::markSlot(int slot) {
 QLineEdit* InputPanel::markedInput() const { return workspace_->input(markedSlot()); }
 
 QLineEdit* InputPanel::keypadTarget() const {
-    // With a circle or a globe every key goes into the first slot, whichever is marked.
-    const auto family = workspace_->currentFamily();
-    if (family == Family::Circle || family == Family::Globe) return workspace_->input(0);
-    return markedInput();
+    return workspace_->input(keypadSlot(workspace_->currentFamily(), markedSlot()));
 }
 
 void InputPanel::typeKey(QChar c) {
     QLineEdit* target = keypadTarget();
-    target->setText((target->text() + c).left(inputMaxLength));
+    target->setText(keypadText(target->text(), c));
 }
 
 void InputPanel::backSpace() {
@@ -125,19 +123,12 @@ void InputPanel::copy() { QGuiApplication::clipboard()->setText(markedInput()->t
 
 void InputPanel::paste() {
     QLineEdit* field = markedInput();
-    const QString text = field->text();
-    int start = field->cursorPosition();
-    int length = 0;
-    if (field->hasSelectedText()) {
-        start = field->selectionStart();
-        length = int(field->selectedText().size());
-    }
-    const QString kept = text.left(start) + text.mid(start + length);
-    // What does not fit within the length limit is dropped from the pasted text.
-    const qsizetype room = std::max<qsizetype>(0, inputMaxLength - kept.size());
-    const QString inserted = QGuiApplication::clipboard()->text().left(room);
-    field->setText(kept.left(start) + inserted + kept.mid(start));
-    field->setCursorPosition(int(start + inserted.size()));
+    const bool selected = field->hasSelectedText();
+    const Insertion result = insertFitting(
+        field->text(), selected ? field->selectionStart() : field->cursorPosition(),
+        selected ? int(field->selectedText().size()) : 0, QGuiApplication::clipboard()->text());
+    field->setText(result.text);
+    field->setCursorPosition(result.cursor);
 }
 
 void InputPanel::deleteText() { markedInput()->setText(QString()); }

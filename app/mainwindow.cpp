@@ -188,6 +188,7 @@ void MainWindow::buildFrame() {
     for (const Launch& l : launches) {
         auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption), l.geometry);
         label->setFont(semiboldFont(9));
+        fitTextToWidth(label);
         label->setAlignment(Qt::AlignCenter);
         label->setShowMnemonic(true);
         label->setCursor(Qt::PointingHandCursor);
@@ -389,17 +390,10 @@ void MainWindow::openTool(Tool tool) {
     case Tool::TextBoard:
         openToolWindow(ToolWindowId::TextBoard);
         break;
-    case Tool::Focus: {
-        CardSource source;
-        source.selection = workspace_->selection();
-        for (int i = 0; i < slotCount; ++i)
-            source.inputTexts[std::size_t(i)] = workspace_->inputText(i);
-        for (int i = 0; i < fieldCount; ++i)
-            source.captions[std::size_t(i)] = workspace_->field(Field(i))->text();
-        openFocusCard(this, source);
+    case Tool::Focus:
+        openFocusCard(this, workspace_->cardSource());
         activateWindow(); // keyboard input comes back here when the modal window closes
         break;
-    }
     case Tool::Formula:
         openFormulaSheet(this);
         activateWindow();

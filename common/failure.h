@@ -5,7 +5,7 @@
 // A failing step (square root of a negative, division by zero, overflow, a failed
 // conversion) throws NumericFailure. Handlers that run under the rule wrap each
 // statement in attempt(): a failing statement then has no effect and the handler goes
-// on with the next one. The test of a conditional goes through holds(): a test that
+// on with the next one. The test of a conditional goes through holdsOrFailed(): a test that
 // fails counts as true, so execution enters the conditional's body.
 
 namespace geo {
@@ -25,7 +25,7 @@ template <class Statement> bool attempt(Statement&& statement) {
 }
 
 // Evaluates the test of a conditional; a failing test enters the body.
-template <class Test> bool holds(Test&& test) {
+template <class Test> bool holdsOrFailed(Test&& test) {
     try {
         return static_cast<bool>(test());
     } catch (const NumericFailure&) {

@@ -13,7 +13,7 @@ struct RowSource {
     Field field;
 };
 
-const RowSource square{"Square", Field::Square};
+const RowSource square{"Square", Field::Area};
 const RowSource circumference{"Circumference", Field::Circumference};
 const RowSource diagonal{"Diagonal", Field::Diagonal};
 const RowSource determine{"Determine", Field::Determine};
@@ -35,9 +35,7 @@ struct VerdictPicture {
 };
 
 struct Layout {
-    Family family;
-    int variant;
-    int method;
+    Method method;
     const char* title;
     const char* picture;
     std::vector<const char*> inputs; // row labels; row k shows input slot k
@@ -45,230 +43,172 @@ struct Layout {
     std::vector<VerdictPicture> verdicts = {};
 };
 
-using enum Family;
-
 const std::vector<Layout>& layouts() {
     static const std::vector<Layout> table = {
-        {Triangle,
-         0,
-         0,
+        {Method::TriangleBySides,
          "Triangle",
          "Triangle-Triangle.jpg",
          {"Side a=", "Side b=", "Side c="},
          {square, circumference},
          {{"RightTriangle", "Triangle-RightTriangle.jpg"},
           {"EquilateralTriangle", "Triangle-EquilateralTriangle.jpg"}}},
-        {Triangle,
-         0,
-         1,
+        {Method::TriangleByAngleA,
          "Triangle",
          "Triangle-Triangle.jpg",
          {"Sin a=", "Side b=", "Side c="},
          {square, circumference}},
-        {Triangle,
-         0,
-         2,
+        {Method::TriangleByAngleB,
          "Triangle",
          "Triangle-Triangle.jpg",
          {"Side a=", "Sin b=", "Side c="},
          {square, circumference}},
-        {Triangle,
-         0,
-         3,
+        {Method::TriangleByAngleC,
          "Triangle",
          "Triangle-Triangle.jpg",
          {"Side a=", "Side b=", "Sin c="},
          {square, circumference}},
-        {Triangle,
-         1,
-         0,
+        {Method::RightTriangleBySides,
          "RightTriangle",
          "Triangle-RightTriangle.jpg",
          {"Side a=", "Side b=", "Side c="},
          {square, circumference}},
-        {Triangle,
-         1,
-         1,
+        {Method::RightTriangleBySideAndAngle,
          "RightTriangle",
          "Triangle-RightTriangle.jpg",
          {"Side a=", "Sin a="},
          {square, circumference}},
-        {Triangle,
-         2,
-         0,
+        {Method::EquilateralBySides,
          "EquilateralTriangle",
          "Triangle-EquilateralTriangle.jpg",
          {"Side a=", "Side b=", "Side c="},
          {square, circumference}},
-        {Triangle,
-         2,
-         1,
+        {Method::EquilateralByInradius,
          "EquilateralTriangle",
          "Triangle-EquilateralTriangle.jpg",
          {"Side r="},
          {square, circumference}},
-        {Triangle,
-         2,
-         2,
+        {Method::EquilateralByCircumradius,
          "EquilateralTriangle",
          "Triangle-EquilateralTriangle.jpg",
          {"Side R="},
          {square, circumference}},
-        {Quadrilateral,
-         0,
-         0,
+        {Method::RectangleBySides,
          "Rectangle",
          "Quadrilateral-Rectangle.jpg",
          {"Side a=", "Side b=", "Side c=", "Side d="},
          {square, circumference, diagonal},
          {{"Square", "Quadrilateral-Square.jpg"}}},
-        {Quadrilateral,
-         0,
-         1,
+        {Method::RectangleByDiagonal,
          "Rectangle",
          "Quadrilateral-Rectangle.jpg",
          {"Side a=", "Side d'="},
          {square, circumference, sideB}},
         // Rhombus: chosen from the inputs, see rhombus().
-        {Quadrilateral,
-         2,
-         0,
+        {Method::SquareBySides,
          "Square",
          "Quadrilateral-Square.jpg",
          {"Side a=", "Side b=", "Side c=", "Side d="},
          {square, circumference, diagonal}},
-        {Quadrilateral,
-         2,
-         1,
+        {Method::SquareByDiagonal,
          "Square",
          "Quadrilateral-Square.jpg",
          {"Side d'="},
          {square, circumference, sideA}},
-        {Quadrilateral,
-         2,
-         2,
+        {Method::SquareByInradius,
          "Square",
          "Quadrilateral-Square.jpg",
          {"Side r="},
          {square, circumference, diagonal, sideA}},
-        {Quadrilateral,
-         2,
-         3,
+        {Method::SquareByCircumradius,
          "Square",
          "Quadrilateral-Square.jpg",
          {"Side R="},
          {square, circumference, diagonal, sideA}},
         // The second slot is labelled "Side c" in the main window for this method.
-        {Quadrilateral,
-         3,
-         0,
+        {Method::TrapeziumByBasesAndHeight,
          "Trapezium",
          "Quadrilateral-Trapezium.jpg",
          {"Side a=", "Side c=", "Side h="},
          {square}},
-        {Quadrilateral,
-         3,
-         1,
+        {Method::TrapeziumBySides,
          "Trapezium",
          "Quadrilateral-Trapezium.jpg",
          {"Side a=", "Side b=", "Side c=", "Side d="},
          {square, circumference}},
-        {Circle,
-         0,
-         0,
+        {Method::CircleByRadius,
          "Circle",
          "Circle-Circle.jpg",
          {"Side r="},
          {square, circumference, diameter}},
-        {Circle, 0, 1, "Circle", "Circle-Circle.jpg", {"Side d="}, {square, circumference, radius}},
-        {Circle,
-         1,
-         0,
+        {Method::CircleByDiameter,
+         "Circle",
+         "Circle-Circle.jpg",
+         {"Side d="},
+         {square, circumference, radius}},
+        {Method::SectorByRadiusAndAngle,
          "Sector",
          "Circle-Sector.jpg",
          {"Side r=", "Central Angle="},
          {square, circumference, arcLength},
          {{"Circle", "Circle-Circle.jpg"}}},
-        {Cuboid,
-         0,
-         0,
+        {Method::CuboidBySides,
          "Cuboid",
          "Cuboid-Cuboid.jpg",
          {"Side a=", "Side b=", "Side h="},
          {volume, surfaceArea, basalArea},
          {{"Cube", "Cuboid-Cube.jpg"}}},
-        {Cuboid,
-         1,
-         0,
+        {Method::CubeBySides,
          "Cube",
          "Cuboid-Cube.jpg",
          {"Side a=", "Side b=", "Side h="},
          {volume, surfaceArea, basalArea}},
-        {CircularCylinder,
-         0,
-         0,
+        {Method::CylinderByRadius,
          "Circular Cylinder",
          "Circular Cylinder.jpg",
          {"Side r=", "Side h="},
          {volume, surfaceArea, basalArea}},
-        {CircularCylinder,
-         0,
-         1,
+        {Method::CylinderByDiameter,
          "Circular Cylinder",
          "Circular Cylinder.jpg",
          {"Side d=", "Side h="},
          {volume, surfaceArea, basalArea}},
-        {CircularCone,
-         0,
-         0,
+        {Method::ConeByRadiusAndHeight,
          "Circular Cone",
          "Circular Cone.jpg",
          {"Side r=", "Side h="},
          {volume, surfaceArea, basalArea, generatrix}},
-        {CircularCone,
-         0,
-         1,
+        {Method::ConeByDiameterAndHeight,
          "Circular Cone",
          "Circular Cone.jpg",
          {"Side d=", "Side h="},
          {volume, surfaceArea, basalArea, generatrix}},
-        {CircularCone,
-         0,
-         2,
+        {Method::ConeByRadiusAndGeneratrix,
          "Circular Cone",
          "Circular Cone.jpg",
          {"Side r=", "Side l="},
          {volume, surfaceArea, basalArea, height}},
-        {CircularCone,
-         0,
-         3,
+        {Method::ConeByDiameterAndGeneratrix,
          "Circular Cone",
          "Circular Cone.jpg",
          {"Side d=", "Side l="},
          {volume, surfaceArea, basalArea, height}},
-        {CircularCone,
-         0,
-         4,
+        {Method::ConeByHeightAndGeneratrix,
          "Circular Cone",
          "Circular Cone.jpg",
          {"Side h=", "Side l="},
          {volume, surfaceArea, basalArea, radius}},
-        {FrustumOfACone,
-         0,
-         0,
+        {Method::FrustumByHeight,
          "Frustum of a Cone",
          "Frustum of a Cone.jpg",
          {"Side r=", "Side R=", "Side h="},
          {volume, surfaceArea, basalArea, generatrix}},
-        {FrustumOfACone,
-         0,
-         1,
+        {Method::FrustumByGeneratrix,
          "Frustum of a Cone",
          "Frustum of a Cone.jpg",
          {"Side r=", "Side R=", "Side l="},
          {volume, surfaceArea, basalArea, height}},
-        {Globe, 0, 0, "Globe", "Globe.jpg", {"Side r="}, {volume, surfaceArea, diameter}},
-        {Globe, 0, 1, "Globe", "Globe.jpg", {"Side d="}, {volume, surfaceArea, radius}},
+        {Method::GlobeByRadius, "Globe", "Globe.jpg", {"Side r="}, {volume, surfaceArea, diameter}},
+        {Method::GlobeByDiameter, "Globe", "Globe.jpg", {"Side d="}, {volume, surfaceArea, radius}},
     };
     return table;
 }
@@ -301,11 +241,11 @@ void addResult(CardContent& card, const CardSource& source, const RowSource& row
 // The rhombus card tests its own inputs rather than the verdict (the two agree): equal
 // measures make it a square, and by side and height a missing height leaves only the
 // perimeter.
-CardContent rhombus(const CardSource& source, int method, double x1, double x2) {
+CardContent rhombus(const CardSource& source, Method method, double x1, double x2) {
     CardContent card;
     card.title = QStringLiteral("Rhombus");
     card.picture = shapePath("Quadrilateral-Rhombus.jpg");
-    if (method == 1) {
+    if (method == Method::RhombusByDiagonals) {
         addInput(card, "Side m=", x1);
         addInput(card, "Side n=", x2);
     } else if (x1 > 0 && x2 <= 0) {
@@ -340,7 +280,7 @@ CardSource CardSource::idle(Selection selection) {
 }
 
 bool cardAvailable(const CardSource& source) {
-    static constexpr Field consulted[] = {Field::Square,   Field::Circumference, Field::Diagonal,
+    static constexpr Field consulted[] = {Field::Area,     Field::Circumference, Field::Diagonal,
                                           Field::Diameter, Field::Radius,        Field::ArcLength,
                                           Field::Volume,   Field::SurfaceArea,   Field::BasalArea,
                                           Field::Determine};
@@ -353,13 +293,11 @@ bool cardAvailable(const CardSource& source) {
 CardContent composeCard(const CardSource& source) {
     const auto x = readInputs(source);
     const Selection& s = source.selection;
-    if (s.family == Family::Quadrilateral && s.variant == 1)
-        return rhombus(source, s.method, x[0], x[1]);
+    if (s.variant == Variant::Rhombus) return rhombus(source, s.method, x[0], x[1]);
 
     CardContent card;
     for (const Layout& layout : layouts()) {
-        if (layout.family != s.family || layout.variant != s.variant || layout.method != s.method)
-            continue;
+        if (layout.method != s.method) continue;
         card.title = QString::fromLatin1(layout.title);
         card.picture = shapePath(layout.picture);
         for (std::size_t i = 0; i < layout.inputs.size(); ++i)

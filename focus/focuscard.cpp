@@ -138,11 +138,13 @@ void FocusCard::fill(const CardSource& source) {
     for (int k = 0; k < 4; ++k) {
         const bool input = k < card.inputs.size();
         m_inputs[k]->setText(input ? card.inputs[k] : QString());
+        fitFontToWidth(m_inputs[k], semiboldFont(12));
         m_inputs[k]->setVisible(input);
         const bool result = k < card.results.size();
         m_names[k]->setText(result ? card.results[k].name : QString());
         fitTextToWidth(m_names[k]);
         m_values[k]->setText(result ? card.results[k].value : QString());
+        fitFontToWidth(m_values[k], semiboldFont(12));
         m_names[k]->setVisible(result);
         m_values[k]->setVisible(result);
     }

@@ -1,13 +1,17 @@
 #include "workspace/catalogue.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace geo {
 namespace {
 
 using F = Field;
 using L = SideLabel;
+using M = Method;
+using V = Variant;
 
+// clang-format off
 constexpr FieldInfo fieldTable[fieldCount] = {
     {"labelsquare", "Square*", "S=", "Square", 0x00FFFFFF, 3360},
     {"labelcircumference", "Circumference*", "C=", "Circumference", 0x00FFFFFF, 3840},
@@ -60,26 +64,26 @@ constexpr SlotUse generatrixAt2000{L::Generatrix, "Generatrix", 2000};
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
-constexpr ResultRow sqCircDet[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
-constexpr ResultRow sqCirc[] = {{F::Square, 3360}, {F::Circumference, 3840}};
-constexpr ResultRow sqCircHyp[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Hypotenuse, 4320}};
+constexpr ResultRow sqCircDet[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
+constexpr ResultRow sqCirc[] = {{F::Area, 3360}, {F::Circumference, 3840}};
+constexpr ResultRow sqCircHyp[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Hypotenuse, 4320}};
 constexpr ResultRow rectangleSides[] = {
-    {F::Square, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
+    {F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
 constexpr ResultRow rectangleDiagonal[] = {
-    {F::Square, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
+    {F::Area, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
 constexpr ResultRow rhombusHeight[] = {
-    {F::Square, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
+    {F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
 constexpr ResultRow rhombusDiagonals[] = {
-    {F::Square, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}, {F::Determine, 4800}};
-constexpr ResultRow squareSides[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}};
-constexpr ResultRow squareDiagonal[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}};
+    {F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}, {F::Determine, 4800}};
+constexpr ResultRow squareSides[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}};
+constexpr ResultRow squareDiagonal[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}};
 constexpr ResultRow squareRadius[] = {
-    {F::Square, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Side0a, 4800}};
-constexpr ResultRow squareOnly[] = {{F::Square, 3360}};
-constexpr ResultRow circleRadius[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
-constexpr ResultRow circleDiameter[] = {{F::Square, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
+    {F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Side0a, 4800}};
+constexpr ResultRow squareOnly[] = {{F::Area, 3360}};
+constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
+constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
 constexpr ResultRow sector[] = {
-    {F::Square, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
+    {F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
 constexpr ResultRow cuboid[] = {
     {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
 constexpr ResultRow cube[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}};
@@ -95,170 +99,198 @@ constexpr ResultRow globeRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, 
 constexpr ResultRow globeDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Radius, 4320}};
 
 const Configuration triangleMethods[] = {
-    {"Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
-    {"A;Side b;Side c", {SlotUse{L::AngleA, "A", 1320}, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
-    {"Side a;B;Side c", {sideA, SlotUse{L::AngleB, "B", 1920}, sideC, none}, 3000, sqCirc, "( B < 180 )"},
-    {"Side a;Side b;C", {sideA, sideB, SlotUse{L::AngleC, "C", 2520}, none}, 3000, sqCirc, "( C < 180 )"},
+    {M::TriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
+    {M::TriangleByAngleA, "A;Side b;Side c", {SlotUse{L::AngleA, "A", 1320}, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
+    {M::TriangleByAngleB, "Side a;B;Side c", {sideA, SlotUse{L::AngleB, "B", 1920}, sideC, none}, 3000, sqCirc, "( B < 180 )"},
+    {M::TriangleByAngleC, "Side a;Side b;C", {sideA, sideB, SlotUse{L::AngleC, "C", 2520}, none}, 3000, sqCirc, "( C < 180 )"},
 };
 const Configuration rightTriangleMethods[] = {
-    {"Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircHyp,
+    {M::RightTriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircHyp,
      "( Side a < Side c ; Side b < Side c )"},
-    {"Side a;A", {sideA, SlotUse{L::AngleB, "A", 1920}, none, none}, 2350, sqCircHyp, "( A < 90 )"},
+    {M::RightTriangleBySideAndAngle, "Side a;A", {sideA, SlotUse{L::AngleB, "A", 1920}, none, none}, 2350, sqCircHyp, "( A < 90 )"},
 };
 const Configuration equilateralMethods[] = {
-    {"Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCirc, "Side a = Side b = Side c"},
-    {"Side r", {sideR1, none, none, none}, 1750, sqCirc, nullptr},
-    {"Side R", {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
+    {M::EquilateralBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCirc, "Side a = Side b = Side c"},
+    {M::EquilateralByInradius, "Side r", {sideR1, none, none, none}, 1750, sqCirc, nullptr},
+    {M::EquilateralByCircumradius, "Side R", {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
 };
 const Configuration rectangleMethods[] = {
     // The family and variant selections show this hint; choosing the method hides it.
-    {"Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, rectangleSides,
+    {M::RectangleBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, rectangleSides,
      "Side a = Side c ; Side b = Side d"},
-    {"Side a;Diagonal", {sideA, SlotUse{L::Diagonal, "Diagonal", 1920}, none, none}, 2350,
+    {M::RectangleByDiagonal, "Side a;Diagonal", {sideA, SlotUse{L::Diagonal, "Diagonal", 1920}, none, none}, 2350,
      rectangleDiagonal, "Side a = Side c ; Side b = Side d ( Side a < Side d' )"},
 };
 const Configuration rhombusMethods[] = {
-    {"Side a;Side h", {sideA, SlotUse{L::Height0h, "Side h", 1920}, none, none}, 2350, rhombusHeight,
+    {M::RhombusBySideAndHeight, "Side a;Side h", {sideA, SlotUse{L::Height0h, "Side h", 1920}, none, none}, 2350, rhombusHeight,
      nullptr},
-    {"Side m;Side n", {SlotUse{L::Label0a, "Side m", 1275}, SlotUse{L::Label0b, "Side n", 1905}, none, none},
+    {M::RhombusByDiagonals, "Side m;Side n", {SlotUse{L::Label0a, "Side m", 1275}, SlotUse{L::Label0b, "Side n", 1905}, none, none},
      2350, rhombusDiagonals, nullptr},
 };
 const Configuration squareMethods[] = {
-    {"Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, squareSides,
+    {M::SquareBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, squareSides,
      "Side a = Side b = Side c = Side d"},
-    {"Diagonal", {SlotUse{L::Diagonal, "Diagonal", 1320}, none, none, none}, 1750, squareDiagonal, nullptr},
-    {"Side r", {sideR1, none, none, none}, 1750, squareRadius, nullptr},
-    {"Side R", {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
+    {M::SquareByDiagonal, "Diagonal", {SlotUse{L::Diagonal, "Diagonal", 1320}, none, none, none}, 1750, squareDiagonal, nullptr},
+    {M::SquareByInradius, "Side r", {sideR1, none, none, none}, 1750, squareRadius, nullptr},
+    {M::SquareByCircumradius, "Side R", {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
 };
 const Configuration trapeziumMethods[] = {
-    {"Side a;Side b;Side h",
+    {M::TrapeziumByBasesAndHeight, "Side a;Side b;Side h",
      {sideA, SlotUse{L::Label0c, "Side c", 1920}, SlotUse{L::Height0h, "Side h", 2520}, none}, 3000,
      squareOnly, nullptr},
-    {"Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, sqCirc,
+    {M::TrapeziumBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, sqCirc,
      "Side b = Side d ( Side a > Side c )"},
 };
 const Configuration circleMethods[] = {
-    {"Radius", {radius, none, none, none}, 1750, circleRadius, nullptr},
-    {"Diameter", {diameter, none, none, none}, 1750, circleDiameter, nullptr},
+    {M::CircleByRadius, "Radius", {radius, none, none, none}, 1750, circleRadius, nullptr},
+    {M::CircleByDiameter, "Diameter", {diameter, none, none, none}, 1750, circleDiameter, nullptr},
 };
 const Configuration sectorMethods[] = {
-    {"Radius;Central Angle",
+    {M::SectorByRadiusAndAngle, "Radius;Central Angle",
      {radius, SlotUse{L::CentralAngle, "  Central        Angle", 1815}, none, none}, 2350, sector, nullptr},
 };
 const Configuration cuboidMethods[] = {
-    {"Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
+    {M::CuboidBySides, "Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
 };
 const Configuration cubeMethods[] = {
-    {"Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cube, "Side a = Side b = Side h"},
+    {M::CubeBySides, "Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cube, "Side a = Side b = Side h"},
 };
 const Configuration cylinderMethods[] = {
-    {"Radius;Height", {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
-    {"Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
+    {M::CylinderByRadius, "Radius;Height", {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
+    {M::CylinderByDiameter, "Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
 };
 const Configuration coneMethods[] = {
-    {"Radius;Height", {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
-    {"Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
-    {"Radius;Generatrix", {radius, generatrixAt2000, none, none}, 2350, solidHeight, "( Side r < Side l )"},
-    {"Diameter;Generatrix", {diameter, generatrixAt2000, none, none}, 2350, solidHeight,
+    {M::ConeByRadiusAndHeight, "Radius;Height", {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
+    {M::ConeByDiameterAndHeight, "Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
+    {M::ConeByRadiusAndGeneratrix, "Radius;Generatrix", {radius, generatrixAt2000, none, none}, 2350, solidHeight, "( Side r < Side l )"},
+    {M::ConeByDiameterAndGeneratrix, "Diameter;Generatrix", {diameter, generatrixAt2000, none, none}, 2350, solidHeight,
      "( Side d / 2 < Side l )"},
-    {"Height;Generatrix", {SlotUse{L::Height, "Height", 1320}, generatrixAt2000, none, none}, 2350,
+    {M::ConeByHeightAndGeneratrix, "Height;Generatrix", {SlotUse{L::Height, "Height", 1320}, generatrixAt2000, none, none}, 2350,
      solidRadius, "( Side h < Side l )"},
 };
 const Configuration frustumMethods[] = {
-    {"Side r;Side R;Height", {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix,
+    {M::FrustumByHeight, "Side r;Side R;Height", {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix,
      "( Side r < Side R )"},
-    {"Side r;Side R;Generatrix", {sideR1, sideR2At1920, SlotUse{L::Generatrix, "Generatrix", 2600}, none},
+    {M::FrustumByGeneratrix, "Side r;Side R;Generatrix", {sideR1, sideR2At1920, SlotUse{L::Generatrix, "Generatrix", 2600}, none},
      3000, solidHeight, "( Side r < Side R )"},
 };
 const Configuration globeMethods[] = {
-    {"Radius", {radius, none, none, none}, 1750, globeRadius, nullptr},
-    {"Diameter", {diameter, none, none, none}, 1750, globeDiameter, nullptr},
+    {M::GlobeByRadius, "Radius", {radius, none, none, none}, 1750, globeRadius, nullptr},
+    {M::GlobeByDiameter, "Diameter", {diameter, none, none, none}, 1750, globeDiameter, nullptr},
 };
 
-const Variant triangleVariants[] = {
-    {"Triangle", "Triangle(Triangle)", "Not a Triangle", "Triangle-Triangle.jpg",
-     "combomethodtriangle", triangleMethods},
-    {"RightTriangle", "Triangle(RightTriangle)", "Not a Triangle", "Triangle-RightTriangle.jpg",
-     "combomethodtrianglerighttriangle", rightTriangleMethods},
-    {"EquilateralTriangle", "Triangle(EquilateralTriangle)", "Not a Triangle",
-     "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods},
+// What a method selection empties and makes idle, per variant.
+constexpr Field triangleIdle[] = {F::Area, F::Circumference, F::Hypotenuse, F::Determine};
+constexpr Field rectangleIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Determine, F::Side0b};
+constexpr Field rhombusIdle[] = {F::Area, F::Circumference, F::Determine, F::Side0a};
+constexpr Field squareIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Side0a};
+constexpr Field trapeziumIdle[] = {F::Area, F::Circumference};
+constexpr Field circleIdle[] = {F::Area, F::Circumference, F::Diameter, F::Radius, F::Determine};
+constexpr Field cylinderIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
+constexpr Field coneIdle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
+                              F::Diameter, F::Generatrix,  F::Side0h};
+constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
+constexpr Field globeIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
+constexpr MethodReset noProcedure{false, 0, {}};
+
+const VariantInfo triangleVariants[] = {
+    {V::Triangle, Family::Triangle, "Triangle", "Triangle(Triangle)", "Not a Triangle",
+     "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle}},
+    {V::RightTriangle, Family::Triangle, "RightTriangle", "Triangle(RightTriangle)",
+     "Not a Triangle", "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle",
+     rightTriangleMethods, {true, 3, triangleIdle}},
+    {V::EquilateralTriangle, Family::Triangle, "EquilateralTriangle",
+     "Triangle(EquilateralTriangle)", "Not a Triangle", "Triangle-EquilateralTriangle.jpg",
+     "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
 };
-const Variant quadrilateralVariants[] = {
-    {"Rectangle", "Quadrilateral(Rectangle)", "Not a Rectangle", "Quadrilateral-Rectangle.jpg",
-     "combomethodquadrilateralrectangle", rectangleMethods},
-    {"Rhombus", "Quadrilateral(Rhombus)", "Not a Rhombus", "Quadrilateral-Rhombus.jpg",
-     "combomethodquadrilateralrhombus", rhombusMethods},
-    {"Square", "Quadrilateral(Square)", "Not a Square", "Quadrilateral-Square.jpg",
-     "combomethodquadrilateralsquare", squareMethods},
-    {"Trapezium", "Quadrilateral(Trapezium)", "Not a Trapezium", "Quadrilateral-Trapezium.jpg",
-     "combomethodquadrilateraltrapezium", trapeziumMethods},
+const VariantInfo quadrilateralVariants[] = {
+    {V::Rectangle, Family::Quadrilateral, "Rectangle", "Quadrilateral(Rectangle)",
+     "Not a Rectangle", "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle",
+     rectangleMethods, {true, 4, rectangleIdle}},
+    {V::Rhombus, Family::Quadrilateral, "Rhombus", "Quadrilateral(Rhombus)", "Not a Rhombus",
+     "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods,
+     {true, 4, rhombusIdle}},
+    {V::Square, Family::Quadrilateral, "Square", "Quadrilateral(Square)", "Not a Square",
+     "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods,
+     {true, 4, squareIdle}},
+    {V::Trapezium, Family::Quadrilateral, "Trapezium", "Quadrilateral(Trapezium)",
+     "Not a Trapezium", "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium",
+     trapeziumMethods, {true, 4, trapeziumIdle}},
 };
-const Variant circleVariants[] = {
-    {"Circle", "Circle(Circle)", "Not a Circle", "Circle-Circle.jpg", "combomethodcirclecircle",
-     circleMethods},
-    {"Sector", "Circle(Sector)", "Not a Sector", "Circle-Sector.jpg", "combomethodcirclesector",
-     sectorMethods},
+const VariantInfo circleVariants[] = {
+    {V::Circle, Family::Circle, "Circle", "Circle(Circle)", "Not a Circle", "Circle-Circle.jpg",
+     "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
+    {V::Sector, Family::Circle, "Sector", "Circle(Sector)", "Not a Sector", "Circle-Sector.jpg",
+     "combomethodcirclesector", sectorMethods, noProcedure},
 };
 // The variant selection names these two pictures with a lower-case first letter; the
 // lookup ignores case, so they load the same files as the family selection's.
-const Variant cuboidVariants[] = {
-    {"Cuboid", "Cuboid(Cuboid)", "Not a Cuboid", "cuboid-Cuboid.jpg", "combomethodcuboidcuboid",
-     cuboidMethods},
-    {"Cube", "Cuboid(Cube)", "Not a Cube", "cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods},
+const VariantInfo cuboidVariants[] = {
+    {V::Cuboid, Family::Cuboid, "Cuboid", "Cuboid(Cuboid)", "Not a Cuboid", "cuboid-Cuboid.jpg",
+     "combomethodcuboidcuboid", cuboidMethods, noProcedure},
+    {V::Cube, Family::Cuboid, "Cube", "Cuboid(Cube)", "Not a Cube", "cuboid-Cube.jpg",
+     "combomethodcuboidcube", cubeMethods, noProcedure},
 };
-const Variant cylinderVariants[] = {
-    {"Circular Cylinder", "Circular Cylinder", "Not a Circular Cylinder", "Circular Cylinder.jpg",
-     "combomethodcircularcylinder", cylinderMethods},
+const VariantInfo cylinderVariants[] = {
+    {V::CircularCylinder, Family::CircularCylinder, "Circular Cylinder", "Circular Cylinder",
+     "Not a Circular Cylinder", "Circular Cylinder.jpg", "combomethodcircularcylinder",
+     cylinderMethods, {true, 2, cylinderIdle}},
 };
-const Variant coneVariants[] = {
-    {"Circular Cone", "Circular Cone", "Not a Circular Cone", "Circular Cone.jpg",
-     "combomethodcircularcone", coneMethods},
+const VariantInfo coneVariants[] = {
+    {V::CircularCone, Family::CircularCone, "Circular Cone", "Circular Cone",
+     "Not a Circular Cone", "Circular Cone.jpg", "combomethodcircularcone", coneMethods,
+     {true, 2, coneIdle}},
 };
-const Variant frustumVariants[] = {
-    {"Frustum of a Cone", "Frustum of a Cone", "Not a Frustum of a Cone", "Frustum of a Cone.jpg",
-     "combomethodfrustumofacone", frustumMethods},
+const VariantInfo frustumVariants[] = {
+    {V::FrustumOfACone, Family::FrustumOfACone, "Frustum of a Cone", "Frustum of a Cone",
+     "Not a Frustum of a Cone", "Frustum of a Cone.jpg", "combomethodfrustumofacone",
+     frustumMethods, {true, 4, frustumIdle}},
 };
-const Variant globeVariants[] = {
-    {"Globe", "Globe", "Not a Globe", "Globe.jpg", "combomethodglobe", globeMethods},
+const VariantInfo globeVariants[] = {
+    {V::Globe, Family::Globe, "Globe", "Globe", "Not a Globe", "Globe.jpg", "combomethodglobe",
+     globeMethods, {true, 1, globeIdle}},
 };
 
+using R = RailCaption;
 const FamilyInfo familyTable[familyCount] = {
-    {Family::Triangle, "Triangle", "Striangle", "Triangle", 600, "combotriangle",
+    {Family::Triangle, "Triangle", "Striangle", "Triangle", R::Large, 600, "combotriangle",
      "Triangle-Triangle.jpg", triangleVariants},
-    {Family::Quadrilateral, "Quadrilateral", "Squadrilateral", "Quadrilateral", 1080,
+    {Family::Quadrilateral, "Quadrilateral", "Squadrilateral", "Quadrilateral", R::Small, 1080,
      "comboquadrilateral", "Quadrilateral-Rectangle.jpg", quadrilateralVariants},
-    {Family::Circle, "Circle", "Scircle", "Circle", 1560, "combocircle", "Circle-Circle.jpg",
-     circleVariants},
-    {Family::Cuboid, "Cuboid", "Scuboid", "Cuboid", 3600, "combocuboid", "Cuboid-Cuboid.jpg",
-     cuboidVariants},
+    {Family::Circle, "Circle", "Scircle", "Circle", R::Large, 1560, "combocircle",
+     "Circle-Circle.jpg", circleVariants},
+    {Family::Cuboid, "Cuboid", "Scuboid", "Cuboid", R::Large, 3600, "combocuboid",
+     "Cuboid-Cuboid.jpg", cuboidVariants},
     {Family::CircularCylinder, "Circular Cylinder", "Scircularcylinder",
-     "      Circular                Cylinder", 4080, "combocircularcylinder", "Circular Cylinder.jpg",
-     cylinderVariants},
-    {Family::CircularCone, "Circular Cone", "Scircularcone", "Circular Cone", 4560,
+     "      Circular                Cylinder", R::TwoLines, 4080, "combocircularcylinder",
+     "Circular Cylinder.jpg", cylinderVariants},
+    {Family::CircularCone, "Circular Cone", "Scircularcone", "Circular Cone", R::Small, 4560,
      "combocircularcone", "Circular Cone.jpg", coneVariants},
     {Family::FrustumOfACone, "Frustum of a Cone", "Sfrustumofacone",
-     "   Frustum of a              Cone", 5040, "combofrustumofacone", "Frustum of a Cone.jpg",
-     frustumVariants},
-    {Family::Globe, "Globe", "Sglobe", "Globe", 5520, "comboglobe", "Globe.jpg", globeVariants},
+     "   Frustum of a              Cone", R::TwoLines, 5040, "combofrustumofacone",
+     "Frustum of a Cone.jpg", frustumVariants},
+    {Family::Globe, "Globe", "Sglobe", "Globe", R::Large, 5520, "comboglobe", "Globe.jpg",
+     globeVariants},
 };
 
 const MethodSelectorRef methodSelectorTable[] = {
-    {"combomethodtriangle", Family::Triangle, 0},
-    {"combomethodtrianglerighttriangle", Family::Triangle, 1},
-    {"combomethodtriangleequilateraltriangle", Family::Triangle, 2},
-    {"combomethodquadrilateralrectangle", Family::Quadrilateral, 0},
-    {"combomethodquadrilateralrhombus", Family::Quadrilateral, 1},
-    {"combomethodquadrilateralsquare", Family::Quadrilateral, 2},
-    {"combomethodquadrilateraltrapezium", Family::Quadrilateral, 3},
-    {"combomethodcirclecircle", Family::Circle, 0},
-    {"combomethodcirclesector", Family::Circle, 1},
-    {"combomethodcuboidcuboid", Family::Cuboid, 0},
-    {"combomethodcuboidcube", Family::Cuboid, 1},
-    {"combomethodcircularcylinder", Family::CircularCylinder, 0},
-    {"combomethodcircularcone", Family::CircularCone, 0},
-    {"combomethodfrustumofacone", Family::FrustumOfACone, 0},
-    {"combomethodglobe", Family::Globe, 0},
+    {"combomethodtriangle", V::Triangle},
+    {"combomethodtrianglerighttriangle", V::RightTriangle},
+    {"combomethodtriangleequilateraltriangle", V::EquilateralTriangle},
+    {"combomethodquadrilateralrectangle", V::Rectangle},
+    {"combomethodquadrilateralrhombus", V::Rhombus},
+    {"combomethodquadrilateralsquare", V::Square},
+    {"combomethodquadrilateraltrapezium", V::Trapezium},
+    {"combomethodcirclecircle", V::Circle},
+    {"combomethodcirclesector", V::Sector},
+    {"combomethodcuboidcuboid", V::Cuboid},
+    {"combomethodcuboidcube", V::Cube},
+    {"combomethodcircularcylinder", V::CircularCylinder},
+    {"combomethodcircularcone", V::CircularCone},
+    {"combomethodfrustumofacone", V::FrustumOfACone},
+    {"combomethodglobe", V::Globe},
 };
+// clang-format on
 
 } // namespace
 
@@ -267,13 +299,60 @@ int Configuration::slotsInUse() const {
 }
 
 std::span<const FamilyInfo> families() { return familyTable; }
-const FamilyInfo& familyInfo(Family family) { return familyTable[int(family)]; }
-const Variant& variantInfo(Family family, int variant) {
-    return familyInfo(family).variants[std::size_t(variant)];
+
+const FamilyInfo& familyInfo(Family family) {
+    for (const FamilyInfo& f : familyTable)
+        if (f.family == family) return f;
+    std::abort(); // every family has a row
 }
-const Configuration& configuration(Family family, int variant, int method) {
-    return variantInfo(family, variant).methods[std::size_t(method)];
+
+const VariantInfo& variantInfo(Variant variant) {
+    for (const FamilyInfo& f : familyTable)
+        for (const VariantInfo& v : f.variants)
+            if (v.id == variant) return v;
+    std::abort(); // every variant has a row
 }
+
+const VariantInfo& variantInfo(Family family, int entry) {
+    return familyInfo(family).variants[std::size_t(entry)];
+}
+
+const Configuration& configuration(Method method) {
+    for (const FamilyInfo& f : familyTable)
+        for (const VariantInfo& v : f.variants)
+            for (const Configuration& c : v.methods)
+                if (c.id == method) return c;
+    std::abort(); // every method has a row
+}
+
+const Configuration& configuration(Family family, int variantEntry, int methodEntry) {
+    return variantInfo(family, variantEntry).methods[std::size_t(methodEntry)];
+}
+
+Family familyOf(Variant variant) { return variantInfo(variant).family; }
+
+Variant variantOf(Method method) {
+    for (const FamilyInfo& f : familyTable)
+        for (const VariantInfo& v : f.variants)
+            for (const Configuration& c : v.methods)
+                if (c.id == method) return v.id;
+    std::abort();
+}
+
+int variantEntry(Variant variant) {
+    const VariantInfo& v = variantInfo(variant);
+    return int(&v - familyInfo(v.family).variants.data());
+}
+
+int methodEntry(Method method) {
+    const Configuration& c = configuration(method);
+    return int(&c - variantInfo(variantOf(method)).methods.data());
+}
+
+Method methodAt(Variant variant, int entry) {
+    return variantInfo(variant).methods[std::size_t(entry)].id;
+}
+
 std::span<const FieldInfo> fields() { return fieldTable; }
 const FieldInfo& fieldInfo(Field field) { return fieldTable[int(field)]; }
 std::span<const SideLabelInfo> sideLabels() { return sideLabelTable; }

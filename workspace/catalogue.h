@@ -14,10 +14,39 @@ enum class Family { Triangle, Quadrilateral, Circle, Cuboid, CircularCylinder, C
                     FrustumOfACone, Globe };
 inline constexpr int familyCount = 8;
 
+// clang-format off
+// The fifteen variants, family by family in the order of their variant selectors.
+enum class Variant { Triangle, RightTriangle, EquilateralTriangle, Rectangle, Rhombus, Square,
+                     Trapezium, Circle, Sector, Cuboid, Cube, CircularCylinder, CircularCone,
+                     FrustumOfACone, Globe };
+inline constexpr int variantCount = 15;
+
+// The thirty-five input methods, variant by variant in the order of their method selectors.
+enum class Method {
+    TriangleBySides, TriangleByAngleA, TriangleByAngleB, TriangleByAngleC,
+    RightTriangleBySides, RightTriangleBySideAndAngle,
+    EquilateralBySides, EquilateralByInradius, EquilateralByCircumradius,
+    RectangleBySides, RectangleByDiagonal,
+    RhombusBySideAndHeight, RhombusByDiagonals,
+    SquareBySides, SquareByDiagonal, SquareByInradius, SquareByCircumradius,
+    TrapeziumByBasesAndHeight, TrapeziumBySides,
+    CircleByRadius, CircleByDiameter,
+    SectorByRadiusAndAngle,
+    CuboidBySides,
+    CubeBySides,
+    CylinderByRadius, CylinderByDiameter,
+    ConeByRadiusAndHeight, ConeByDiameterAndHeight, ConeByRadiusAndGeneratrix,
+    ConeByDiameterAndGeneratrix, ConeByHeightAndGeneratrix,
+    FrustumByHeight, FrustumByGeneratrix,
+    GlobeByRadius, GlobeByDiameter,
+};
+inline constexpr int methodCount = 35;
+
 // The fifteen result fields of the main window.
-enum class Field { Square, Circumference, Hypotenuse, Diagonal, Determine, ArcLength, Diameter,
+enum class Field { Area, Circumference, Hypotenuse, Diagonal, Determine, ArcLength, Diameter,
                    Radius, Volume, SurfaceArea, BasalArea, Side0a, Side0b, Side0h, Generatrix };
 inline constexpr int fieldCount = 15;
+// clang-format on
 
 // The fifteen side labels beside the input slots.
 enum class SideLabel { Label0a, Label0b, Label0c, Label0d, AngleA, AngleB, AngleC, Height0h,
@@ -57,6 +86,7 @@ struct ResultRow {
 };
 
 struct Configuration {
+    Method id;
     const char* method;                                // method entry, e.g. "Side a;Side b;Side c"
     std::array<std::optional<SlotUse>, slotCount> slotUses; // "slots" is a Qt keyword
     int frameHeight;
@@ -65,41 +95,73 @@ struct Configuration {
     int slotsInUse() const;
 };
 
-struct Variant {
+// What choosing a method in a variant's method selector empties and makes idle.
+struct MethodReset {
+    bool hasProcedure; // false: the selector has one entry and no procedure
+    int slotsEmptied;  // Text1 .. Text<n>
+    std::span<const Field> idle;
+};
+
+struct VariantInfo {
+    Variant id;
+    Family family;
     const char* entry;          // entry of the variant selector
     const char* title;          // success title, e.g. "Triangle(RightTriangle)"
     const char* failureTitle;   // e.g. "Not a Triangle"
     const char* picture;        // file name in \Data\Image\Shape\ (as the variant selection names it)
     const char* methodSelector; // objectName of the method selector
     std::span<const Configuration> methods;
+    MethodReset methodReset;
 };
+
+// How a rail entry shows its caption.
+enum class RailCaption { Large, Small, TwoLines };
 
 struct FamilyInfo {
     Family family;
     const char* name;            // "Circular Cone"
     const char* railEntry;       // objectName of the rail label, e.g. "Scircularcone"
     const char* railCaption;
+    RailCaption railCaptionStyle;
     int railTop;
     const char* variantSelector; // objectName, e.g. "combocircularcone"
     const char* picture;         // picture shown by the family selection
-    std::span<const Variant> variants;
+    std::span<const VariantInfo> variants;
 };
 
+// Lookups go by name: reordering a table cannot make one name stand for another.
 std::span<const FamilyInfo> families();
 const FamilyInfo& familyInfo(Family family);
-const Variant& variantInfo(Family family, int variant);
-const Configuration& configuration(Family family, int variant, int method);
+const VariantInfo& variantInfo(Variant variant);
+const VariantInfo& variantInfo(Family family, int entry); // entry of the family's selector
+const Configuration& configuration(Method method);
+const Configuration& configuration(Family family, int variantEntry, int methodEntry);
+Family familyOf(Variant variant);
+Variant variantOf(Method method);
+int variantEntry(Variant variant); // position in its family's variant selector
+int methodEntry(Method method);    // position in its variant's method selector
+Method methodAt(Variant variant, int entry);
+
+// The current figure: a variant and one of its methods.
+struct Selection {
+    Variant variant = Variant::Triangle;
+    Method method = Method::TriangleBySides;
+
+    Selection() = default;
+    Selection(Method m) : variant(variantOf(m)), method(m) {} // NOLINT: a method names its variant
+    Family family() const { return familyOf(variant); }
+    friend bool operator==(const Selection&, const Selection&) = default;
+};
 
 std::span<const FieldInfo> fields();
 const FieldInfo& fieldInfo(Field field);
 std::span<const SideLabelInfo> sideLabels();
 const SideLabelInfo& sideLabelInfo(SideLabel label);
 
-// Every method selector objectName in catalogue order (15), with its family and variant.
+// Every method selector objectName in catalogue order (15), with its variant.
 struct MethodSelectorRef {
     const char* name;
-    Family family;
-    int variant;
+    Variant variant;
 };
 std::span<const MethodSelectorRef> methodSelectors();
 

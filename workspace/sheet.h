@@ -9,12 +9,6 @@
 
 namespace geo {
 
-struct Selection {
-    Family family = Family::Triangle;
-    int variant = 0;
-    int method = 0;
-};
-
 class Sheet {
 public:
     virtual ~Sheet() = default;

@@ -6,11 +6,9 @@ namespace {
 
 using namespace solving;
 
-enum CuboidVariant { Cuboid, Cube };
-
-void cuboid(Statements& out, int variant, const InputValues& v) {
+void cuboid(Statements& out, Variant variant, const InputValues& v) {
     const Real a = v[0], b = v[1], h = v[2];
-    if (holds([&] { return allOf(a > 0, b > 0, h > 0); })) {
+    if (holdsOrFailed([&] { return allOf(a > 0, b > 0, h > 0); })) {
         out.succeed();
         out.show(Field::Volume, [&] { return a * b * h; });
         out.show(Field::SurfaceArea, [&] { return a * h * 2 + a * b * 2 + b * h * 2; });
@@ -18,7 +16,7 @@ void cuboid(Statements& out, int variant, const InputValues& v) {
     } else {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea});
     }
-    if (variant == Cuboid) {
+    if (variant == Variant::Cuboid) {
         if (allOf(a > 0, b > 0, h > 0, a == b, h == b))
             out.verdict("Cube");
         else
@@ -26,12 +24,11 @@ void cuboid(Statements& out, int variant, const InputValues& v) {
     }
 }
 
-void cylinder(Statements& out, int method, const InputValues& v) {
-    enum { ByRadius, ByDiameter };
+void cylinder(Statements& out, Method method, const InputValues& v) {
     const Real h = v[1];
-    if (method == ByRadius) {
+    if (method == Method::CylinderByRadius) {
         const Real r = v[0];
-        if (holds([&] { return allOf(r > 0, h > 0); })) {
+        if (holdsOrFailed([&] { return allOf(r > 0, h > 0); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return pi * square(r) * h; });
             out.show(Field::SurfaceArea, [&] { return twoPi * r * (r + h); });
@@ -42,7 +39,7 @@ void cylinder(Statements& out, int method, const InputValues& v) {
         }
     } else {
         const Real d = v[0];
-        if (holds([&] { return allOf(d > 0, h > 0); })) {
+        if (holdsOrFailed([&] { return allOf(d > 0, h > 0); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return pi * square(d / 2) * h; });
             out.show(Field::SurfaceArea, [&] { return twoPi * (d / 2) * (d / 2 + h); });
@@ -55,13 +52,12 @@ void cylinder(Statements& out, int method, const InputValues& v) {
 }
 
 // The cone computes first and tests afterwards: a failing test overwrites what was written.
-void cone(Statements& out, int method, const InputValues& v) {
-    enum { RadiusHeight, DiameterHeight, RadiusGeneratrix, DiameterGeneratrix, HeightGeneratrix };
+void cone(Statements& out, Method method, const InputValues& v) {
     const Real v1 = v[0], v2 = v[1];
 
     out.succeed();
     switch (method) {
-    case RadiusHeight: {
+    case Method::ConeByRadiusAndHeight: {
         const Real r = v1, h = v2;
         out.show(Field::Volume, [&] { return pi * square(r) * h / 3; });
         out.show(Field::SurfaceArea, [&] { return pi * r * (r + sqrt(square(r) + square(h))); });
@@ -69,7 +65,7 @@ void cone(Statements& out, int method, const InputValues& v) {
         out.show(Field::Generatrix, [&] { return sqrt(square(r) + square(h)); });
         break;
     }
-    case DiameterHeight: {
+    case Method::ConeByDiameterAndHeight: {
         const Real d = v1, h = v2;
         out.show(Field::Volume, [&] { return pi * h * square(d) / 12; });
         out.show(Field::SurfaceArea,
@@ -78,7 +74,7 @@ void cone(Statements& out, int method, const InputValues& v) {
         out.show(Field::Generatrix, [&] { return sqrt(square(d / 2) + square(h)); });
         break;
     }
-    case RadiusGeneratrix: {
+    case Method::ConeByRadiusAndGeneratrix: {
         const Real r = v1, l = v2;
         const auto h = [&] { return sqrt(square(l) - square(r)); };
         out.show(Field::Volume, [&] { return pi * square(r) * h() / 3; });
@@ -87,7 +83,7 @@ void cone(Statements& out, int method, const InputValues& v) {
         out.show(Field::Side0h, [&] { return h(); });
         break;
     }
-    case DiameterGeneratrix: {
+    case Method::ConeByDiameterAndGeneratrix: {
         const Real d = v1, l = v2;
         const auto h = [&] { return sqrt(square(l) - square(d) / 4); };
         out.show(Field::Volume, [&] { return oneThirdPi * square(d) / 4 * h(); });
@@ -96,7 +92,7 @@ void cone(Statements& out, int method, const InputValues& v) {
         out.show(Field::Side0h, [&] { return sqrt(square(l) - square(d / 2)); });
         break;
     }
-    case HeightGeneratrix: {
+    case Method::ConeByHeightAndGeneratrix: {
         const Real h = v1, l = v2;
         const auto r = [&] { return sqrt(square(l) - square(h)); };
         out.show(Field::Volume, [&] { return oneThirdPi * h * (square(l) - square(h)); });
@@ -105,27 +101,29 @@ void cone(Statements& out, int method, const InputValues& v) {
         out.show(Field::Radius, [&] { return r(); });
         break;
     }
+    default:
+        break;
     }
 
     const auto failure = [&] {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix,
                   Field::Side0h, Field::Radius});
     };
-    if (holds([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
-    if (method == RadiusGeneratrix || method == HeightGeneratrix) {
-        if (holds([&] { return v1 >= v2; })) failure();
+    if (holdsOrFailed([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
+    if (method == Method::ConeByRadiusAndGeneratrix ||
+        method == Method::ConeByHeightAndGeneratrix) {
+        if (holdsOrFailed([&] { return v1 >= v2; })) failure();
     }
-    if (method == DiameterGeneratrix) {
-        if (holds([&] { return v2 <= v1 / 2; })) failure();
+    if (method == Method::ConeByDiameterAndGeneratrix) {
+        if (holdsOrFailed([&] { return v2 <= v1 / 2; })) failure();
     }
 }
 
-void frustum(Statements& out, int method, const InputValues& v) {
-    enum { ByHeight, ByGeneratrix };
+void frustum(Statements& out, Method method, const InputValues& v) {
     const Real r = v[0], R = v[1];
-    if (method == ByHeight) {
+    if (method == Method::FrustumByHeight) {
         const Real h = v[2];
-        if (holds([&] { return allOf(r > 0, R > 0, h > 0, r < R); })) {
+        if (holdsOrFailed([&] { return allOf(r > 0, R > 0, h > 0, r < R); })) {
             const auto l = [&] { return sqrt(square(h) + square(R - r)); };
             out.succeed();
             out.show(Field::Volume,
@@ -141,7 +139,7 @@ void frustum(Statements& out, int method, const InputValues& v) {
         const Real l = v[2];
         // A generatrix shorter than R - r passes the test; the height's root then fails and
         // only the measures that need no height are written.
-        if (holds([&] { return allOf(r > 0, R > 0, l > 0, r < R); })) {
+        if (holdsOrFailed([&] { return allOf(r > 0, R > 0, l > 0, r < R); })) {
             const auto h = [&] { return sqrt(square(l) - square(R - r)); };
             out.succeed();
             out.show(Field::Volume,
@@ -156,11 +154,10 @@ void frustum(Statements& out, int method, const InputValues& v) {
     }
 }
 
-void globe(Statements& out, int method, const InputValues& v) {
-    enum { ByRadius, ByDiameter };
-    if (method == ByRadius) {
+void globe(Statements& out, Method method, const InputValues& v) {
+    if (method == Method::GlobeByRadius) {
         const Real r = v[0];
-        if (holds([&] { return r > 0; })) {
+        if (holdsOrFailed([&] { return r > 0; })) {
             out.succeed();
             out.show(Field::Volume, [&] { return fourThirdsPi * cube(r); });
             out.show(Field::SurfaceArea, [&] { return fourPi * square(r); });
@@ -170,7 +167,7 @@ void globe(Statements& out, int method, const InputValues& v) {
         }
     } else {
         const Real d = v[0];
-        if (holds([&] { return d > 0; })) {
+        if (holdsOrFailed([&] { return d > 0; })) {
             out.succeed();
             out.show(Field::Volume, [&] { return fourThirdsPi * cube(d / 2); });
             out.show(Field::SurfaceArea, [&] { return fourPi * square(d / 2); });
@@ -185,24 +182,25 @@ void globe(Statements& out, int method, const InputValues& v) {
 
 void solveSolid(Sheet& sheet, const Selection& selection, const InputValues& values) {
     Statements out(sheet, selection);
-    switch (selection.family) {
-    case Family::Cuboid:
+    switch (selection.variant) {
+    case Variant::Cuboid:
+    case Variant::Cube:
         cuboid(out, selection.variant, values);
         break;
-    case Family::CircularCylinder:
+    case Variant::CircularCylinder:
         cylinder(out, selection.method, values);
         break;
-    case Family::CircularCone:
+    case Variant::CircularCone:
         cone(out, selection.method, values);
         break;
-    case Family::FrustumOfACone:
+    case Variant::FrustumOfACone:
         frustum(out, selection.method, values);
         break;
-    case Family::Globe:
+    case Variant::Globe:
         globe(out, selection.method, values);
         break;
     default:
-        break;
+        break; // not a solid
     }
 }
 

@@ -11,7 +11,7 @@ void calculate(Sheet& sheet) {
         attempt([&] { values[std::size_t(slot)] = lenientValue(sheet.inputText(slot)); });
 
     const Selection selection = sheet.selection();
-    switch (selection.family) {
+    switch (selection.family()) {
     case Family::Triangle:
         solveTriangle(sheet, selection, values);
         break;

@@ -13,7 +13,7 @@
 namespace geo::solving {
 
 // Every term is evaluated before the result is formed, so an overflow in any term
-// fails the whole test (which then, through holds(), enters the conditional's body).
+// fails the whole test (which then, through holdsOrFailed(), enters the conditional's body).
 template <class... Terms> bool allOf(Terms... terms) {
     return (... && bool(terms));
 }
@@ -23,7 +23,7 @@ template <class... Terms> bool anyOf(Terms... terms) {
 
 // A test whose evaluation fails counts as not holding. Only for verdicts: a verdict
 // must never name a figure the inputs were not shown to form.
-template <class Test> bool known(Test&& test) {
+template <class Test> bool knownToHold(Test&& test) {
     bool result = false;
     attempt([&] { result = static_cast<bool>(test()); });
     return result;
@@ -39,7 +39,7 @@ inline Real cube(Real x) {
 class Statements {
 public:
     Statements(Sheet& sheet, const Selection& selection)
-        : sheet_(sheet), variant_(variantInfo(selection.family, selection.variant)) {}
+        : sheet_(sheet), variant_(variantInfo(selection.variant)) {}
 
     void succeed() { sheet_.setTitle(QString::fromUtf8(variant_.title)); }
 
@@ -73,7 +73,7 @@ public:
 
 private:
     Sheet& sheet_;
-    const Variant& variant_;
+    const VariantInfo& variant_;
 };
 
 } // namespace geo::solving

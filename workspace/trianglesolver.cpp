@@ -6,11 +6,6 @@ namespace {
 
 using namespace solving;
 
-enum TriangleVariant { General, Right, Equilateral };
-enum GeneralMethod { Sides, AngleA, AngleB, AngleC };
-enum RightMethod { RightSides, LegAndAngle };
-enum EquilateralMethod { EquilateralSides, Inradius, Circumradius };
-
 Real heron(Real a, Real b, Real c) {
     const Real s = 0.5 * (a + b + c);
     return sqrt(s * (s - a) * (s - b) * (s - c));
@@ -30,15 +25,15 @@ Real oppositeSide(Real theta, Real n, Real f) {
     return sqrt(square(f + p) + t * t);
 }
 
-bool validGeneral(int method, Real v1, Real v2, Real v3) {
+bool validGeneral(Method method, Real v1, Real v2, Real v3) {
     switch (method) {
-    case Sides: {
+    case Method::TriangleBySides: {
         const Real a = v1, b = v2, c = v3;
         return allOf(a + b > c, a + c > b, b + c > a, a > 0, b > 0, c > 0);
     }
-    case AngleA:
+    case Method::TriangleByAngleA:
         return allOf(v1 > 0, v1<180, v2> 0, v3 > 0);
-    case AngleB:
+    case Method::TriangleByAngleB:
         return allOf(v2 > 0, v2<180, v1> 0, v3 > 0);
     default:
         return allOf(v3 > 0, v3<180, v1> 0, v2 > 0);
@@ -46,44 +41,46 @@ bool validGeneral(int method, Real v1, Real v2, Real v3) {
 }
 
 // The angle methods write before they test; the failure branch at the end undoes them.
-void generalResults(Statements& out, int method, Real v1, Real v2, Real v3) {
+void generalResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
     switch (method) {
-    case Sides: {
+    case Method::TriangleBySides: {
         const Real a = v1, b = v2, c = v3;
-        if (holds([&] { return validGeneral(method, v1, v2, v3); })) {
+        if (holdsOrFailed([&] { return validGeneral(method, v1, v2, v3); })) {
             out.succeed();
-            out.show(Field::Square, [&] { return heron(a, b, c); });
+            out.show(Field::Area, [&] { return heron(a, b, c); });
             out.show(Field::Circumference, [&] { return a + b + c; });
         }
         break;
     }
-    case AngleA: {
+    case Method::TriangleByAngleA: {
         const Real A = v1, b = v2, c = v3;
         out.succeed();
-        out.show(Field::Square, [&] { return sin(radians(A)) * b * c * 0.5; });
+        out.show(Field::Area, [&] { return sin(radians(A)) * b * c * 0.5; });
         out.show(Field::Circumference, [&] { return b + c + oppositeSide(A, b, c); });
         break;
     }
-    case AngleB: {
+    case Method::TriangleByAngleB: {
         const Real a = v1, B = v2, c = v3;
         out.succeed();
-        out.show(Field::Square, [&] { return sin(radians(B)) * a * c * 0.5; });
+        out.show(Field::Area, [&] { return sin(radians(B)) * a * c * 0.5; });
         out.show(Field::Circumference, [&] { return a + c + oppositeSide(B, a, c); });
         break;
     }
-    case AngleC: {
+    case Method::TriangleByAngleC: {
         const Real a = v1, b = v2, C = v3;
         out.succeed();
-        out.show(Field::Square, [&] { return sin(radians(C)) * a * b * 0.5; });
+        out.show(Field::Area, [&] { return sin(radians(C)) * a * b * 0.5; });
         out.show(Field::Circumference, [&] { return a + b + oppositeSide(C, a, b); });
         break;
     }
+    default:
+        break;
     }
 }
 
 // Decided whether or not the sides form a triangle; an invalid one is reset afterwards.
 void generalVerdict(Statements& out, Real a, Real b, Real c) {
-    if (known([&] {
+    if (knownToHold([&] {
             return anyOf(a * a + b * b == c * c, a * a + c * c == b * b, b * b + c * c == a * a);
         }))
         out.verdict("RightTriangle");
@@ -113,18 +110,18 @@ void completeRightTriangle(Statements& out, Real a, Real b, Real c) {
     }
 }
 
-void rightResults(Statements& out, int method, Real v1, Real v2, Real v3) {
-    if (method == RightSides) {
+void rightResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
+    if (method == Method::RightTriangleBySides) {
         const Real a = v1, b = v2, c = v3;
         // Any three lengths that form a triangle pass: the right angle is taken on trust.
-        if (holds([&] {
+        if (holdsOrFailed([&] {
                 return !anyOf(c >= a + b, b >= a + c, a >= b + c, a <= 0, b <= 0, c <= 0);
             })) {
             out.succeed();
-            out.show(Field::Square, [&] { return heron(a, b, c); });
+            out.show(Field::Area, [&] { return heron(a, b, c); });
             out.show(Field::Circumference, [&] { return a + b + c; });
         } else {
-            out.fail({Field::Square, Field::Circumference});
+            out.fail({Field::Area, Field::Circumference});
             if (allOf(a >= 0, b >= 0, c == 0)) {
                 if (allOf(a > 0, b > 0))
                     out.show(Field::Hypotenuse, [&] { return sqrt(a * a + b * b); });
@@ -135,39 +132,41 @@ void rightResults(Statements& out, int method, Real v1, Real v2, Real v3) {
         return;
     }
     const Real a = v1, A = v2;
-    if (holds([&] { return allOf(a > 0, A > 0, A < 90); })) {
+    if (holdsOrFailed([&] { return allOf(a > 0, A > 0, A < 90); })) {
         const auto sinA = [&] { return sin(radians(A)); };
         const auto b = [&] { return sqrt(a * a / square(sinA()) - a * a); };
         out.succeed();
-        out.show(Field::Square, [&] { return a * b() / 2; });
+        out.show(Field::Area, [&] { return a * b() / 2; });
         out.show(Field::Circumference, [&] { return a + a / sinA() + b(); });
         out.show(Field::Hypotenuse, [&] { return a / sinA(); });
     } else {
-        out.fail({Field::Square, Field::Circumference, Field::Hypotenuse});
+        out.fail({Field::Area, Field::Circumference, Field::Hypotenuse});
     }
 }
 
-void equilateralResults(Statements& out, int method, Real v1, Real v2, Real v3) {
+void equilateralResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
     const auto root3 = [] { return sqrt(Real(3)); };
     // Only the first value is tested: the input mirroring keeps the three sides equal.
-    if (holds([&] { return v1 > 0; })) {
+    if (holdsOrFailed([&] { return v1 > 0; })) {
         out.succeed();
         switch (method) {
-        case EquilateralSides:
-            out.show(Field::Square, [&] { return heron(v1, v2, v3); });
+        case Method::EquilateralBySides:
+            out.show(Field::Area, [&] { return heron(v1, v2, v3); });
             out.show(Field::Circumference, [&] { return v1 + v2 + v3; });
             break;
-        case Inradius:
-            out.show(Field::Square, [&] { return 3 * root3() * square(v1); });
+        case Method::EquilateralByInradius:
+            out.show(Field::Area, [&] { return 3 * root3() * square(v1); });
             out.show(Field::Circumference, [&] { return 6 * root3() * v1; });
             break;
-        case Circumradius:
-            out.show(Field::Square, [&] { return 3 * root3() * square(v1) / 4; });
+        case Method::EquilateralByCircumradius:
+            out.show(Field::Area, [&] { return 3 * root3() * square(v1) / 4; });
             out.show(Field::Circumference, [&] { return 3 * root3() * v1; });
+            break;
+        default:
             break;
         }
     } else {
-        out.fail({Field::Square, Field::Circumference});
+        out.fail({Field::Area, Field::Circumference});
     }
 }
 
@@ -176,28 +175,30 @@ void equilateralResults(Statements& out, int method, Real v1, Real v2, Real v3) 
 void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& values) {
     Statements out(sheet, selection);
     const Real v1 = values[0], v2 = values[1], v3 = values[2];
-    const int variant = selection.variant;
-    const int method = selection.method;
+    const Variant variant = selection.variant;
+    const Method method = selection.method;
 
     // The steps run in this order for every variant; a later one overwrites what an
     // earlier one wrote (an invalid triangle ends with the failure branch).
-    if (variant == General) generalResults(out, method, v1, v2, v3);
+    if (variant == Variant::Triangle) generalResults(out, method, v1, v2, v3);
 
-    if (variant == General && method == Sides && allOf(v1 > 0, v2 > 0, v3 > 0))
+    if (variant == Variant::Triangle && method == Method::TriangleBySides &&
+        allOf(v1 > 0, v2 > 0, v3 > 0))
         generalVerdict(out, v1, v2, v3);
 
     // Two equal sides and a different third: isosceles, whatever the verdict said.
     if (allOf(v1 == v2, v3 != v2, v3 != v1)) out.idle(Field::Determine);
 
-    if (variant == Right) {
-        if (method == RightSides) completeRightTriangle(out, v1, v2, v3);
+    if (variant == Variant::RightTriangle) {
+        if (method == Method::RightTriangleBySides) completeRightTriangle(out, v1, v2, v3);
         rightResults(out, method, v1, v2, v3);
     }
 
-    if (variant == Equilateral) equilateralResults(out, method, v1, v2, v3);
+    if (variant == Variant::EquilateralTriangle) equilateralResults(out, method, v1, v2, v3);
 
-    if (variant == General && holds([&] { return !validGeneral(method, v1, v2, v3); }))
-        out.fail({Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine});
+    if (variant == Variant::Triangle &&
+        holdsOrFailed([&] { return !validGeneral(method, v1, v2, v3); }))
+        out.fail({Field::Area, Field::Circumference, Field::Hypotenuse, Field::Determine});
 }
 
 } // namespace geo

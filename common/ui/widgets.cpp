@@ -1,12 +1,15 @@
 #include "common/ui/widgets.h"
 #include "common/ui/accessibility.h"
 
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace geo {
 
@@ -34,13 +37,59 @@ void fillBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-void fitTextToWidth(QLabel* label) {
-    QFont font = label->font();
+namespace {
+
+// Narrows, then shrinks, `font` until `fits` accepts it.
+template <class Fits> QFont narrowedFont(QFont font, Fits&& fits) {
     for (int stretch = 100; stretch >= 70; stretch -= 4) {
         font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2) break;
+        if (fits(font)) return font;
     }
+    for (double points = font.pointSizeF() - 0.5; points >= 6; points -= 0.5) {
+        font.setPointSizeF(points);
+        if (fits(font)) return font;
+    }
+    return font;
+}
+
+} // namespace
+
+int textRoom(const QLabel* label) {
+    return label->contentsRect().width() - 2;
+}
+
+void fitTextToWidth(QLabel* label) {
+    label->setFont(narrowedFont(label->font(), [label](const QFont& f) {
+        return QFontMetrics(f, label).horizontalAdvance(label->text()) <= textRoom(label);
+    }));
+}
+
+void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints) {
     label->setFont(font);
+    QFont fitted = label->font(); // as it is drawn, with what it takes from its parent
+    const int room = textRoom(label);
+    while (QFontMetrics(fitted, label).horizontalAdvance(label->text()) > room &&
+           fitted.pointSizeF() - 0.25 >= minimumPoints)
+        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+    label->setFont(fitted);
+}
+
+void fitComboToWidth(QComboBox* combo) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.frame = combo->hasFrame();
+    const int room =
+        combo->style()
+            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
+            .width() -
+        4;
+    combo->setFont(narrowedFont(combo->font(), [combo, room](const QFont& f) {
+        const QFontMetrics metrics(f, combo);
+        for (int i = 0; i < combo->count(); ++i)
+            if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
+        return true;
+    }));
 }
 
 void presentWindow(QWidget* window, bool& everShown) {

@@ -67,13 +67,13 @@ class TestAccessibility : public QObject {
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, text);
     }
-    void reach(int family, int variant, int method) {
-        QTest::mouseClick(find(QLatin1String(familyInfo(Family(family)).railEntry)),
+    void reach(Selection s) {
+        QTest::mouseClick(find(QLatin1String(familyInfo(s.family()).railEntry)),
                           Qt::LeftButton);
-        find<QComboBox>(QLatin1String(familyInfo(Family(family)).variantSelector))
-            ->setCurrentIndex(variant);
-        find<QComboBox>(QLatin1String(variantInfo(Family(family), variant).methodSelector))
-            ->setCurrentIndex(method);
+        find<QComboBox>(QLatin1String(familyInfo(s.family()).variantSelector))
+            ->setCurrentIndex(variantEntry(s.variant));
+        find<QComboBox>(QLatin1String(variantInfo(s.variant).methodSelector))
+            ->setCurrentIndex(methodEntry(s.method));
     }
     // The walk over one window, reported by objectName so that a failure says what to fix.
     static void expectAllNamed(QWidget* root) {
@@ -117,13 +117,13 @@ private slots:
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(configurationTable)); ++i) {
             const ConfigurationRow& r = configurationTable[i];
-            QTest::addRow("%d.%d.%d", r.family, r.variant, r.method) << i;
+            QTest::addRow("%d", int(r.method)) << i;
         }
     }
     void mainWindowIsNamedInEveryConfiguration() {
         QFETCH(int, row);
         const ConfigurationRow& r = configurationTable[row];
-        reach(r.family, r.variant, r.method);
+        reach(Selection(r.method));
         expectAllNamed(window);
         const QStringList cells = QString::fromLatin1(r.slotCells).split(QLatin1Char('|'));
         for (int slot = 0; slot < cells.size(); ++slot) {

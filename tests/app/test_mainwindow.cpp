@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QMouseEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -22,6 +24,8 @@
 #include <QTimer>
 
 using namespace geo;
+
+Q_DECLARE_METATYPE(geo::Method)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -50,11 +54,12 @@ class TestMainWindow : public QObject {
             if (!texts[i].isEmpty()) type(i + 1, texts[i]);
     }
     // The way a user reaches a configuration: rail, then variant, then method.
-    void reach(int family, int variant, int method) {
-        click(QLatin1String(familyInfo(Family(family)).railEntry));
-        combo(QLatin1String(familyInfo(Family(family)).variantSelector))->setCurrentIndex(variant);
-        combo(QLatin1String(variantInfo(Family(family), variant).methodSelector))
-            ->setCurrentIndex(method);
+    void reach(Selection s) {
+        const FamilyInfo& family = familyInfo(s.family());
+        click(QLatin1String(family.railEntry));
+        combo(QLatin1String(family.variantSelector))->setCurrentIndex(variantEntry(s.variant));
+        combo(QLatin1String(variantInfo(s.variant).methodSelector))
+            ->setCurrentIndex(methodEntry(s.method));
     }
     bool focusUnlocked() const {
         const bool enabled = action(QStringLiteral("focus"))->isEnabled();
@@ -97,7 +102,7 @@ private slots:
     void configurations() {
         QFETCH(int, row);
         const ConfigurationRow& r = configurationTable[row];
-        reach(r.family, r.variant, r.method);
+        reach(r.method);
 
         const QStringList cells = QString::fromLatin1(r.slotCells).split(u'|');
         QStringList expectedLabels;
@@ -127,12 +132,12 @@ private slots:
         QCOMPARE(shown("labelattention"), hint != QLatin1String("-"));
         if (hint != QLatin1String("-")) QCOMPARE(caption("labelattention"), hint);
         QCOMPARE(find("Shape2")->height(), px(r.frame));
-        QCOMPARE(caption("labelv"), QLatin1String(variantInfo(Family(r.family), r.variant).title));
+        QCOMPARE(caption("labelv"), QLatin1String(variantInfo(variantOf(r.method)).title));
     }
 
     void transitions() {
         // The rhombus by diagonals renames two labels; the trapezium's own captions return.
-        reach(1, 1, 1);
+        reach(Method::RhombusByDiagonals);
         QCOMPARE(caption("Label0a"), QStringLiteral("Side m"));
         combo("comboquadrilateral")->setCurrentIndex(3);
         combo("combomethodquadrilateraltrapezium")->setCurrentIndex(1);
@@ -140,7 +145,7 @@ private slots:
         QCOMPARE(caption("Label0b"), QStringLiteral("Side b"));
 
         // The cone by height and generatrix, then by diameter and generatrix.
-        reach(5, 0, 4);
+        reach(Method::ConeByHeightAndGeneratrix);
         QVERIFY(shown("labelradius"));
         combo("combomethodcircularcone")->setCurrentIndex(3);
         QVERIFY(!shown("labelradius"));
@@ -148,7 +153,7 @@ private slots:
         QCOMPARE(label("labelside0h")->y(), px(4800));
 
         // A family chosen after another family's hidden variant changed.
-        reach(0, 1, 1);
+        reach(Method::RightTriangleBySideAndAngle);
         QVERIFY(shown("label0angleb"));
         click("Sglobe");
         click("Striangle");
@@ -158,18 +163,18 @@ private slots:
         QVERIFY(shown("Label0a") && shown("Label0b") && shown("Label0c"));
 
         // "Radius" and "Diameter" size the radius label differently.
-        reach(2, 0, 1);
+        reach(Method::CircleByDiameter);
         QCOMPARE(label("Rradius")->font().pointSizeF(), 10.0);
         click("Sglobe");
         QCOMPARE(label("Rradius")->font().pointSizeF(), 14.0);
 
         // The rectangle's first method chosen in its own selector drops the hint.
-        reach(1, 0, 1);
+        reach(Method::RectangleByDiagonal);
         combo("combomethodquadrilateralrectangle")->setCurrentIndex(0);
         QVERIFY(!shown("labelattention"));
 
         // Choosing the frustum again moves the generatrix label and restores the title only.
-        reach(6, 0, 1);
+        reach(Method::FrustumByGeneratrix);
         enter({"2", "1", "1"});
         click("calc");
         QCOMPARE(caption("labelv"), QStringLiteral("Not a Frustum of a Cone"));
@@ -192,54 +197,51 @@ private slots:
     }
 
     void calculations_data() {
-        QTest::addColumn<int>("family");
-        QTest::addColumn<int>("variant");
-        QTest::addColumn<int>("method");
+        QTest::addColumn<Method>("method");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("expected"); // "field=caption" items, "labelv=title"
         QTest::newRow("triangle 3 4 5")
-            << 0 << 0 << 0 << QStringList{"3", "4", "5"}
+            << Method::TriangleBySides << QStringList{"3", "4", "5"}
             << QStringList{"labelv=Triangle(Triangle)", "labelsquare=S=6",
                            "labelcircumference=C=12", "labeldetermine=RightTriangle"};
-        QTest::newRow("triangle by angle") << 0 << 0 << 1 << QStringList{"120", "3", "4"}
-                                           << QStringList{"labelcircumference=C=13.0827625302982"};
-        QTest::newRow("rectangle") << 1 << 0 << 0 << QStringList{"3", "4"}
+        QTest::newRow("triangle by angle")
+            << Method::TriangleByAngleA << QStringList{"120", "3", "4"}
+            << QStringList{"labelcircumference=C=13.0827625302982"};
+        QTest::newRow("rectangle") << Method::RectangleBySides << QStringList{"3", "4"}
                                    << QStringList{"labelsquare=S=12", "labelcircumference=C=14",
                                                   "Labeldiagonal=d=5", "labeldetermine=Determine*"};
-        QTest::newRow("sector") << 2 << 1 << 0 << QStringList{"2", "360"}
+        QTest::newRow("sector") << Method::SectorByRadiusAndAngle << QStringList{"2", "360"}
                                 << QStringList{"labelv=Circle(Sector)",
                                                "labelsquare=S=12.5663706143592",
                                                "labeldetermine=Circle"};
         QTest::newRow("cube typed once")
-            << 3 << 1 << 0 << QStringList{"2"}
+            << Method::CubeBySides << QStringList{"2"}
             << QStringList{"labelv=Cuboid(Cube)", "labelvolume=V=8", "labelsurfacearea=S=24",
                            "labelbasalarea=s=4"};
-        QTest::newRow("cylinder") << 4 << 0 << 0 << QStringList{"1", "1"}
+        QTest::newRow("cylinder") << Method::CylinderByRadius << QStringList{"1", "1"}
                                   << QStringList{"labelvolume=V=3.14159265358979",
                                                  "labelsurfacearea=S=12.5663706143592",
                                                  "Labeldiameter=d=2"};
-        QTest::newRow("cone") << 5 << 0 << 0 << QStringList{"3", "4"}
+        QTest::newRow("cone") << Method::ConeByRadiusAndHeight << QStringList{"3", "4"}
                               << QStringList{"labelvolume=V=37.6991118430775",
                                              "labelsurfacearea=S=75.398223686155",
                                              "labelbasalarea=s=28.2743338823081",
                                              "labelgeneratrix=l=5"};
-        QTest::newRow("frustum") << 6 << 0 << 0 << QStringList{"1", "2", "1"}
+        QTest::newRow("frustum") << Method::FrustumByHeight << QStringList{"1", "2", "1"}
                                  << QStringList{"labelvolume=V=7.33038285837618",
                                                 "labelsurfacearea=S=29.036612082424",
                                                 "labelgeneratrix=l=1.4142135623731"};
-        QTest::newRow("globe") << 7 << 0 << 0 << QStringList{"3"}
+        QTest::newRow("globe") << Method::GlobeByRadius << QStringList{"3"}
                                << QStringList{"labelvolume=V=113.097335529232",
                                               "Labeldiameter=d=6"};
-        QTest::newRow("not a cuboid") << 3 << 0 << 0 << QStringList{"2", "3"}
+        QTest::newRow("not a cuboid") << Method::CuboidBySides << QStringList{"2", "3"}
                                       << QStringList{"labelv=Not a Cuboid", "labelvolume=Volume*"};
     }
     void calculations() {
-        QFETCH(int, family);
-        QFETCH(int, variant);
-        QFETCH(int, method);
+        QFETCH(Method, method);
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, expected);
-        reach(family, variant, method);
+        reach(method);
         enter(inputs);
         click("calc");
         bool valid = true;
@@ -252,7 +254,7 @@ private slots:
     }
 
     void rightTriangleCompletion() {
-        reach(0, 1, 0);
+        reach(Method::RightTriangleBySides);
         enter({"3", "4"});
         click("calc");
         QCOMPARE(input(3)->text(), QStringLiteral("5"));
@@ -266,7 +268,7 @@ private slots:
         QVERIFY(focusUnlocked());
 
         // A completed side keeps its 15 characters; typing may shorten it, never lengthen it.
-        reach(0, 1, 0);
+        reach(Method::RightTriangleBySides);
         enter({"1", "1"});
         click("calc");
         QCOMPARE(input(3)->text(), QStringLiteral("1.4142135623731"));
@@ -280,7 +282,7 @@ private slots:
     }
 
     void mirroringAndReset() {
-        reach(1, 2, 0);
+        reach(Method::SquareBySides);
         type(2, "5");
         for (int slot = 1; slot <= 4; ++slot)
             QCOMPARE(input(slot)->text(), QStringLiteral("5"));
@@ -294,12 +296,12 @@ private slots:
         QVERIFY(!focusUnlocked());
 
         // The rectangle by side and diagonal copies slot 1 into the hidden slot 3.
-        reach(1, 0, 1);
+        reach(Method::RectangleByDiagonal);
         type(1, "7");
         QCOMPARE(input(3)->text(), QStringLiteral("7"));
 
         // A failed title is restored by the next edit.
-        reach(6, 0, 0);
+        reach(Method::FrustumByHeight);
         enter({"2", "2", "1"});
         click("calc");
         QCOMPARE(caption("labelv"), QStringLiteral("Not a Frustum of a Cone"));
@@ -308,7 +310,7 @@ private slots:
     }
 
     void clearAndVerdict() {
-        reach(1, 0, 0);
+        reach(Method::RectangleBySides);
         enter({"5", "5"});
         click("calc");
         QCOMPARE(caption("labeldetermine"), QStringLiteral("Square"));
@@ -402,8 +404,62 @@ private slots:
         QVERIFY(input(1)->text().isEmpty());
     }
 
+    void slotsTakeWhatFits() {
+        // Only a left click marks a slot.
+        QTest::mouseClick(input(3), Qt::RightButton);
+        QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
+        QTest::mouseClick(input(3), Qt::MiddleButton);
+        QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
+
+        // Ctrl+V inserts the part that fits, without line breaks or control characters.
+        type(2, "12");
+        QGuiApplication::clipboard()->setText(QStringLiteral("3\t4\r\n567890123456789"));
+        QTest::keyClick(input(2), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(input(2)->text(), QStringLiteral("12345678901234"));
+        QCOMPARE(input(2)->cursorPosition(), 14);
+
+        // So does Paste in the slot's own context menu.
+        input(4)->clear();
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    input(4)->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(input(4), &menuEvent);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        const QList<QAction*> items = menu->actions();
+        const auto paste = std::find_if(items.begin(), items.end(), [](QAction* a) {
+            return a->text().startsWith(QLatin1String("&Paste"));
+        });
+        QVERIFY(paste != items.end());
+        (*paste)->trigger();
+        menu->close();
+        QCOMPARE(input(4)->text(), QStringLiteral("34567890123456"));
+
+        // A drop of a long text from elsewhere does the same.
+        input(1)->clear();
+        QMimeData dropped;
+        dropped.setText(QStringLiteral("98765432109876543210"));
+        QDragEnterEvent dragEnter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(input(1), &dragEnter);
+        QDragMoveEvent move(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(input(1), &move);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(input(1), &drop);
+        QCOMPARE(input(1)->text(), QStringLiteral("98765432109876"));
+
+        // A keypad key never cuts a longer side that Calculate wrote.
+        reach(Method::RightTriangleBySides);
+        enter({"1", "2"});
+        click("calc");
+        QCOMPARE(input(3)->text(), QStringLiteral("2.23606797749979"));
+        click("SV3");
+        click("key5");
+        QCOMPARE(input(3)->text(), QStringLiteral("2.23606797749979"));
+        click("BackSpace");
+        QCOMPARE(input(3)->text(), QStringLiteral("2.2360679774997"));
+    }
+
     void enterAndCtrlACalculate() {
-        reach(7, 0, 0);
+        reach(Method::GlobeByRadius);
         type(1, "3");
         QTest::keyClick(input(1), Qt::Key_Return);
         QCOMPARE(caption("labelsurfacearea"), QStringLiteral("S=113.097335529232"));
@@ -419,7 +475,7 @@ private slots:
         // The closing rule reads the title alone: an idle title unlocks too.
         click("calc");
         QVERIFY(!focusUnlocked()); // empty triangle inputs: "Not a Triangle"
-        reach(1, 1, 0);
+        reach(Method::RhombusBySideAndHeight);
         type(1, "5");
         click("calc"); // the rhombus writes only the perimeter and keeps its idle title
         QCOMPARE(caption("labelcircumference"), QStringLiteral("C=20"));

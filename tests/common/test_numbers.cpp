@@ -162,8 +162,8 @@ private slots:
         QCOMPARE(caption, QStringLiteral("Volume*"));
         QCOMPARE(after, 1);
         // A failing test enters the body; a false one does not.
-        QVERIFY(holds([&] { return Real(1e308) + 1e308 > 0; }));
-        QVERIFY(!holds([&] { return Real(1) > 2; }));
+        QVERIFY(holdsOrFailed([&] { return Real(1e308) + 1e308 > 0; }));
+        QVERIFY(!holdsOrFailed([&] { return Real(1) > 2; }));
     }
 };
 

@@ -11,10 +11,10 @@ Q_DECLARE_METATYPE(geo::CardSource)
 namespace {
 
 // Every field carries a caption that names it, so a row that copies the wrong field shows.
-CardSource calculated(Family family, int variant, int method, const QStringList& inputs,
+CardSource calculated(Selection selection, const QStringList& inputs,
                       const QString& verdict = QStringLiteral("Determine*")) {
     CardSource source;
-    source.selection = {family, variant, method};
+    source.selection = selection;
     for (int i = 0; i < inputs.size(); ++i)
         source.inputTexts[i] = inputs[i];
     for (int i = 0; i < fieldCount; ++i)
@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<Field>("field");
         QTest::addColumn<bool>("opens");
         const std::pair<Field, bool> rows[] = {
-            {Field::Square, true},    {Field::Circumference, true}, {Field::Diagonal, true},
+            {Field::Area, true},      {Field::Circumference, true}, {Field::Diagonal, true},
             {Field::Diameter, true},  {Field::Radius, true},        {Field::ArcLength, true},
             {Field::Volume, true},    {Field::SurfaceArea, true},   {Field::BasalArea, true},
             {Field::Determine, true}, {Field::Hypotenuse, false},   {Field::Side0a, false},
@@ -48,7 +48,7 @@ private slots:
     void gateNeedsAConsultedValue() {
         QFETCH(Field, field);
         QFETCH(bool, opens);
-        CardSource source = CardSource::idle({Family::Globe, 0, 0});
+        CardSource source = CardSource::idle(Method::GlobeByRadius);
         QVERIFY(!cardAvailable(source));
         source.setCaption(field, field == Field::Determine ? QStringLiteral("Cube")
                                                            : QStringLiteral("x=1"));
@@ -69,7 +69,7 @@ private slots:
         const QStringList abc = {"Side a=3.5", "Side b=2", "Side c=7"};
         const QStringList abcd = {"Side a=3.5", "Side b=2", "Side c=7", "Side d=10"};
         const QStringList two = {"Square", "Circumference"};
-        const QList<F> twoF = {F::Square, F::Circumference};
+        const QList<F> twoF = {F::Area, F::Circumference};
         const QStringList solid = {"Volume", "Surface Area", "Basal Area"};
         const QList<F> solidF = {F::Volume, F::SurfaceArea, F::BasalArea};
         auto row = [&](const char* name, const CardSource& source, const char* title,
@@ -81,120 +81,122 @@ private slots:
         };
         const QStringList& in = standardInputs;
 
-        row("triangle abc", calculated(Triangle, 0, 0, in), "Triangle", "Triangle-Triangle.jpg",
+        // clang-format off
+        row("triangle abc", calculated(Method::TriangleBySides, in), "Triangle", "Triangle-Triangle.jpg",
             4170, abc, two, twoF);
-        row("triangle abc, right", calculated(Triangle, 0, 0, in, "RightTriangle"), "Triangle",
+        row("triangle abc, right", calculated(Method::TriangleBySides, in, "RightTriangle"), "Triangle",
             "Triangle-RightTriangle.jpg", 4620, abc, two + QStringList{"Determine"},
             twoF + QList<F>{F::Determine});
-        row("triangle abc, equilateral", calculated(Triangle, 0, 0, in, "EquilateralTriangle"),
+        row("triangle abc, equilateral", calculated(Method::TriangleBySides, in, "EquilateralTriangle"),
             "Triangle", "Triangle-EquilateralTriangle.jpg", 4620, abc,
             two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
-        row("triangle Abc ignores verdict", calculated(Triangle, 0, 1, in, "RightTriangle"),
+        row("triangle Abc ignores verdict", calculated(Method::TriangleByAngleA, in, "RightTriangle"),
             "Triangle", "Triangle-Triangle.jpg", 4170, {"Sin a=3.5", "Side b=2", "Side c=7"}, two,
             twoF);
-        row("triangle aBc", calculated(Triangle, 0, 2, in), "Triangle", "Triangle-Triangle.jpg",
+        row("triangle aBc", calculated(Method::TriangleByAngleB, in), "Triangle", "Triangle-Triangle.jpg",
             4170, {"Side a=3.5", "Sin b=2", "Side c=7"}, two, twoF);
-        row("triangle abC", calculated(Triangle, 0, 3, in), "Triangle", "Triangle-Triangle.jpg",
+        row("triangle abC", calculated(Method::TriangleByAngleC, in), "Triangle", "Triangle-Triangle.jpg",
             4170, {"Side a=3.5", "Side b=2", "Sin c=7"}, two, twoF);
-        row("right abc", calculated(Triangle, 1, 0, in), "RightTriangle",
+        row("right abc", calculated(Method::RightTriangleBySides, in), "RightTriangle",
             "Triangle-RightTriangle.jpg", 4170, abc, two, twoF);
-        row("right aA", calculated(Triangle, 1, 1, {"3", "30.0", "9"}), "RightTriangle",
+        row("right aA", calculated(Method::RightTriangleBySideAndAngle, {"3", "30.0", "9"}), "RightTriangle",
             "Triangle-RightTriangle.jpg", 4170, {"Side a=3", "Sin a=30"}, two, twoF);
-        row("equilateral abc", calculated(Triangle, 2, 0, in), "EquilateralTriangle",
+        row("equilateral abc", calculated(Method::EquilateralBySides, in), "EquilateralTriangle",
             "Triangle-EquilateralTriangle.jpg", 4170, abc, two, twoF);
-        row("equilateral r", calculated(Triangle, 2, 1, in), "EquilateralTriangle",
+        row("equilateral r", calculated(Method::EquilateralByInradius, in), "EquilateralTriangle",
             "Triangle-EquilateralTriangle.jpg", 4170, {"Side r=3.5"}, two, twoF);
-        row("equilateral R", calculated(Triangle, 2, 2, in), "EquilateralTriangle",
+        row("equilateral R", calculated(Method::EquilateralByCircumradius, in), "EquilateralTriangle",
             "Triangle-EquilateralTriangle.jpg", 4170, {"Side R=3.5"}, two, twoF);
 
         const QStringList rect = {"Square", "Circumference", "Diagonal"};
-        const QList<F> rectF = {F::Square, F::Circumference, F::Diagonal};
-        row("rectangle abcd", calculated(Quadrilateral, 0, 0, in), "Rectangle",
+        const QList<F> rectF = {F::Area, F::Circumference, F::Diagonal};
+        row("rectangle abcd", calculated(Method::RectangleBySides, in), "Rectangle",
             "Quadrilateral-Rectangle.jpg", 4620, abcd, rect, rectF);
-        row("rectangle abcd, square", calculated(Quadrilateral, 0, 0, in, "Square"), "Rectangle",
+        row("rectangle abcd, square", calculated(Method::RectangleBySides, in, "Square"), "Rectangle",
             "Quadrilateral-Square.jpg", 5070, abcd, rect + QStringList{"Determine"},
             rectF + QList<F>{F::Determine});
-        row("rectangle a diagonal", calculated(Quadrilateral, 0, 1, in), "Rectangle",
+        row("rectangle a diagonal", calculated(Method::RectangleByDiagonal, in), "Rectangle",
             "Quadrilateral-Rectangle.jpg", 4620, {"Side a=3.5", "Side d'=2"},
-            {"Square", "Circumference", "Side b"}, {F::Square, F::Circumference, F::Side0b});
-        row("rhombus ah, no height", calculated(Quadrilateral, 1, 0, {"3.50", "-1"}), "Rhombus",
+            {"Square", "Circumference", "Side b"}, {F::Area, F::Circumference, F::Side0b});
+        row("rhombus ah, no height", calculated(Method::RhombusBySideAndHeight, {"3.50", "-1"}), "Rhombus",
             "Quadrilateral-Rhombus.jpg", 3720, {"Side a=3.5"}, {"Circumference"},
             {F::Circumference});
-        row("rhombus ah", calculated(Quadrilateral, 1, 0, in), "Rhombus",
+        row("rhombus ah", calculated(Method::RhombusBySideAndHeight, in), "Rhombus",
             "Quadrilateral-Rhombus.jpg", 4170, {"Side a=3.5", "Side h=2"}, two, twoF);
-        row("rhombus ah, equal", calculated(Quadrilateral, 1, 0, {"2", "2.0"}), "Rhombus",
+        row("rhombus ah, equal", calculated(Method::RhombusBySideAndHeight, {"2", "2.0"}), "Rhombus",
             "Quadrilateral-Square.jpg", 4620, {"Side a=2", "Side h=2"},
             two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
-        row("rhombus ah, no side", calculated(Quadrilateral, 1, 0, {"0", "2"}), "Rhombus",
+        row("rhombus ah, no side", calculated(Method::RhombusBySideAndHeight, {"0", "2"}), "Rhombus",
             "Quadrilateral-Rhombus.jpg", 3720, {}, {}, {});
-        row("rhombus mn", calculated(Quadrilateral, 1, 1, in), "Rhombus",
+        row("rhombus mn", calculated(Method::RhombusByDiagonals, in), "Rhombus",
             "Quadrilateral-Rhombus.jpg", 4170, {"Side m=3.5", "Side n=2"}, two, twoF);
-        row("rhombus mn, equal", calculated(Quadrilateral, 1, 1, {"4", "4"}), "Rhombus",
+        row("rhombus mn, equal", calculated(Method::RhombusByDiagonals, {"4", "4"}), "Rhombus",
             "Quadrilateral-Square.jpg", 4620, {"Side m=4", "Side n=4"},
             two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
-        row("square abcd", calculated(Quadrilateral, 2, 0, in), "Square",
+        row("square abcd", calculated(Method::SquareBySides, in), "Square",
             "Quadrilateral-Square.jpg", 4620, abcd, rect, rectF);
-        row("square diagonal", calculated(Quadrilateral, 2, 1, in), "Square",
+        row("square diagonal", calculated(Method::SquareByDiagonal, in), "Square",
             "Quadrilateral-Square.jpg", 4620, {"Side d'=3.5"},
-            {"Square", "Circumference", "Side a"}, {F::Square, F::Circumference, F::Side0a});
-        row("square r", calculated(Quadrilateral, 2, 2, in), "Square", "Quadrilateral-Square.jpg",
+            {"Square", "Circumference", "Side a"}, {F::Area, F::Circumference, F::Side0a});
+        row("square r", calculated(Method::SquareByInradius, in), "Square", "Quadrilateral-Square.jpg",
             5070, {"Side r=3.5"}, rect + QStringList{"Side a"}, rectF + QList<F>{F::Side0a});
-        row("square R", calculated(Quadrilateral, 2, 3, in), "Square", "Quadrilateral-Square.jpg",
+        row("square R", calculated(Method::SquareByCircumradius, in), "Square", "Quadrilateral-Square.jpg",
             5070, {"Side R=3.5"}, rect + QStringList{"Side a"}, rectF + QList<F>{F::Side0a});
-        row("trapezium abh", calculated(Quadrilateral, 3, 0, in), "Trapezium",
+        row("trapezium abh", calculated(Method::TrapeziumByBasesAndHeight, in), "Trapezium",
             "Quadrilateral-Trapezium.jpg", 3720, {"Side a=3.5", "Side c=2", "Side h=7"}, {"Square"},
-            {F::Square});
-        row("trapezium abcd", calculated(Quadrilateral, 3, 1, in), "Trapezium",
+            {F::Area});
+        row("trapezium abcd", calculated(Method::TrapeziumBySides, in), "Trapezium",
             "Quadrilateral-Trapezium.jpg", 4170, abcd, two, twoF);
 
-        row("circle r", calculated(Circle, 0, 0, in), "Circle", "Circle-Circle.jpg", 4620,
+        row("circle r", calculated(Method::CircleByRadius, in), "Circle", "Circle-Circle.jpg", 4620,
             {"Side r=3.5"}, two + QStringList{"Diameter"}, twoF + QList<F>{F::Diameter});
-        row("circle d", calculated(Circle, 0, 1, in), "Circle", "Circle-Circle.jpg", 4620,
+        row("circle d", calculated(Method::CircleByDiameter, in), "Circle", "Circle-Circle.jpg", 4620,
             {"Side d=3.5"}, two + QStringList{"Radius"}, twoF + QList<F>{F::Radius});
-        row("sector 90", calculated(Circle, 1, 0, {"5", "90"}), "Sector", "Circle-Sector.jpg", 4620,
+        row("sector 90", calculated(Method::SectorByRadiusAndAngle, {"5", "90"}), "Sector", "Circle-Sector.jpg", 4620,
             {"Side r=5", "Central Angle=90"}, two + QStringList{"Arc length"},
             twoF + QList<F>{F::ArcLength});
-        row("sector 360, circle", calculated(Circle, 1, 0, {"5", "360"}, "Circle"), "Sector",
+        row("sector 360, circle", calculated(Method::SectorByRadiusAndAngle, {"5", "360"}, "Circle"), "Sector",
             "Circle-Circle.jpg", 5070, {"Side r=5", "Central Angle=360"},
             two + QStringList{"Arc length", "Determine"},
             twoF + QList<F>{F::ArcLength, F::Determine});
 
         const QStringList abh = {"Side a=3.5", "Side b=2", "Side h=7"};
-        row("cuboid", calculated(Cuboid, 0, 0, in), "Cuboid", "Cuboid-Cuboid.jpg", 4620, abh, solid,
+        row("cuboid", calculated(Method::CuboidBySides, in), "Cuboid", "Cuboid-Cuboid.jpg", 4620, abh, solid,
             solidF);
-        row("cuboid 2 2 2, cube", calculated(Cuboid, 0, 0, {"2", "2", "2"}, "Cube"), "Cuboid",
+        row("cuboid 2 2 2, cube", calculated(Method::CuboidBySides, {"2", "2", "2"}, "Cube"), "Cuboid",
             "Cuboid-Cube.jpg", 5070, {"Side a=2", "Side b=2", "Side h=2"},
             solid + QStringList{"Determine"}, solidF + QList<F>{F::Determine});
-        row("cube", calculated(Cuboid, 1, 0, {"2", "2", "2"}, "Cube"), "Cube", "Cuboid-Cube.jpg",
+        row("cube", calculated(Method::CubeBySides, {"2", "2", "2"}, "Cube"), "Cube", "Cuboid-Cube.jpg",
             4620, {"Side a=2", "Side b=2", "Side h=2"}, solid, solidF);
-        row("cylinder rh", calculated(CircularCylinder, 0, 0, in), "Circular Cylinder",
+        row("cylinder rh", calculated(Method::CylinderByRadius, in), "Circular Cylinder",
             "Circular Cylinder.jpg", 4620, {"Side r=3.5", "Side h=2"}, solid, solidF);
-        row("cylinder dh", calculated(CircularCylinder, 0, 1, in), "Circular Cylinder",
+        row("cylinder dh", calculated(Method::CylinderByDiameter, in), "Circular Cylinder",
             "Circular Cylinder.jpg", 4620, {"Side d=3.5", "Side h=2"}, solid, solidF);
 
         const QStringList cone = solid + QStringList{"Generatrix"};
         const QList<F> coneF = solidF + QList<F>{F::Generatrix};
         const QStringList coneH = solid + QStringList{"Height"};
         const QList<F> coneHF = solidF + QList<F>{F::Side0h};
-        row("cone rh", calculated(CircularCone, 0, 0, in), "Circular Cone", "Circular Cone.jpg",
+        row("cone rh", calculated(Method::ConeByRadiusAndHeight, in), "Circular Cone", "Circular Cone.jpg",
             5070, {"Side r=3.5", "Side h=2"}, cone, coneF);
-        row("cone dh", calculated(CircularCone, 0, 1, in), "Circular Cone", "Circular Cone.jpg",
+        row("cone dh", calculated(Method::ConeByDiameterAndHeight, in), "Circular Cone", "Circular Cone.jpg",
             5070, {"Side d=3.5", "Side h=2"}, cone, coneF);
-        row("cone rl", calculated(CircularCone, 0, 2, in), "Circular Cone", "Circular Cone.jpg",
+        row("cone rl", calculated(Method::ConeByRadiusAndGeneratrix, in), "Circular Cone", "Circular Cone.jpg",
             5070, {"Side r=3.5", "Side l=2"}, coneH, coneHF);
-        row("cone dl", calculated(CircularCone, 0, 3, in), "Circular Cone", "Circular Cone.jpg",
+        row("cone dl", calculated(Method::ConeByDiameterAndGeneratrix, in), "Circular Cone", "Circular Cone.jpg",
             5070, {"Side d=3.5", "Side l=2"}, coneH, coneHF);
-        row("cone hl", calculated(CircularCone, 0, 4, in), "Circular Cone", "Circular Cone.jpg",
+        row("cone hl", calculated(Method::ConeByHeightAndGeneratrix, in), "Circular Cone", "Circular Cone.jpg",
             5070, {"Side h=3.5", "Side l=2"}, solid + QStringList{"Radius"},
             solidF + QList<F>{F::Radius});
-        row("frustum rRh", calculated(FrustumOfACone, 0, 0, in), "Frustum of a Cone",
+        row("frustum rRh", calculated(Method::FrustumByHeight, in), "Frustum of a Cone",
             "Frustum of a Cone.jpg", 5070, {"Side r=3.5", "Side R=2", "Side h=7"}, cone, coneF);
-        row("frustum rRl", calculated(FrustumOfACone, 0, 1, in), "Frustum of a Cone",
+        row("frustum rRl", calculated(Method::FrustumByGeneratrix, in), "Frustum of a Cone",
             "Frustum of a Cone.jpg", 5070, {"Side r=3.5", "Side R=2", "Side l=7"}, coneH, coneHF);
-        row("globe r", calculated(Globe, 0, 0, in), "Globe", "Globe.jpg", 4620, {"Side r=3.5"},
+        row("globe r", calculated(Method::GlobeByRadius, in), "Globe", "Globe.jpg", 4620, {"Side r=3.5"},
             {"Volume", "Surface Area", "Diameter"}, {F::Volume, F::SurfaceArea, F::Diameter});
-        row("globe d", calculated(Globe, 0, 1, in), "Globe", "Globe.jpg", 4620, {"Side d=3.5"},
+        row("globe d", calculated(Method::GlobeByDiameter, in), "Globe", "Globe.jpg", 4620, {"Side d=3.5"},
             {"Volume", "Surface Area", "Radius"}, {F::Volume, F::SurfaceArea, F::Radius});
+        // clang-format on
     }
     void figureTable() {
         QFETCH(CardSource, source);
@@ -222,10 +224,10 @@ private slots:
     void everyConfigurationHasACard() {
         for (const FamilyInfo& family : families()) {
             for (int v = 0; v < int(family.variants.size()); ++v) {
-                const Variant& variant = family.variants[v];
+                const VariantInfo& variant = family.variants[v];
                 for (int m = 0; m < int(variant.methods.size()); ++m) {
                     const CardContent card =
-                        composeCard(calculated(family.family, v, m, standardInputs));
+                        composeCard(calculated(variant.methods[m].id, standardInputs));
                     const QByteArray where =
                         QByteArray(variant.title) + " / " + variant.methods[m].method;
                     QVERIFY2(card.title == QLatin1String(variant.entry), where);
@@ -242,10 +244,10 @@ private slots:
     // The rows show what the number rules make of the slot texts, and the result captions
     // exactly as the main window shows them, idle ones included.
     void rowsFollowTheNumberRules() {
-        CardSource source = CardSource::idle({Family::Quadrilateral, 0, 0});
+        CardSource source = CardSource::idle(Method::RectangleBySides);
         source.inputTexts = {QStringLiteral("abc"), QStringLiteral(" .50"), QStringLiteral("1e999"),
                              QStringLiteral("1.2.3")};
-        source.setCaption(Field::Square, QStringLiteral("S=6"));
+        source.setCaption(Field::Area, QStringLiteral("S=6"));
         const CardContent card = composeCard(source);
         QCOMPARE(card.inputs, QStringList({"Side a=0", "Side b=0.5", "Side c=0", "Side d=1.2"}));
         QCOMPARE(card.results[0].value, QStringLiteral("S=6"));

@@ -24,7 +24,7 @@ namespace {
 
 // A cuboid of sides 2, 2 and 2 after Calculate: the verdict "Cube" adds a fourth row.
 CardSource cubeCuboid() {
-    CardSource source = CardSource::idle({Family::Cuboid, 0, 0});
+    CardSource source = CardSource::idle(Method::CuboidBySides);
     source.inputTexts = {QStringLiteral("2"), QStringLiteral("2.00"), QStringLiteral("2"), {}};
     source.setCaption(Field::Volume, QStringLiteral("V=8"));
     source.setCaption(Field::SurfaceArea, QStringLiteral("S=24"));
@@ -34,10 +34,10 @@ CardSource cubeCuboid() {
 }
 
 CardSource rectangle() {
-    CardSource source = CardSource::idle({Family::Quadrilateral, 0, 0});
+    CardSource source = CardSource::idle(Method::RectangleBySides);
     source.inputTexts = {QStringLiteral("3.50"), QStringLiteral("2"), QStringLiteral("3.5"),
                          QStringLiteral("2")};
-    source.setCaption(Field::Square, QStringLiteral("S=7"));
+    source.setCaption(Field::Area, QStringLiteral("S=7"));
     source.setCaption(Field::Circumference, QStringLiteral("C=11"));
     return source; // the diagonal stays idle
 }
@@ -385,7 +385,7 @@ private slots:
     }
 
     void openingFollowsTheGate() {
-        QVERIFY(!openFocusCard(nullptr, CardSource::idle({Family::Cuboid, 0, 0})));
+        QVERIFY(!openFocusCard(nullptr, CardSource::idle(Method::CuboidBySides)));
         QVERIFY(!QApplication::activeModalWidget());
 
         QString seen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/catalogue.h"
+#include "workspace/rules.h"
 #include "workspace/sheet.h"
 
 #include <QString>
@@ -25,7 +26,7 @@ public:
     void setInputText(int slot, const QString& text) override {
         if (inputs_[std::size_t(slot)] == text) return; // no change, nothing runs
         inputs_[std::size_t(slot)] = text;
-        for (int target : mirrorTargets(slot))
+        for (int target : geo::mirrorTargets(selection_, slot))
             setInputText(target, text);
         resetResults();
     }
@@ -45,32 +46,9 @@ public:
     int resetCount() const { return resets_; }
 
 private:
-    std::vector<int> mirrorTargets(int slot) const {
-        using geo::Family;
-        const auto [family, variant, method] = selection_;
-        const bool threeTied = (family == Family::Triangle && variant == 2) ||
-                               (family == Family::Cuboid && variant == 1);
-        if (threeTied && slot < 3) {
-            std::vector<int> all{0, 1, 2};
-            std::erase(all, slot);
-            return all;
-        }
-        if (family == Family::Quadrilateral && variant == 0) return {(slot + 2) % 4};
-        if (family == Family::Quadrilateral && variant == 2) {
-            std::vector<int> all{0, 1, 2, 3};
-            std::erase(all, slot);
-            return all;
-        }
-        if (family == Family::Quadrilateral && variant == 3 && method == 1) {
-            if (slot == 1) return {3};
-            if (slot == 3) return {1};
-        }
-        return {};
-    }
-
     void resetResults() {
         ++resets_;
-        title_ = QString::fromUtf8(geo::variantInfo(selection_.family, selection_.variant).title);
+        title_ = QString::fromUtf8(geo::variantInfo(selection_.variant).title);
         for (int f = 0; f < geo::fieldCount; ++f)
             captions_[std::size_t(f)] = QString::fromUtf8(geo::fieldInfo(geo::Field(f)).idle);
         focusUnlocked_ = false;

@@ -39,7 +39,8 @@ private slots:
         int variants = 0, configurations = 0;
         for (const FamilyInfo& f : families()) {
             variants += int(f.variants.size());
-            for (const Variant& v : f.variants) configurations += int(v.methods.size());
+            for (const VariantInfo& v : f.variants)
+                configurations += int(v.methods.size());
         }
         QCOMPARE(int(families().size()), 8);
         QCOMPARE(variants, 15);
@@ -52,7 +53,7 @@ private slots:
     void configurations() {
         QFETCH(int, row);
         const ConfigurationRow& r = configurationTable[row];
-        const Configuration& c = configuration(Family(r.family), r.variant, r.method);
+        const Configuration& c = configuration(r.method);
         QCOMPARE(describeSlots(c), QString::fromLatin1(r.slotCells));
         QCOMPARE(c.frameHeight, r.frame);
         QCOMPARE(describeResults(c), QString::fromLatin1(r.results));
@@ -68,12 +69,40 @@ private slots:
 
     void methodSelectorsMatchVariants() {
         for (const MethodSelectorRef& m : methodSelectors())
-            QCOMPARE(QLatin1String(variantInfo(m.family, m.variant).methodSelector), QLatin1String(m.name));
+            QCOMPARE(QLatin1String(variantInfo(m.variant).methodSelector), QLatin1String(m.name));
+    }
+
+    // Every variant and method name has exactly one row, found from its name and from its
+    // position in its selector alike.
+    void namesFindTheirRows() {
+        QSet<int> variantsSeen, methodsSeen;
+        for (const FamilyInfo& f : families()) {
+            for (int v = 0; v < int(f.variants.size()); ++v) {
+                const VariantInfo& variant = f.variants[std::size_t(v)];
+                QVERIFY(!variantsSeen.contains(int(variant.id)));
+                variantsSeen.insert(int(variant.id));
+                QCOMPARE(variant.family, f.family);
+                QCOMPARE(familyOf(variant.id), f.family);
+                QCOMPARE(variantEntry(variant.id), v);
+                QCOMPARE(&variantInfo(variant.id), &variant);
+                for (int m = 0; m < int(variant.methods.size()); ++m) {
+                    const Method id = variant.methods[std::size_t(m)].id;
+                    QVERIFY(!methodsSeen.contains(int(id)));
+                    methodsSeen.insert(int(id));
+                    QCOMPARE(methodAt(variant.id, m), id);
+                    QCOMPARE(methodEntry(id), m);
+                    QCOMPARE(variantOf(id), variant.id);
+                    QCOMPARE(Selection(id).family(), f.family);
+                }
+            }
+        }
+        QCOMPARE(int(variantsSeen.size()), variantCount);
+        QCOMPARE(int(methodsSeen.size()), methodCount);
     }
 
     void failureTitlesNameTheFigure() {
         for (const FamilyInfo& f : families())
-            for (const Variant& v : f.variants)
+            for (const VariantInfo& v : f.variants)
                 QVERIFY(QString::fromLatin1(v.failureTitle).startsWith(QLatin1String("Not a ")));
     }
 };

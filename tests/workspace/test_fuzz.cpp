@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 #include "fakesheet.h"
+#include "tests/shared/fuzzinputs.h"
 #include "workspace/solvers.h"
 
 #include <QSet>
@@ -19,23 +20,6 @@ using namespace geo;
 namespace {
 
 constexpr int runsPerConfiguration = 3000;
-
-QString randomText(std::mt19937& rng) {
-    static const QStringList pieces = {"1e308",  "1e999", "-1e308", "9e307", "1e200", "1e154",
-                                       "1e-320", "0",     "360",    "90",    "180",   "inf",
-                                       "nan",    "1.5",   "-0",     "5",     "4",     "3"};
-    static const QString chars =
-        QString::fromUtf8("00112233445566778899+-.eE xai\u00e9\u0663\u221e");
-    const int length = int(rng() % 15);
-    QString text;
-    while (text.size() < length) {
-        if (rng() % 4 == 0)
-            text += pieces[int(rng() % pieces.size())];
-        else
-            text += chars[int(rng() % chars.size())];
-    }
-    return text.left(inputMaxLength);
-}
 
 bool containsNonNumber(const QString& text) {
     return text.contains(u"inf", Qt::CaseInsensitive) || text.contains(u"nan", Qt::CaseInsensitive);
@@ -90,29 +74,28 @@ class TestFuzz : public QObject {
     int keptFields_ = 0;    // shown result fields a run left untouched
     int valueCaptions_ = 0; // value captions written
     int completions_ = 0;   // slots written back
+    int configurationsRun_ = 0;
 
 private slots:
     void everyConfiguration_data() {
-        QTest::addColumn<int>("family");
-        QTest::addColumn<int>("variant");
         QTest::addColumn<int>("method");
         for (const FamilyInfo& family : families())
-            for (int v = 0; v < int(family.variants.size()); ++v)
-                for (int m = 0; m < int(family.variants[std::size_t(v)].methods.size()); ++m)
-                    QTest::addRow("%s / %s", family.variants[std::size_t(v)].title,
-                                  family.variants[std::size_t(v)].methods[std::size_t(m)].method)
-                        << int(family.family) << v << m;
+            for (const VariantInfo& variant : family.variants)
+                for (const Configuration& c : variant.methods)
+                    QTest::addRow("%s / %s", variant.title, c.method) << int(c.id);
     }
 
     void everyConfiguration() {
-        QFETCH(int, family);
-        QFETCH(int, variant);
         QFETCH(int, method);
-        const Selection selection{Family(family), variant, method};
-        const Variant& info = variantInfo(selection.family, variant);
-        const auto shown = configuration(selection.family, variant, method).results;
-        std::mt19937 rng(std::mt19937::result_type(1000 + family * 100 + variant * 10 + method));
+        const Selection selection(Method{method});
+        const VariantInfo& info = variantInfo(selection.variant);
+        const auto shown = configuration(selection.method).results;
+        // The seeds the runs had when they were numbered by family, variant and method.
+        std::mt19937 rng(std::mt19937::result_type(1000 + int(selection.family()) * 100 +
+                                                   variantEntry(selection.variant) * 10 +
+                                                   methodEntry(selection.method)));
 
+        ++configurationsRun_;
         for (int run = 0; run < runsPerConfiguration; ++run) {
             std::array<QString, slotCount> texts;
             for (QString& t : texts)
@@ -171,16 +154,18 @@ private slots:
                 QCOMPARE(a.inputText(slot), b.inputText(slot));
                 if (a.inputText(slot) == before[std::size_t(slot)]) continue;
                 ++completions_;
-                FUZZ_VERIFY(selection.family == Family::Triangle && variant == 1 && method == 0,
-                            context());
+                FUZZ_VERIFY(selection.method == Method::RightTriangleBySides, context());
                 FUZZ_VERIFY(isNumberText(a.inputText(slot)),
                             (context() + " wrote " + a.inputText(slot)));
             }
         }
     }
 
-    // The checks above must have met both kinds of run, or they prove nothing.
-    void runsCoveredFailingStatements() {
+    // The checks above must have met both kinds of run, or they prove nothing. Checked
+    // once every run is over, and only when every configuration ran (a single row chosen
+    // on the command line may meet neither kind).
+    void cleanupTestCase() {
+        if (configurationsRun_ < methodCount) return;
         QVERIFY(keptFields_ > 0);
         QVERIFY(valueCaptions_ > 0);
         QVERIFY(completions_ > 0);

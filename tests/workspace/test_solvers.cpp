@@ -15,490 +15,393 @@ namespace {
 
 struct Row {
     const char* name;
-    Family family;
-    int variant;
-    int method;
+    Method method;
     std::vector<const char*> typed; // typed into slots 1.. in order; "" is not typed
     const char* title;
     std::vector<std::pair<Field, const char*>> captions; // every other field is idle
 };
 
-constexpr Family Tri = Family::Triangle, Quad = Family::Quadrilateral, Circ = Family::Circle,
-                 Cuboid = Family::Cuboid, Cyl = Family::CircularCylinder,
-                 Cone = Family::CircularCone, Frustum = Family::FrustumOfACone,
-                 Globe = Family::Globe;
+using M = Method;
 
 // Expected captions come from the worked examples, from exact arithmetic, or from the
 // formulas evaluated by hand in the order they are written.
 const std::vector<Row> rows = {
     // Triangle by three sides
     {"triangle 3 4 5",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"3", "4", "5"},
      "Triangle(Triangle)",
-     {{F::Square, "S=6"}, {F::Circumference, "C=12"}, {F::Determine, "RightTriangle"}}},
+     {{F::Area, "S=6"}, {F::Circumference, "C=12"}, {F::Determine, "RightTriangle"}}},
     {"triangle 2 2 2",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"2", "2", "2"},
      "Triangle(Triangle)",
-     {{F::Square, "S=1.73205080756888"},
+     {{F::Area, "S=1.73205080756888"},
       {F::Circumference, "C=6"},
       {F::Determine, "EquilateralTriangle"}}},
     {"triangle 5 5 6",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"5", "5", "6"},
      "Triangle(Triangle)",
-     {{F::Square, "S=12"}, {F::Circumference, "C=16"}}},
-    {"triangle 1 2 3 is flat", Tri, 0, 0, {"1", "2", "3"}, "Not a Triangle", {}},
-    {"triangle 1 1 5 gets no verdict", Tri, 0, 0, {"1", "1", "5"}, "Not a Triangle", {}},
-    {"triangle with a negative side", Tri, 0, 0, {"-3", "4", "5"}, "Not a Triangle", {}},
+     {{F::Area, "S=12"}, {F::Circumference, "C=16"}}},
+    {"triangle 1 2 3 is flat", M::TriangleBySides, {"1", "2", "3"}, "Not a Triangle", {}},
+    {"triangle 1 1 5 gets no verdict", M::TriangleBySides, {"1", "1", "5"}, "Not a Triangle", {}},
+    {"triangle with a negative side", M::TriangleBySides, {"-3", "4", "5"}, "Not a Triangle", {}},
     {"triangle read by leading numbers",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"3cm", "4 m", "5.0.1"},
      "Triangle(Triangle)",
-     {{F::Square, "S=6"}, {F::Circumference, "C=12"}, {F::Determine, "RightTriangle"}}},
+     {{F::Area, "S=6"}, {F::Circumference, "C=12"}, {F::Determine, "RightTriangle"}}},
     // Exactly representable right angle: two equal legs turn the verdict back to idle.
     {"right angle with distinct legs",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"9.899494936611665", "7", "7"},
      "Triangle(Triangle)",
-     {{F::Square, "S=24.5"},
+     {{F::Area, "S=24.5"},
       {F::Circumference, "C=23.8994949366117"},
       {F::Determine, "RightTriangle"}}},
     {"right angle with equal legs",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"7", "7", "9.899494936611665"},
      "Triangle(Triangle)",
-     {{F::Square, "S=24.5"}, {F::Circumference, "C=23.8994949366117"}}},
+     {{F::Area, "S=24.5"}, {F::Circumference, "C=23.8994949366117"}}},
     // Squares that overflow cannot prove a right angle.
     {"huge equilateral",
-     Tri,
-     0,
-     0,
+     M::TriangleBySides,
      {"1e200", "1e200", "1e200"},
      "Triangle(Triangle)",
      {{F::Circumference, "C=3E+200"}, {F::Determine, "EquilateralTriangle"}}},
-    {"overflowing sides", Tri, 0, 0, {"1e308", "1e308", "1e308"}, "Not a Triangle", {}},
+    {"overflowing sides", M::TriangleBySides, {"1e308", "1e308", "1e308"}, "Not a Triangle", {}},
 
     // Triangle by an angle and two sides
     {"A 90 3 4",
-     Tri,
-     0,
-     1,
+     M::TriangleByAngleA,
      {"90", "3", "4"},
      "Triangle(Triangle)",
-     {{F::Square, "S=6"}, {F::Circumference, "C=12"}}},
+     {{F::Area, "S=6"}, {F::Circumference, "C=12"}}},
     {"A 120 3 4",
-     Tri,
-     0,
-     1,
+     M::TriangleByAngleA,
      {"120", "3", "4"},
      "Triangle(Triangle)",
-     {{F::Square, "S=5.19615242270664"}, {F::Circumference, "C=13.0827625302982"}}},
-    {"A 180 is no triangle", Tri, 0, 1, {"180", "3", "4"}, "Not a Triangle", {}},
-    {"A 0 is no triangle", Tri, 0, 1, {"", "3", "4"}, "Not a Triangle", {}},
+     {{F::Area, "S=5.19615242270664"}, {F::Circumference, "C=13.0827625302982"}}},
+    {"A 180 is no triangle", M::TriangleByAngleA, {"180", "3", "4"}, "Not a Triangle", {}},
+    {"A 0 is no triangle", M::TriangleByAngleA, {"", "3", "4"}, "Not a Triangle", {}},
     {"B 90 3 4",
-     Tri,
-     0,
-     2,
+     M::TriangleByAngleB,
      {"3", "90", "4"},
      "Triangle(Triangle)",
-     {{F::Square, "S=6"}, {F::Circumference, "C=12"}}},
+     {{F::Area, "S=6"}, {F::Circumference, "C=12"}}},
     {"B 60 2 1",
-     Tri,
-     0,
-     2,
+     M::TriangleByAngleB,
      {"2", "60", "1"},
      "Triangle(Triangle)",
-     {{F::Square, "S=0.866025403784438"}, {F::Circumference, "C=4.73205080756888"}}},
-    {"B without side c", Tri, 0, 2, {"2", "60", ""}, "Not a Triangle", {}},
+     {{F::Area, "S=0.866025403784438"}, {F::Circumference, "C=4.73205080756888"}}},
+    {"B without side c", M::TriangleByAngleB, {"2", "60", ""}, "Not a Triangle", {}},
     {"C 60 2 2",
-     Tri,
-     0,
-     3,
+     M::TriangleByAngleC,
      {"2", "2", "60"},
      "Triangle(Triangle)",
-     {{F::Square, "S=1.73205080756888"}, {F::Circumference, "C=6"}}},
-    {"C 200 is no triangle", Tri, 0, 3, {"2", "2", "200"}, "Not a Triangle", {}},
+     {{F::Area, "S=1.73205080756888"}, {F::Circumference, "C=6"}}},
+    {"C 200 is no triangle", M::TriangleByAngleC, {"2", "2", "200"}, "Not a Triangle", {}},
 
     // Right triangle
     {"right 3 4 5",
-     Tri,
-     1,
-     0,
+     M::RightTriangleBySides,
      {"3", "4", "5"},
      "Triangle(RightTriangle)",
-     {{F::Square, "S=6"}, {F::Circumference, "C=12"}}},
+     {{F::Area, "S=6"}, {F::Circumference, "C=12"}}},
     {"right 2 3 4 is taken on trust",
-     Tri,
-     1,
-     0,
+     M::RightTriangleBySides,
      {"2", "3", "4"},
      "Triangle(RightTriangle)",
-     {{F::Square, "S=2.90473750965556"}, {F::Circumference, "C=9"}}},
-    {"right 1 2 3", Tri, 1, 0, {"1", "2", "3"}, "Not a Triangle", {}},
-    {"right with one leg only", Tri, 1, 0, {"3", "", ""}, "Not a Triangle", {}},
+     {{F::Area, "S=2.90473750965556"}, {F::Circumference, "C=9"}}},
+    {"right 1 2 3", M::RightTriangleBySides, {"1", "2", "3"}, "Not a Triangle", {}},
+    {"right with one leg only", M::RightTriangleBySides, {"3", "", ""}, "Not a Triangle", {}},
     {"right by leg and angle 3 30",
-     Tri,
-     1,
-     1,
+     M::RightTriangleBySideAndAngle,
      {"3", "30"},
      "Triangle(RightTriangle)",
-     {{F::Square, "S=7.79422863405996"},
+     {{F::Area, "S=7.79422863405996"},
       {F::Circumference, "C=14.1961524227066"},
       {F::Hypotenuse, "H=6.00000000000001"}}},
-    {"right by leg and angle 90", Tri, 1, 1, {"3", "90"}, "Not a Triangle", {}},
-    {"right by leg and no angle", Tri, 1, 1, {"3", ""}, "Not a Triangle", {}},
+    {"right by leg and angle 90",
+     M::RightTriangleBySideAndAngle,
+     {"3", "90"},
+     "Not a Triangle",
+     {}},
+    {"right by leg and no angle", M::RightTriangleBySideAndAngle, {"3", ""}, "Not a Triangle", {}},
 
     // Equilateral triangle: one typed side fills the other two
     {"equilateral 2",
-     Tri,
-     2,
-     0,
+     M::EquilateralBySides,
      {"2"},
      "Triangle(EquilateralTriangle)",
-     {{F::Square, "S=1.73205080756888"}, {F::Circumference, "C=6"}}},
-    {"equilateral empty", Tri, 2, 0, {}, "Not a Triangle", {}},
+     {{F::Area, "S=1.73205080756888"}, {F::Circumference, "C=6"}}},
+    {"equilateral empty", M::EquilateralBySides, {}, "Not a Triangle", {}},
     {"equilateral r 3",
-     Tri,
-     2,
-     1,
+     M::EquilateralByInradius,
      {"3"},
      "Triangle(EquilateralTriangle)",
-     {{F::Square, "S=46.7653718043597"}, {F::Circumference, "C=31.1769145362398"}}},
-    {"equilateral r -1", Tri, 2, 1, {"-1"}, "Not a Triangle", {}},
+     {{F::Area, "S=46.7653718043597"}, {F::Circumference, "C=31.1769145362398"}}},
+    {"equilateral r -1", M::EquilateralByInradius, {"-1"}, "Not a Triangle", {}},
     {"equilateral R 2",
-     Tri,
-     2,
-     2,
+     M::EquilateralByCircumradius,
      {"2"},
      "Triangle(EquilateralTriangle)",
-     {{F::Square, "S=5.19615242270663"}, {F::Circumference, "C=10.3923048454133"}}},
-    {"equilateral R 0", Tri, 2, 2, {"0"}, "Not a Triangle", {}},
+     {{F::Area, "S=5.19615242270663"}, {F::Circumference, "C=10.3923048454133"}}},
+    {"equilateral R 0", M::EquilateralByCircumradius, {"0"}, "Not a Triangle", {}},
 
     // Rectangle: a is copied into c and b into d
     {"rectangle 3 4",
-     Quad,
-     0,
-     0,
+     M::RectangleBySides,
      {"3", "4"},
      "Quadrilateral(Rectangle)",
-     {{F::Square, "S=12"}, {F::Circumference, "C=14"}, {F::Diagonal, "d=5"}}},
+     {{F::Area, "S=12"}, {F::Circumference, "C=14"}, {F::Diagonal, "d=5"}}},
     {"rectangle 5 5",
-     Quad,
-     0,
-     0,
+     M::RectangleBySides,
      {"5", "5"},
      "Quadrilateral(Rectangle)",
-     {{F::Square, "S=25"},
+     {{F::Area, "S=25"},
       {F::Circumference, "C=20"},
       {F::Diagonal, "d=7.07106781186548"},
       {F::Determine, "Square"}}},
-    {"rectangle 0 4", Quad, 0, 0, {"0", "4"}, "Not a Rectangle", {}},
+    {"rectangle 0 4", M::RectangleBySides, {"0", "4"}, "Not a Rectangle", {}},
     {"rectangle 1e200",
-     Quad,
-     0,
-     0,
+     M::RectangleBySides,
      {"1e200", "1e200"},
      "Quadrilateral(Rectangle)",
      {{F::Circumference, "C=4E+200"}, {F::Determine, "Square"}}},
     {"rectangle 3 and diagonal 5",
-     Quad,
-     0,
-     1,
+     M::RectangleByDiagonal,
      {"3", "5"},
      "Quadrilateral(Rectangle)",
-     {{F::Square, "S=12"}, {F::Circumference, "C=14"}, {F::Side0b, "b=4"}}},
-    {"rectangle 5 and diagonal 5", Quad, 0, 1, {"5", "5"}, "Not a Rectangle", {}},
+     {{F::Area, "S=12"}, {F::Circumference, "C=14"}, {F::Side0b, "b=4"}}},
+    {"rectangle 5 and diagonal 5", M::RectangleByDiagonal, {"5", "5"}, "Not a Rectangle", {}},
     {"rectangle 1 and diagonal 1.5",
-     Quad,
-     0,
-     1,
+     M::RectangleByDiagonal,
      {"1", "1.5"},
      "Quadrilateral(Rectangle)",
-     {{F::Square, "S=1.11803398874989"},
+     {{F::Area, "S=1.11803398874989"},
       {F::Circumference, "C=4.23606797749979"},
       {F::Side0b, "b=1.11803398874989"}}},
 
     // Rhombus
     {"rhombus 5 4",
-     Quad,
-     1,
-     0,
+     M::RhombusBySideAndHeight,
      {"5", "4"},
      "Quadrilateral(Rhombus)",
-     {{F::Square, "S=20"}, {F::Circumference, "C=20"}}},
+     {{F::Area, "S=20"}, {F::Circumference, "C=20"}}},
     {"rhombus 5 5",
-     Quad,
-     1,
-     0,
+     M::RhombusBySideAndHeight,
      {"5", "5"},
      "Quadrilateral(Rhombus)",
-     {{F::Square, "S=25"}, {F::Circumference, "C=20"}, {F::Determine, "Square"}}},
+     {{F::Area, "S=25"}, {F::Circumference, "C=20"}, {F::Determine, "Square"}}},
     {"rhombus without height",
-     Quad,
-     1,
-     0,
+     M::RhombusBySideAndHeight,
      {"5", ""},
      "Quadrilateral(Rhombus)",
      {{F::Circumference, "C=20"}}},
-    {"rhombus 0 0", Quad, 1, 0, {"0", "0"}, "Not a Rhombus", {}},
+    {"rhombus 0 0", M::RhombusBySideAndHeight, {"0", "0"}, "Not a Rhombus", {}},
     {"rhombus diagonals 6 8",
-     Quad,
-     1,
-     1,
+     M::RhombusByDiagonals,
      {"6", "8"},
      "Quadrilateral(Rhombus)",
-     {{F::Square, "S=24"}, {F::Circumference, "C=20"}, {F::Side0a, "a=5"}}},
+     {{F::Area, "S=24"}, {F::Circumference, "C=20"}, {F::Side0a, "a=5"}}},
     {"rhombus diagonals 4 4",
-     Quad,
-     1,
-     1,
+     M::RhombusByDiagonals,
      {"4", "4"},
      "Quadrilateral(Rhombus)",
-     {{F::Square, "S=8"},
+     {{F::Area, "S=8"},
       {F::Circumference, "C=11.3137084989848"},
       {F::Side0a, "a=2.82842712474619"},
       {F::Determine, "Square"}}},
-    {"rhombus diagonals empty", Quad, 1, 1, {}, "Not a Rhombus", {}},
+    {"rhombus diagonals empty", M::RhombusByDiagonals, {}, "Not a Rhombus", {}},
 
     // Square: one typed slot fills all four
     {"square 5 typed in slot 2",
-     Quad,
-     2,
-     0,
+     M::SquareBySides,
      {"", "5"},
      "Quadrilateral(Square)",
-     {{F::Square, "S=25"}, {F::Circumference, "C=20"}, {F::Diagonal, "d=7.07106781186548"}}},
-    {"square empty", Quad, 2, 0, {}, "Not a Square", {}},
+     {{F::Area, "S=25"}, {F::Circumference, "C=20"}, {F::Diagonal, "d=7.07106781186548"}}},
+    {"square empty", M::SquareBySides, {}, "Not a Square", {}},
     {"square diagonal 2",
-     Quad,
-     2,
-     1,
+     M::SquareByDiagonal,
      {"2"},
      "Quadrilateral(Square)",
-     {{F::Square, "S=2"},
+     {{F::Area, "S=2"},
       {F::Circumference, "C=5.65685424949238"},
       {F::Side0a, "a=1.4142135623731"}}},
-    {"square diagonal -2", Quad, 2, 1, {"-2"}, "Not a Square", {}},
+    {"square diagonal -2", M::SquareByDiagonal, {"-2"}, "Not a Square", {}},
     {"square r 1",
-     Quad,
-     2,
-     2,
+     M::SquareByInradius,
      {"1"},
      "Quadrilateral(Square)",
-     {{F::Square, "S=4"},
+     {{F::Area, "S=4"},
       {F::Circumference, "C=8"},
       {F::Diagonal, "d=2.82842712474619"},
       {F::Side0a, "a=2"}}},
     {"square R 1",
-     Quad,
-     2,
-     3,
+     M::SquareByCircumradius,
      {"1"},
      "Quadrilateral(Square)",
-     {{F::Square, "S=2"},
+     {{F::Area, "S=2"},
       {F::Circumference, "C=5.65685424949238"},
       {F::Diagonal, "d=2"},
       {F::Side0a, "a=1.4142135623731"}}},
-    {"square R 0", Quad, 2, 3, {"0"}, "Not a Square", {}},
+    {"square R 0", M::SquareByCircumradius, {"0"}, "Not a Square", {}},
 
     // Trapezium: by four sides leg b is copied into leg d
     {"trapezium 10 5 4",
-     Quad,
-     3,
-     1,
+     M::TrapeziumBySides,
      {"10", "5", "4"},
      "Quadrilateral(Trapezium)",
-     {{F::Square, "S=28"}, {F::Circumference, "C=24"}}},
-    {"trapezium 4 5 10", Quad, 3, 1, {"4", "5", "10"}, "Not a Trapezium", {}},
-    {"trapezium legs too short", Quad, 3, 1, {"10", "2", "4"}, "Not a Trapezium", {}},
+     {{F::Area, "S=28"}, {F::Circumference, "C=24"}}},
+    {"trapezium 4 5 10", M::TrapeziumBySides, {"4", "5", "10"}, "Not a Trapezium", {}},
+    {"trapezium legs too short", M::TrapeziumBySides, {"10", "2", "4"}, "Not a Trapezium", {}},
     {"trapezium bases and height 3 5 2",
-     Quad,
-     3,
-     0,
+     M::TrapeziumByBasesAndHeight,
      {"3", "5", "2"},
      "Quadrilateral(Trapezium)",
-     {{F::Square, "S=8"}}},
-    {"trapezium without height", Quad, 3, 0, {"3", "5", ""}, "Not a Trapezium", {}},
+     {{F::Area, "S=8"}}},
+    {"trapezium without height",
+     M::TrapeziumByBasesAndHeight,
+     {"3", "5", ""},
+     "Not a Trapezium",
+     {}},
 
     // Circle and sector
     {"circle radius 1",
-     Circ,
-     0,
-     0,
+     M::CircleByRadius,
      {"1"},
      "Circle(Circle)",
-     {{F::Square, "S=3.14159265358979"},
+     {{F::Area, "S=3.14159265358979"},
       {F::Circumference, "C=6.28318530717958"},
       {F::Diameter, "d=2"}}},
-    {"circle radius 1e999 reads 0", Circ, 0, 0, {"1e999"}, "Not a Circle", {}},
+    {"circle radius 1e999 reads 0", M::CircleByRadius, {"1e999"}, "Not a Circle", {}},
     {"circle diameter 2",
-     Circ,
-     0,
-     1,
+     M::CircleByDiameter,
      {"2"},
      "Circle(Circle)",
-     {{F::Square, "S=3.14159265358979"},
+     {{F::Area, "S=3.14159265358979"},
       {F::Circumference, "C=6.28318530717958"},
       {F::Radius, "r=1"}}},
-    {"circle diameter -2", Circ, 0, 1, {"-2"}, "Not a Circle", {}},
+    {"circle diameter -2", M::CircleByDiameter, {"-2"}, "Not a Circle", {}},
     {"sector 2 360",
-     Circ,
-     1,
-     0,
+     M::SectorByRadiusAndAngle,
      {"2", "360"},
      "Circle(Sector)",
-     {{F::Square, "S=12.5663706143592"},
+     {{F::Area, "S=12.5663706143592"},
       {F::Circumference, "C=16.5663706143592"},
       {F::ArcLength, "L=12.5663706143592"},
       {F::Determine, "Circle"}}},
     {"sector 2 90",
-     Circ,
-     1,
-     0,
+     M::SectorByRadiusAndAngle,
      {"2", "90"},
      "Circle(Sector)",
-     {{F::Square, "S=3.14159265358979"},
+     {{F::Area, "S=3.14159265358979"},
       {F::Circumference, "C=7.14159265358979"},
       {F::ArcLength, "L=3.14159265358979"}}},
-    {"sector 2 361", Circ, 1, 0, {"2", "361"}, "Not a Sector", {}},
+    {"sector 2 361", M::SectorByRadiusAndAngle, {"2", "361"}, "Not a Sector", {}},
 
     // Cuboid and cube
     {"cuboid 2 3 4",
-     Cuboid,
-     0,
-     0,
+     M::CuboidBySides,
      {"2", "3", "4"},
      "Cuboid(Cuboid)",
      {{F::Volume, "V=24"}, {F::SurfaceArea, "S=52"}, {F::BasalArea, "s=6"}}},
     {"cuboid 2 2 2",
-     Cuboid,
-     0,
-     0,
+     M::CuboidBySides,
      {"2", "2", "2"},
      "Cuboid(Cuboid)",
      {{F::Volume, "V=8"}, {F::SurfaceArea, "S=24"}, {F::BasalArea, "s=4"}, {F::Determine, "Cube"}}},
-    {"cuboid without height", Cuboid, 0, 0, {"2", "3", ""}, "Not a Cuboid", {}},
+    {"cuboid without height", M::CuboidBySides, {"2", "3", ""}, "Not a Cuboid", {}},
     {"cube 2 typed once",
-     Cuboid,
-     1,
-     0,
+     M::CubeBySides,
      {"2"},
      "Cuboid(Cube)",
      {{F::Volume, "V=8"}, {F::SurfaceArea, "S=24"}, {F::BasalArea, "s=4"}}},
-    {"cube empty", Cuboid, 1, 0, {}, "Not a Cube", {}},
+    {"cube empty", M::CubeBySides, {}, "Not a Cube", {}},
 
     // Circular cylinder
     {"cylinder r 1 h 1",
-     Cyl,
-     0,
-     0,
+     M::CylinderByRadius,
      {"1", "1"},
      "Circular Cylinder",
      {{F::Volume, "V=3.14159265358979"},
       {F::SurfaceArea, "S=12.5663706143592"},
       {F::BasalArea, "s=3.14159265358979"},
       {F::Diameter, "d=2"}}},
-    {"cylinder r 1 h 0", Cyl, 0, 0, {"1", "0"}, "Not a Circular Cylinder", {}},
+    {"cylinder r 1 h 0", M::CylinderByRadius, {"1", "0"}, "Not a Circular Cylinder", {}},
     {"cylinder d 2 h 1",
-     Cyl,
-     0,
-     1,
+     M::CylinderByDiameter,
      {"2", "1"},
      "Circular Cylinder",
      {{F::Volume, "V=3.14159265358979"},
       {F::SurfaceArea, "S=12.5663706143592"},
       {F::BasalArea, "s=3.14159265358979"},
       {F::Radius, "r=1"}}},
-    {"cylinder d 0 h 1", Cyl, 0, 1, {"0", "1"}, "Not a Circular Cylinder", {}},
+    {"cylinder d 0 h 1", M::CylinderByDiameter, {"0", "1"}, "Not a Circular Cylinder", {}},
 
     // Circular cone: every method of the 3-4-5 cone
     {"cone r 3 h 4",
-     Cone,
-     0,
-     0,
+     M::ConeByRadiusAndHeight,
      {"3", "4"},
      "Circular Cone",
      {{F::Volume, "V=37.6991118430775"},
       {F::SurfaceArea, "S=75.398223686155"},
       {F::BasalArea, "s=28.2743338823081"},
       {F::Generatrix, "l=5"}}},
-    {"cone r 3 h 0", Cone, 0, 0, {"3", "0"}, "Not a Circular Cone", {}},
+    {"cone r 3 h 0", M::ConeByRadiusAndHeight, {"3", "0"}, "Not a Circular Cone", {}},
     {"cone d 6 h 4",
-     Cone,
-     0,
-     1,
+     M::ConeByDiameterAndHeight,
      {"6", "4"},
      "Circular Cone",
      {{F::Volume, "V=37.6991118430775"},
       {F::SurfaceArea, "S=75.398223686155"},
       {F::BasalArea, "s=28.2743338823081"},
       {F::Generatrix, "l=5"}}},
-    {"cone d -6 h 4", Cone, 0, 1, {"-6", "4"}, "Not a Circular Cone", {}},
+    {"cone d -6 h 4", M::ConeByDiameterAndHeight, {"-6", "4"}, "Not a Circular Cone", {}},
     {"cone r 3 l 5",
-     Cone,
-     0,
-     2,
+     M::ConeByRadiusAndGeneratrix,
      {"3", "5"},
      "Circular Cone",
      {{F::Volume, "V=37.6991118430775"},
       {F::SurfaceArea, "S=75.398223686155"},
       {F::BasalArea, "s=28.2743338823081"},
       {F::Side0h, "h=4"}}},
-    {"cone r 5 l 5", Cone, 0, 2, {"5", "5"}, "Not a Circular Cone", {}},
-    {"cone r 6 l 5", Cone, 0, 2, {"6", "5"}, "Not a Circular Cone", {}},
+    {"cone r 5 l 5", M::ConeByRadiusAndGeneratrix, {"5", "5"}, "Not a Circular Cone", {}},
+    {"cone r 6 l 5", M::ConeByRadiusAndGeneratrix, {"6", "5"}, "Not a Circular Cone", {}},
     {"cone d 6 l 5",
-     Cone,
-     0,
-     3,
+     M::ConeByDiameterAndGeneratrix,
      {"6", "5"},
      "Circular Cone",
      {{F::Volume, "V=37.6991118430775"},
       {F::SurfaceArea, "S=75.398223686155"},
       {F::BasalArea, "s=28.2743338823081"},
       {F::Side0h, "h=4"}}},
-    {"cone d 10 l 5", Cone, 0, 3, {"10", "5"}, "Not a Circular Cone", {}},
+    {"cone d 10 l 5", M::ConeByDiameterAndGeneratrix, {"10", "5"}, "Not a Circular Cone", {}},
     {"cone h 4 l 5",
-     Cone,
-     0,
-     4,
+     M::ConeByHeightAndGeneratrix,
      {"4", "5"},
      "Circular Cone",
      {{F::Volume, "V=37.6991118430775"},
       {F::SurfaceArea, "S=75.398223686155"},
       {F::BasalArea, "s=28.2743338823081"},
       {F::Radius, "r=3"}}},
-    {"cone h 0 l 5", Cone, 0, 4, {"0", "5"}, "Not a Circular Cone", {}},
+    {"cone h 0 l 5", M::ConeByHeightAndGeneratrix, {"0", "5"}, "Not a Circular Cone", {}},
 
     // Frustum of a cone
     {"frustum 1 2 h 1",
-     Frustum,
-     0,
-     0,
+     M::FrustumByHeight,
      {"1", "2", "1"},
      "Frustum of a Cone",
      {{F::Volume, "V=7.33038285837618"},
       {F::SurfaceArea, "S=29.036612082424"},
       {F::BasalArea, "s=12.5663706143592"},
       {F::Generatrix, "l=1.4142135623731"}}},
-    {"frustum 2 2 h 1", Frustum, 0, 0, {"2", "2", "1"}, "Not a Frustum of a Cone", {}},
+    {"frustum 2 2 h 1", M::FrustumByHeight, {"2", "2", "1"}, "Not a Frustum of a Cone", {}},
     {"frustum 1 4 l 5",
-     Frustum,
-     0,
-     1,
+     M::FrustumByGeneratrix,
      {"1", "4", "5"},
      "Frustum of a Cone",
      {{F::Volume, "V=87.9645943005141"},
@@ -506,36 +409,30 @@ const std::vector<Row> rows = {
       {F::BasalArea, "s=50.2654824574366"},
       {F::Side0h, "h=4"}}},
     {"frustum 1 4 l 2 has no height",
-     Frustum,
-     0,
-     1,
+     M::FrustumByGeneratrix,
      {"1", "4", "2"},
      "Frustum of a Cone",
      {{F::SurfaceArea, "S=84.8230016469243"}, {F::BasalArea, "s=50.2654824574366"}}},
-    {"frustum 4 1 l 5", Frustum, 0, 1, {"4", "1", "5"}, "Not a Frustum of a Cone", {}},
+    {"frustum 4 1 l 5", M::FrustumByGeneratrix, {"4", "1", "5"}, "Not a Frustum of a Cone", {}},
 
     // Globe
     {"globe r 3",
-     Globe,
-     0,
-     0,
+     M::GlobeByRadius,
      {"3"},
      "Globe",
      {{F::Volume, "V=113.097335529232"},
       {F::SurfaceArea, "S=113.097335529232"},
       {F::Diameter, "d=6"}}},
-    {"globe r 1e200", Globe, 0, 0, {"1e200"}, "Globe", {{F::Diameter, "d=2E+200"}}},
-    {"globe r 0", Globe, 0, 0, {"0"}, "Not a Globe", {}},
+    {"globe r 1e200", M::GlobeByRadius, {"1e200"}, "Globe", {{F::Diameter, "d=2E+200"}}},
+    {"globe r 0", M::GlobeByRadius, {"0"}, "Not a Globe", {}},
     {"globe d 6",
-     Globe,
-     0,
-     1,
+     M::GlobeByDiameter,
      {"6"},
      "Globe",
      {{F::Volume, "V=113.097335529232"},
       {F::SurfaceArea, "S=113.097335529232"},
       {F::Radius, "r=3"}}},
-    {"globe d empty", Globe, 0, 1, {}, "Not a Globe", {}},
+    {"globe d empty", M::GlobeByDiameter, {}, "Not a Globe", {}},
 };
 
 // The fields that are not idle, as "objectName=caption" in field order.
@@ -583,105 +480,93 @@ void fillWithSentinels(FakeSheet& sheet) {
 // Inputs that pass the validity test while some formulas fail (mostly overflow).
 struct KeptRow {
     const char* name;
-    Family family;
-    int variant;
-    int method;
+    Method method;
     InputValues values;
     const char* title;
     std::vector<Field> kept;
 };
 
 const std::vector<KeptRow> keptRows = {
-    {"huge triangle", Tri, 0, 0, {1e200, 1e200, 1e200, 0}, "Triangle(Triangle)", {F::Square}},
+    {"huge triangle",
+     M::TriangleBySides,
+     {1e200, 1e200, 1e200, 0},
+     "Triangle(Triangle)",
+     {F::Area}},
     {"huge leg and angle",
-     Tri,
-     1,
-     1,
+     M::RightTriangleBySideAndAngle,
      {1e200, 45, 0, 0},
      "Triangle(RightTriangle)",
-     {F::Square, F::Circumference}},
-    {"huge legs to complete", Tri, 1, 0, {1e200, 1e200, 0, 0}, "Not a Triangle", {F::Hypotenuse}},
-    {"huge inradius", Tri, 2, 1, {1e200, 0, 0, 0}, "Triangle(EquilateralTriangle)", {F::Square}},
+     {F::Area, F::Circumference}},
+    {"huge legs to complete",
+     M::RightTriangleBySides,
+     {1e200, 1e200, 0, 0},
+     "Not a Triangle",
+     {F::Hypotenuse}},
+    {"huge inradius",
+     M::EquilateralByInradius,
+     {1e200, 0, 0, 0},
+     "Triangle(EquilateralTriangle)",
+     {F::Area}},
     {"huge rectangle",
-     Quad,
-     0,
-     0,
+     M::RectangleBySides,
      {1e200, 1e200, 1e200, 1e200},
      "Quadrilateral(Rectangle)",
-     {F::Square, F::Diagonal}},
+     {F::Area, F::Diagonal}},
     {"huge rectangle by diagonal",
-     Quad,
-     0,
-     1,
+     M::RectangleByDiagonal,
      {1e200, 2e200, 0, 0},
      "Quadrilateral(Rectangle)",
-     {F::Square, F::Circumference, F::Side0b}},
+     {F::Area, F::Circumference, F::Side0b}},
     {"huge rhombus diagonals",
-     Quad,
-     1,
-     1,
+     M::RhombusByDiagonals,
      {1e200, 1e200, 0, 0},
      "Quadrilateral(Rhombus)",
-     {F::Square, F::Circumference, F::Side0a}},
+     {F::Area, F::Circumference, F::Side0a}},
     {"huge square diagonal",
-     Quad,
-     2,
-     1,
+     M::SquareByDiagonal,
      {1e200, 1e200, 1e200, 1e200},
      "Quadrilateral(Square)",
-     {F::Square}},
+     {F::Area}},
     {"trapezium legs that cannot close",
-     Quad,
-     3,
-     1,
+     M::TrapeziumBySides,
      {10, 1, 1, 20},
      "Quadrilateral(Trapezium)",
-     {F::Square}},
+     {F::Area}},
     {"huge trapezium",
-     Quad,
-     3,
-     0,
+     M::TrapeziumByBasesAndHeight,
      {1e200, 1e200, 1e200, 0},
      "Quadrilateral(Trapezium)",
-     {F::Square}},
-    {"huge circle diameter", Circ, 0, 1, {1e200, 0, 0, 0}, "Circle(Circle)", {F::Square}},
-    {"huge sector", Circ, 1, 0, {1e200, 90, 0, 0}, "Circle(Sector)", {F::Square}},
+     {F::Area}},
+    {"huge circle diameter", M::CircleByDiameter, {1e200, 0, 0, 0}, "Circle(Circle)", {F::Area}},
+    {"huge sector", M::SectorByRadiusAndAngle, {1e200, 90, 0, 0}, "Circle(Sector)", {F::Area}},
     {"huge cuboid",
-     Cuboid,
-     0,
-     0,
+     M::CuboidBySides,
      {1e200, 1e200, 1e200, 0},
      "Cuboid(Cuboid)",
      {F::Volume, F::SurfaceArea, F::BasalArea}},
     {"huge cylinder",
-     Cyl,
-     0,
-     1,
+     M::CylinderByDiameter,
      {1e200, 1, 0, 0},
      "Circular Cylinder",
      {F::Volume, F::SurfaceArea, F::BasalArea}},
     {"huge cone",
-     Cone,
-     0,
-     0,
+     M::ConeByRadiusAndHeight,
      {1e200, 1, 0, 0},
      "Circular Cone",
      {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix}},
     {"frustum generatrix shorter than R - r",
-     Frustum,
-     0,
-     1,
+     M::FrustumByGeneratrix,
      {1, 4, 2, 0},
      "Frustum of a Cone",
      {F::Volume, F::Side0h}},
-    {"huge globe", Globe, 0, 0, {1e200, 0, 0, 0}, "Globe", {F::Volume, F::SurfaceArea}},
+    {"huge globe", M::GlobeByRadius, {1e200, 0, 0, 0}, "Globe", {F::Volume, F::SurfaceArea}},
 };
 
 void calculateOn(FakeSheet& sheet, const InputValues& values) {
     const Selection s = sheet.selection();
-    if (s.family == Family::Triangle)
+    if (s.family() == Family::Triangle)
         solveTriangle(sheet, s, values);
-    else if (s.family == Family::Quadrilateral || s.family == Family::Circle)
+    else if (s.family() == Family::Quadrilateral || s.family() == Family::Circle)
         solveQuadrilateralOrCircle(sheet, s, values);
     else
         solveSolid(sheet, s, values);
@@ -701,7 +586,7 @@ private slots:
     void branches() {
         QFETCH(int, row);
         const Row& r = rows[std::size_t(row)];
-        FakeSheet sheet({r.family, r.variant, r.method});
+        FakeSheet sheet(r.method);
         typeAll(sheet, r.typed);
         calculate(sheet);
         QCOMPARE(sheet.title(), QString::fromUtf8(r.title));
@@ -733,7 +618,7 @@ private slots:
         QFETCH(QStringList, completed);
         QFETCH(QString, firstHypotenuse);
 
-        FakeSheet sheet({Family::Triangle, 1, 0});
+        FakeSheet sheet(Method::RightTriangleBySides);
         sheet.type({typed[0], typed[1], typed[2]});
         const int resetsBefore = sheet.resetCount();
         calculate(sheet);
@@ -742,7 +627,7 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(sheet.inputText(i), completed[i]);
         QCOMPARE(sheet.title(), QStringLiteral("Not a Triangle"));
-        QCOMPARE(sheet.caption(Field::Square), QStringLiteral("Square*"));
+        QCOMPARE(sheet.caption(Field::Area), QStringLiteral("Square*"));
         QCOMPARE(sheet.caption(Field::Circumference), QStringLiteral("Circumference*"));
         QCOMPARE(sheet.caption(Field::Hypotenuse), firstHypotenuse);
         QVERIFY(!sheet.focusUnlocked());
@@ -750,7 +635,7 @@ private slots:
         calculate(sheet);
         QCOMPARE(sheet.resetCount(), resetsBefore + 1);
         QCOMPARE(sheet.title(), QStringLiteral("Triangle(RightTriangle)"));
-        QCOMPARE(sheet.caption(Field::Square), QStringLiteral("S=6"));
+        QCOMPARE(sheet.caption(Field::Area), QStringLiteral("S=6"));
         QCOMPARE(sheet.caption(Field::Circumference), QStringLiteral("C=12"));
         QCOMPARE(sheet.caption(Field::Hypotenuse), firstHypotenuse); // not written by this run
         QVERIFY(sheet.focusUnlocked());
@@ -758,7 +643,7 @@ private slots:
 
     void rightTriangleCompletionThatCannotBeDone() {
         // A leg longer than the hypotenuse: the root fails, nothing is written or reset.
-        FakeSheet sheet({Family::Triangle, 1, 0});
+        FakeSheet sheet(Method::RightTriangleBySides);
         sheet.type({"", "5", "4"});
         const int resetsBefore = sheet.resetCount();
         calculate(sheet);
@@ -768,7 +653,7 @@ private slots:
         QCOMPARE(described(captionsOf(sheet)), QString());
 
         // Equal leg and hypotenuse complete to 0, which is written.
-        FakeSheet flat({Family::Triangle, 1, 0});
+        FakeSheet flat(Method::RightTriangleBySides);
         flat.type({"", "5", "5"});
         calculate(flat);
         QCOMPARE(flat.inputText(0), QStringLiteral("0"));
@@ -777,15 +662,15 @@ private slots:
 
     void failureResetsWhatAnEarlierRunWrote() {
         // Angle methods write before they test; the failure must undo every one of them.
-        FakeSheet angle({Family::Triangle, 0, 1});
+        FakeSheet angle(Method::TriangleByAngleA);
         fillWithSentinels(angle);
         solveTriangle(angle, angle.selection(), {200, 3, 4, 0});
         QCOMPARE(angle.title(), QStringLiteral("Not a Triangle"));
-        for (Field f : {F::Square, F::Circumference, F::Hypotenuse, F::Determine})
+        for (Field f : {F::Area, F::Circumference, F::Hypotenuse, F::Determine})
             QCOMPARE(angle.caption(f), QLatin1String(fieldInfo(f).idle));
 
         // The cone's failure resets all six of its measures, whichever the method.
-        FakeSheet cone({Family::CircularCone, 0, 4});
+        FakeSheet cone(Method::ConeByHeightAndGeneratrix);
         fillWithSentinels(cone);
         solveSolid(cone, cone.selection(), {0, 5, 0, 0});
         QCOMPARE(cone.title(), QStringLiteral("Not a Circular Cone"));
@@ -805,12 +690,12 @@ private slots:
     void failingFormulaKeepsItsField() {
         QFETCH(int, row);
         const KeptRow& r = keptRows[std::size_t(row)];
-        FakeSheet sheet({r.family, r.variant, r.method});
+        FakeSheet sheet(r.method);
         fillWithSentinels(sheet);
         calculateOn(sheet, r.values);
         QCOMPARE(sheet.title(), QString::fromUtf8(r.title));
         QStringList kept, expected;
-        for (const ResultRow& shown : configuration(r.family, r.variant, r.method).results) {
+        for (const ResultRow& shown : configuration(r.method).results) {
             const QString name = QLatin1String(fieldInfo(shown.field).name);
             if (sheet.caption(shown.field) == sentinel) kept << name;
             if (std::find(r.kept.begin(), r.kept.end(), shown.field) != r.kept.end())
@@ -820,19 +705,19 @@ private slots:
     }
 
     void rhombusWithoutHeightKeepsTitleAndArea() {
-        FakeSheet sheet({Family::Quadrilateral, 1, 0});
+        FakeSheet sheet(Method::RhombusBySideAndHeight);
         sheet.type({"5", ""});
         sheet.setTitle(QStringLiteral("Not a Rhombus"));
-        sheet.setCaption(F::Square, QStringLiteral("S=99"));
+        sheet.setCaption(F::Area, QStringLiteral("S=99"));
         calculate(sheet);
         QCOMPARE(sheet.title(), QStringLiteral("Not a Rhombus"));
-        QCOMPARE(sheet.caption(F::Square), QStringLiteral("S=99"));
+        QCOMPARE(sheet.caption(F::Area), QStringLiteral("S=99"));
         QCOMPARE(sheet.caption(F::Circumference), QStringLiteral("C=20"));
         QVERIFY(!sheet.focusUnlocked()); // the closing rule reads the title it finds
     }
 
     void closingRuleNeverLocks() {
-        FakeSheet sheet({Family::Globe, 0, 0});
+        FakeSheet sheet(Method::GlobeByRadius);
         sheet.type({"3"});
         calculate(sheet);
         QVERIFY(sheet.focusUnlocked());

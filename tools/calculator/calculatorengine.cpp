@@ -205,7 +205,7 @@ void CalculatorEngine::function(Function f) {
 }
 
 void CalculatorEngine::changeSign() {
-    if (holds([&] { return value(display_) > 0; }))
+    if (holdsOrFailed([&] { return value(display_) > 0; }))
         display_ = u'-' + display_;
     else
         attempt([&] { display_ = numberText(-value(display_)); });

@@ -32,7 +32,7 @@ std::optional<QString> quadraticIntercepts(const Parameters& p) {
         return yAxis + joint + yIntercept + numberText(r0) + QStringLiteral(" , ") + numberText(r1);
     if ((a > 0 && c > 0) || (a < 0 && c < 0)) {
         // The roots are shown only when they coincide.
-        if (holds([&] { return discriminant() == 0; }))
+        if (holdsOrFailed([&] { return discriminant() == 0; }))
             return yAxis + joint + yIntercept + numberText(r0);
         return yAxis;
     }

@@ -28,6 +28,7 @@ QLabel* inputLabel(QWidget* parent, const char* name, const char* caption, int t
     font.setBold(true);
     label->setFont(font);
     label->setGeometry(px(285), px(top), px(855), px(375));
+    fitTextToWidth(label);
     QPalette look = label->palette();
     look.setColor(QPalette::WindowText, inputColour);
     label->setPalette(look);
@@ -61,13 +62,23 @@ QPushButton* pictureButton(QWidget* parent, const char* name, art::Face face, co
     return button;
 }
 
+QFont resultFont() {
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(14.25);
+    return font;
+}
+
+// A long result is set smaller rather than cut at the label's edge.
+void showResult(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    fitFontToWidth(label, resultFont());
+}
+
 QLabel* resultLabel(QWidget* parent, const char* name, const char* tip, int top) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setToolTip(QString::fromLatin1(tip));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(14.25);
-    label->setFont(font);
+    label->setFont(resultFont());
     label->setGeometry(px(3840), px(top), px(4200), px(375));
     return label;
 }
@@ -132,15 +143,15 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
 void PolygonWindow::calculate() {
     const Captions captions = polygon::calculate(text0_->text(), text1_->text());
     setTitle(captions.title);
-    if (captions.circumference) labelcircumference_->setText(*captions.circumference);
-    if (captions.sumOfInnerAngles) labelsia_->setText(*captions.sumOfInnerAngles);
+    if (captions.circumference) showResult(labelcircumference_, *captions.circumference);
+    if (captions.sumOfInnerAngles) showResult(labelsia_, *captions.sumOfInnerAngles);
     a11y::announce({labelv_, labelcircumference_, labelsia_});
 }
 
 void PolygonWindow::setIdle() {
     setTitle(idleTitle);
-    labelcircumference_->setText(idleCircumference);
-    labelsia_->setText(idleSumOfInnerAngles);
+    showResult(labelcircumference_, idleCircumference);
+    showResult(labelsia_, idleSumOfInnerAngles);
 }
 
 void PolygonWindow::setTitle(const QString& text) {

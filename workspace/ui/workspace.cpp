@@ -5,15 +5,17 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "workspace/rules.h"
 #include "workspace/solvers.h"
+#include "workspace/ui/inputslot.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPixmap>
-#include <QValidator>
 
 namespace geo {
 namespace {
@@ -21,84 +23,6 @@ namespace {
 const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen rail entry
 const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
 const QColor grey = bgr(0x00808080);
-
-// Typing stops at 14 characters. Text written by the program (a completed side) may be
-// longer, as the number-to-text rule can give 15 digits; an edit may then shorten it but
-// never lengthen it. A longer text must be allowed before it is written: a text the
-// validator rejects would stop it from rejecting the edits that follow.
-class InputLengthValidator : public QValidator {
-public:
-    explicit InputLengthValidator(QLineEdit* edit) : QValidator(edit) {
-        connect(edit, &QLineEdit::textChanged, this,
-                [this](const QString& text) { allowed_ = text.size(); });
-    }
-    void allow(qsizetype length) const { allowed_ = std::max(allowed_, length); }
-    State validate(QString& input, int&) const override {
-        return input.size() <= std::max<qsizetype>(inputMaxLength, allowed_) ? Acceptable : Invalid;
-    }
-
-private:
-    mutable qsizetype allowed_ = 0;
-};
-
-// Writes a slot as the program does, whatever its length.
-void writeInput(QLineEdit* edit, const QString& text) {
-    if (const auto* validator = dynamic_cast<const InputLengthValidator*>(edit->validator()))
-        validator->allow(text.size());
-    edit->setText(text);
-}
-
-// What a method selection empties and makes idle, per method selector (catalogue order);
-// the selectors with a single entry have no procedure.
-struct MethodReset {
-    bool hasProcedure;
-    int slotsEmptied;
-    std::initializer_list<Field> idle;
-};
-const MethodReset methodResets[15] = {
-    {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
-    {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
-    {true, 3, {Field::Square, Field::Circumference, Field::Hypotenuse, Field::Determine}},
-    {true,
-     4,
-     {Field::Square, Field::Circumference, Field::Diagonal, Field::Determine, Field::Side0b}},
-    {true, 4, {Field::Square, Field::Circumference, Field::Determine, Field::Side0a}},
-    {true, 4, {Field::Square, Field::Circumference, Field::Diagonal, Field::Side0a}},
-    {true, 4, {Field::Square, Field::Circumference}},
-    {true,
-     1,
-     {Field::Square, Field::Circumference, Field::Diameter, Field::Radius, Field::Determine}},
-    {false, 0, {}},
-    {false, 0, {}},
-    {false, 0, {}},
-    {true,
-     2,
-     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
-    {true,
-     2,
-     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter,
-      Field::Generatrix, Field::Side0h}},
-    {true,
-     4,
-     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix, Field::Side0h}},
-    {true,
-     1,
-     {Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius, Field::Diameter}},
-};
-
-// Slots whose text an edit copies into, for the variants that force sides to be equal.
-using Copies = std::array<std::initializer_list<int>, slotCount>;
-const Copies threeEqual = {{{1, 2}, {0, 2}, {0, 1}, {}}};
-const Copies rectangleCopies = {{{2}, {3}, {0}, {1}}};
-const Copies fourEqual = {{{1, 2, 3}, {0, 2, 3}, {0, 1, 3}, {0, 1, 2}}};
-const Copies legCopies = {{{}, {3}, {}, {1}}};
-
-int methodSelectorIndex(Family family, int variant) {
-    const auto all = methodSelectors();
-    for (std::size_t i = 0; i < all.size(); ++i)
-        if (all[i].family == family && all[i].variant == variant) return int(i);
-    return -1;
-}
 
 } // namespace
 
@@ -127,12 +51,9 @@ void Workspace::buildRail(QWidget* surface) {
         entry->setGeometry(twipRect(0, info.railTop, 1215, 375));
         fillBackground(entry, paleViolet);
         entry->setWordWrap(true);
-        const bool twoLines =
-            info.family == Family::CircularCylinder || info.family == Family::FrustumOfACone;
-        const bool small =
-            info.family == Family::Quadrilateral || info.family == Family::CircularCone;
-        if (!twoLines) {
-            entry->setFont(semiboldFont(small ? 9.75 : 14.25));
+        if (info.railCaptionStyle != RailCaption::TwoLines) {
+            entry->setFont(
+                semiboldFont(info.railCaptionStyle == RailCaption::Small ? 9.75 : 14.25));
             fitTextToWidth(entry);
             entry->setAlignment(Qt::AlignCenter);
         } else {
@@ -169,7 +90,7 @@ void Workspace::buildSelectors(QWidget* surface) {
         combo->setGeometry(twipRect(2400, 240, 2415, 375));
         combo->setFont(semiboldFont(9.75));
         fillBackground(combo, bgr(0x00F98992));
-        for (const Variant& v : info.variants)
+        for (const VariantInfo& v : info.variants)
             combo->addItem(QLatin1String(v.entry));
         combo->setVisible(info.family == Family::Triangle);
         a11y::nameControl(combo, QStringLiteral("Type"), QStringLiteral("Variant of the figure"));
@@ -191,21 +112,21 @@ void Workspace::buildSelectors(QWidget* surface) {
         }
     }
 
-    const auto refs = methodSelectors();
-    for (std::size_t i = 0; i < refs.size(); ++i) {
+    for (const MethodSelectorRef& ref : methodSelectors()) {
         auto* combo = new QComboBox(surface);
-        combo->setObjectName(QLatin1String(refs[i].name));
+        combo->setObjectName(QLatin1String(ref.name));
         combo->setGeometry(twipRect(2400, 720, 2415, 345));
         combo->setFont(semiboldFont(9));
         fillBackground(combo, paleViolet);
-        for (const Configuration& c : variantInfo(refs[i].family, refs[i].variant).methods)
+        for (const Configuration& c : variantInfo(ref.variant).methods)
             combo->addItem(QLatin1String(c.method));
-        combo->setVisible(i == 0);
+        fitComboToWidth(combo);
+        combo->setVisible(ref.variant == Variant::Triangle);
         a11y::nameControl(combo, QStringLiteral("Method"), QStringLiteral("Measures to type"));
-        methodSelectors_[i] = combo;
-        if (methodResets[i].hasProcedure)
+        methodSelectors_[std::size_t(ref.variant)] = combo;
+        if (variantInfo(ref.variant).methodReset.hasProcedure)
             connect(combo, &QComboBox::currentIndexChanged, this,
-                    [this, i] { methodSelected(int(i)); });
+                    [this, variant = ref.variant] { methodSelected(variant); });
     }
 }
 
@@ -217,6 +138,7 @@ void Workspace::buildInputs(QWidget* surface) {
         label->setFont(semiboldFont(info.fontSize));
         label->setWordWrap(info.height > 375 || info.fontSize < 10);
         setTextColor(label, sideBlue);
+        showSideLabel(label, label->text());
         sideLabels_[std::size_t(&info - sideLabels().data())] = label;
     }
     for (QLabel* l : sideLabels_)
@@ -225,11 +147,10 @@ void Workspace::buildInputs(QWidget* surface) {
         sideLabels_[std::size_t(shown)]->show();
 
     for (int i = 0; i < slotCount; ++i) {
-        auto* edit = new QLineEdit(surface);
+        auto* edit = new InputSlot(surface);
         edit->setObjectName(QStringLiteral("Text%1").arg(i + 1));
         edit->setGeometry(twipRect(slotLeft, slotTops[std::size_t(i)], slotWidth, slotHeight));
         edit->setFont(semiboldFont(14.25));
-        edit->setValidator(new InputLengthValidator(edit));
         edit->setDragEnabled(true);
         QPalette p = edit->palette();
         p.setColor(QPalette::Text, sideBlue);
@@ -252,20 +173,20 @@ void Workspace::buildResults(QWidget* surface) {
     title_->setGeometry(twipRect(5040, 2880, 4200, 375));
     setTitle(title_->text());
 
-    QFont verdana(QStringLiteral("Verdana"));
-    verdana.setPointSizeF(14.25);
+    resultFont_ = QFont(QStringLiteral("Verdana"));
+    resultFont_.setPointSizeF(14.25);
     for (const FieldInfo& info : fields()) {
         auto* label = new ClickableLabel(surface);
         label->setObjectName(QLatin1String(info.name));
         label->setText(QLatin1String(info.idle));
         label->setToolTip(QLatin1String(info.tooltip));
-        label->setFont(verdana);
+        label->setFont(resultFont_);
         label->setGeometry(twipRect(5040, info.defaultTop, 4200, 375));
         fillBackground(label, bgr(info.background));
         fields_[std::size_t(&info - fields().data())] = label;
         label->hide();
     }
-    for (Field shown : {Field::Square, Field::Circumference, Field::Determine})
+    for (Field shown : {Field::Area, Field::Circumference, Field::Determine})
         field(shown)->show();
     connect(fields_[std::size_t(Field::Determine)], &ClickableLabel::clicked, this,
             [this] { determine(); });
@@ -290,12 +211,8 @@ QLabel* Workspace::picture() const {
 QComboBox* Workspace::variantSelector(Family family) const {
     return variantSelectors_[std::size_t(family)];
 }
-QComboBox* Workspace::methodSelector(int index) const {
-    return methodSelectors_[std::size_t(index)];
-}
-
-QComboBox* Workspace::methodSelectorOf(Family family, int variant) const {
-    return methodSelectors_[std::size_t(methodSelectorIndex(family, variant))];
+QComboBox* Workspace::methodSelector(Variant variant) const {
+    return methodSelectors_[std::size_t(variant)];
 }
 
 std::optional<Family> Workspace::currentFamily() const {
@@ -305,13 +222,21 @@ std::optional<Family> Workspace::currentFamily() const {
 }
 
 Selection Workspace::selection() const {
-    Selection s;
-    if (const auto family = currentFamily()) {
-        s.family = *family;
-        s.variant = variantSelectors_[std::size_t(*family)]->currentIndex();
-        s.method = methodSelectorOf(s.family, s.variant)->currentIndex();
-    }
-    return s;
+    const auto family = currentFamily();
+    if (!family) return {};
+    const Variant variant =
+        variantInfo(*family, variantSelectors_[std::size_t(*family)]->currentIndex()).id;
+    return methodAt(variant, methodSelector(variant)->currentIndex());
+}
+
+CardSource Workspace::cardSource() const {
+    CardSource source;
+    source.selection = selection();
+    for (int i = 0; i < slotCount; ++i)
+        source.inputTexts[std::size_t(i)] = inputText(i);
+    for (int i = 0; i < fieldCount; ++i)
+        source.captions[std::size_t(i)] = fields_[std::size_t(i)]->text();
+    return source;
 }
 
 QString Workspace::inputText(int slot) const {
@@ -328,7 +253,10 @@ void Workspace::setTitle(const QString& title) {
 }
 
 void Workspace::setCaption(Field f, const QString& caption) {
-    field(f)->setText(caption);
+    // A long value caption is set smaller rather than cut at the field's edge.
+    QLabel* label = field(f);
+    label->setText(caption);
+    fitFontToWidth(label, resultFont_);
 }
 void Workspace::setInputText(int slot, const QString& text) {
     writeInput(inputs_[std::size_t(slot)], text);
@@ -356,7 +284,7 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
     const int slot = int(it - inputs_.begin());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        emit inputClicked(slot);
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) emit inputClicked(slot);
         break;
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -400,23 +328,9 @@ void Workspace::clear() {
 }
 
 void Workspace::determine() {
-    struct Shortcut {
-        const char* verdict;
-        Family family;
-        int entry;
-    };
-    static const Shortcut shortcuts[] = {
-        {"RightTriangle", Family::Triangle, 1},
-        {"EquilateralTriangle", Family::Triangle, 2},
-        {"Square", Family::Quadrilateral, 2},
-        {"Circle", Family::Circle, 0},
-        {"Cube", Family::Cuboid, 1},
-    };
-    // Each test reads the caption anew: after a switch the field is idle and no later
-    // test matches.
-    for (const Shortcut& s : shortcuts)
-        if (field(Field::Determine)->text() == QLatin1String(s.verdict))
-            variantSelectors_[std::size_t(s.family)]->setCurrentIndex(s.entry);
+    // The selection runs only when the entry changes, as a user's choice would.
+    if (const auto variant = verdictShortcut(field(Field::Determine)->text()))
+        variantSelectors_[std::size_t(familyOf(*variant))]->setCurrentIndex(variantEntry(*variant));
 }
 
 // ---- Input change --------------------------------------------------------------------
@@ -427,23 +341,9 @@ void Workspace::inputChanged(int slot) {
 }
 
 void Workspace::mirror(int slot) {
-    const auto family = currentFamily();
-    if (!family) return;
-    const Selection s = selection();
-    const Copies* copies = nullptr;
-    if (*family == Family::Triangle && s.variant == 2)
-        copies = &threeEqual;
-    else if (*family == Family::Quadrilateral && s.variant == 0)
-        copies = &rectangleCopies;
-    else if (*family == Family::Quadrilateral && s.variant == 2)
-        copies = &fourEqual;
-    else if (*family == Family::Quadrilateral && s.variant == 3 && s.method == 1)
-        copies = &legCopies;
-    else if (*family == Family::Cuboid && s.variant == 1)
-        copies = &threeEqual;
-    if (!copies) return;
+    if (!currentFamily()) return;
     // Each copy that changes its target is an input change of its own, nested here.
-    for (int target : (*copies)[std::size_t(slot)])
+    for (int target : mirrorTargets(selection(), slot))
         writeInput(inputs_[std::size_t(target)], inputs_[std::size_t(slot)]->text());
 }
 
@@ -454,8 +354,7 @@ void Workspace::makeAllIdle() {
 
 // The title of the variant shown; with no variant selector shown the title stays.
 void Workspace::restoreVariantTitle() {
-    if (currentFamily())
-        setTitle(QLatin1String(variantInfo(selection().family, selection().variant).title));
+    if (currentFamily()) setTitle(QLatin1String(variantInfo(selection().variant).title));
 }
 
 void Workspace::resetResults() {
@@ -470,8 +369,8 @@ void Workspace::loadFirstFigure() {
     loadPicture(familyInfo(Family::Triangle).picture);
     // Setting the first entries runs the variant and method selections as a choice does.
     variantSelected(Family::Triangle);
-    methodSelected(0);
-    setTitle(QLatin1String(variantInfo(Family::Triangle, 0).title));
+    methodSelected(Variant::Triangle);
+    setTitle(QLatin1String(variantInfo(Variant::Triangle).title));
 }
 
 void Workspace::selectFamily(Family family) {
@@ -493,7 +392,7 @@ void Workspace::selectFamily(Family family) {
     variantSelectors_[std::size_t(family)]->setCurrentIndex(0);
     makeAllIdle();
     showResults(first, false);
-    QComboBox* firstMethods = methodSelectorOf(family, 0);
+    QComboBox* firstMethods = methodSelector(info.variants.front().id);
     for (QComboBox* combo : methodSelectors_)
         combo->setVisible(combo == firstMethods);
     for (QComboBox* combo : methodSelectors_)
@@ -505,17 +404,18 @@ void Workspace::variantSelected(Family family) {
     QComboBox* selector = variantSelectors_[std::size_t(family)];
     const int v = selector->currentIndex();
     if (v < 0) return;
-    const Configuration& c = configuration(family, v, 0);
+    const VariantInfo& variant = variantInfo(family, v);
+    const Configuration& c = variant.methods.front();
     if (family == Family::Triangle) hideAngleLabels();
-    loadPicture(variantInfo(family, v).picture);
+    loadPicture(variant.picture);
     if (selector->isHidden()) return;
-    setTitle(QLatin1String(variantInfo(family, v).title));
+    setTitle(QLatin1String(variant.title));
     emptySlots(slotCount);
     showResults(c, true);
     showSideLabels(c);
     showSlots(c);
     setFrameHeight(c.frameHeight);
-    QComboBox* own = methodSelectorOf(family, v);
+    QComboBox* own = methodSelector(variant.id);
     for (QComboBox* combo : methodSelectors_) {
         combo->setVisible(combo == own);
         combo->setCurrentIndex(0);
@@ -523,26 +423,25 @@ void Workspace::variantSelected(Family family) {
     showHint(c);
 }
 
-void Workspace::methodSelected(int selectorIndex) {
-    QComboBox* selector = methodSelectors_[std::size_t(selectorIndex)];
-    const MethodSelectorRef& ref = methodSelectors()[std::size_t(selectorIndex)];
+void Workspace::methodSelected(Variant variant) {
+    QComboBox* selector = methodSelector(variant);
     const int m = selector->currentIndex();
     if (m < 0) return;
-    if (selectorIndex == 0) hideAngleLabels();
+    if (variant == Variant::Triangle) hideAngleLabels();
     if (selector->isHidden()) return;
-    const Configuration& c = configuration(ref.family, ref.variant, m);
+    const Configuration& c = configuration(methodAt(variant, m));
     showConfiguration(c);
     // The rectangle's first method shows no hint when chosen in its own selector.
-    if (ref.family == Family::Quadrilateral && ref.variant == 0 && m == 0) hint_->hide();
-    const MethodReset& reset = methodResets[selectorIndex];
+    if (c.id == Method::RectangleBySides) hint_->hide();
+    const MethodReset& reset = variantInfo(variant).methodReset;
     emptySlots(reset.slotsEmptied);
     for (Field f : reset.idle)
         setCaption(f, QLatin1String(fieldInfo(f).idle));
-    setTitle(QLatin1String(variantInfo(ref.family, ref.variant).title));
+    setTitle(QLatin1String(variantInfo(variant).title));
 }
 
 void Workspace::frustumReselected() {
-    QComboBox* methods = methodSelectorOf(Family::FrustumOfACone, 0);
+    QComboBox* methods = methodSelector(Variant::FrustumOfACone);
     if (methods->isHidden()) return;
     QLabel* height = sideLabels_[std::size_t(SideLabel::Height)];
     QLabel* generatrix = sideLabels_[std::size_t(SideLabel::Generatrix)];
@@ -573,13 +472,12 @@ void Workspace::showSideLabels(const Configuration& c) {
     for (const auto& use : c.slotUses) {
         if (!use) continue;
         QLabel* label = sideLabels_[std::size_t(use->label)];
-        label->setText(QLatin1String(use->caption));
         label->move(label->x(), px(use->top));
-        if (use->fontSize > 0) {
-            QFont f = label->font();
-            f.setPointSizeF(use->fontSize);
-            label->setFont(f);
-        }
+        QFont f = label->font();
+        f.setPointSizeF(use->fontSize > 0 ? use->fontSize : sideLabelInfo(use->label).fontSize);
+        f.setStretch(100);
+        label->setFont(f);
+        showSideLabel(label, QLatin1String(use->caption));
         shown[std::size_t(use->label)] = true;
     }
     // A slot is announced by the caption beside it; a lone letter there names an angle.
@@ -590,6 +488,13 @@ void Workspace::showSideLabels(const Configuration& c) {
     }
     for (int i = 0; i < sideLabelCount; ++i)
         sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
+}
+
+// A one-line side label is narrowed where the free fonts would cut its caption; the
+// two-line "Central Angle" wraps instead.
+void Workspace::showSideLabel(QLabel* label, const QString& caption) {
+    label->setText(caption);
+    if (!caption.contains(QLatin1String("  "))) fitTextToWidth(label);
 }
 
 void Workspace::showSlots(const Configuration& c) {
@@ -610,7 +515,14 @@ void Workspace::showResults(const Configuration& c, bool makeIdle) {
 }
 
 void Workspace::showHint(const Configuration& c) {
-    if (c.hint) hint_->setText(QLatin1String(c.hint));
+    if (c.hint) {
+        hint_->setText(QLatin1String(c.hint));
+        QFont f = hint_->font();
+        f.setStretch(100);
+        f.setPointSizeF(9);
+        hint_->setFont(f);
+        fitTextToWidth(hint_);
+    }
     hint_->setVisible(c.hint != nullptr);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "focus/card.h"
 #include "workspace/sheet.h"
 
+#include <QFont>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -32,10 +34,13 @@ public:
     QLabel* titleLabel() const;
     QLabel* picture() const;
     QComboBox* variantSelector(Family family) const;
-    QComboBox* methodSelector(int index) const; // catalogue order of methodSelectors()
+    QComboBox* methodSelector(Variant variant) const;
 
     // The family whose variant selector is shown.
     std::optional<Family> currentFamily() const;
+
+    // What the Focus card is made from: the figure, the slot texts and the field captions.
+    CardSource cardSource() const;
 
     // Start-up: the first figure, set as the main window's load sets it.
     void loadFirstFigure();
@@ -75,7 +80,7 @@ private:
     void buildSelectors(QWidget* surface);
 
     void variantSelected(Family family);
-    void methodSelected(int selectorIndex);
+    void methodSelected(Variant variant);
     void frustumReselected();
     void inputChanged(int slot);
     void resetResults();
@@ -93,12 +98,12 @@ private:
     void loadPicture(const char* fileName);
     void setFrameHeight(int twips);
     void setFocusAvailable(bool available);
-    QComboBox* methodSelectorOf(Family family, int variant) const;
+    void showSideLabel(QLabel* label, const QString& caption);
 
     std::array<ClickableLabel*, familyCount> railEntries_{};
     std::array<LineWidget*, familyCount> indicators_{};
     std::array<QComboBox*, familyCount> variantSelectors_{};
-    std::array<QComboBox*, 15> methodSelectors_{};
+    std::array<QComboBox*, variantCount> methodSelectors_{}; // by Variant
     std::array<QLineEdit*, slotCount> inputs_{};
     std::array<QLabel*, sideLabelCount> sideLabels_{};
     std::array<ClickableLabel*, fieldCount> fields_{};
@@ -107,6 +112,7 @@ private:
     QLabel* picture_ = nullptr;
     ShapeWidget* frame_ = nullptr;
     QList<QKeySequence> windowShortcuts_;
+    QFont resultFont_;
 };
 
 } // namespace geo

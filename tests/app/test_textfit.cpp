@@ -1,0 +1,192 @@
+#include "app/mainwindow.h"
+#include "common/art/artwork.h"
+#include "common/ui/toolwindow.h"
+#include "focus/focuscard.h"
+#include "tests/shared/configurationtable.h"
+#include "tests/shared/fuzzinputs.h"
+#include "tests/shared/textfit.h"
+#include "tools/polygon/polygonwindow.h"
+#include "workspace/catalogue.h"
+#include "workspace/ui/workspace.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace geo;
+
+Q_DECLARE_METATYPE(geo::Method)
+
+// Every caption of the windows is read whole with the fonts at hand: nothing is cut at the
+// edge of its control, in any configuration and after any calculation.
+class TestTextFit : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> window;
+
+    void reach(Selection s) {
+        Workspace* w = window->workspace();
+        const FamilyInfo& family = familyInfo(s.family());
+        QTest::mouseClick(window->findChild<QWidget*>(QLatin1String(family.railEntry)),
+                          Qt::LeftButton);
+        w->variantSelector(s.family())->setCurrentIndex(variantEntry(s.variant));
+        w->methodSelector(s.variant)->setCurrentIndex(methodEntry(s.method));
+    }
+    void calculateWith(const QStringList& texts) {
+        for (int slot = 0; slot < slotCount; ++slot)
+            window->workspace()->input(slot)->setText(texts.value(slot));
+        window->workspace()->calculate();
+    }
+    // The result fields shown now whose caption is wider than the field.
+    QStringList cutResults() const {
+        QStringList cut;
+        for (const FieldInfo& info : fields()) {
+            QLabel* label = window->findChild<QLabel*>(QLatin1String(info.name));
+            if (label->isHidden()) continue;
+            const int needed = QFontMetrics(label->font()).horizontalAdvance(label->text());
+            if (needed > label->contentsRect().width())
+                cut << textfit::describe(label, label->text(), needed,
+                                         label->contentsRect().width());
+        }
+        return cut;
+    }
+
+private slots:
+    // The fonts the program itself runs with: the free faces of its Data folder.
+    void initTestCase() { art::installFontSubstitutions(); }
+
+    void init() {
+        window = std::make_unique<MainWindow>();
+        window->show();
+    }
+    void cleanup() { window.reset(); }
+
+    // Every configuration, idle and after a calculation with long results.
+    void mainWindow_data() { addConfigurationRows(); }
+    void mainWindow() {
+        QFETCH(int, row);
+        reach(configurationTable[row].method);
+        VERIFY_TEXTS_FIT(window.get());
+        calculateWith({"123456", "234567", "345678", "234567"});
+        VERIFY_TEXTS_FIT(window.get());
+        calculateWith({"0.01", "0.02", "0.03", "0.02"});
+        VERIFY_TEXTS_FIT(window.get());
+    }
+
+    // Result captions after many calculations with random inputs (long exponents among
+    // them) are set small enough to be read whole, and never below a readable size.
+    void resultCaptions_data() { addConfigurationRows(); }
+    void resultCaptions() {
+        QFETCH(int, row);
+        const Selection selection = configurationTable[row].method;
+        reach(selection);
+        std::mt19937 rng(std::mt19937::result_type(7000 + row));
+        for (int run = 0; run < 150; ++run) {
+            QStringList texts;
+            for (int slot = 0; slot < slotCount; ++slot)
+                texts << randomText(rng);
+            calculateWith(texts);
+            const QStringList cut = cutResults();
+            QVERIFY2(cut.isEmpty(),
+                     qPrintable(texts.join(u'|') + ": " + cut.join(QLatin1String("; "))));
+            for (const FieldInfo& info : fields()) {
+                QLabel* label = window->findChild<QLabel*>(QLatin1String(info.name));
+                QVERIFY(label->font().pointSizeF() >= 8);
+            }
+        }
+    }
+
+    // The cases a user met: each shows its whole value, exponent included.
+    void longResults_data() {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("globe r=123456")
+            << Method::GlobeByRadius << QStringList{"123456"} << "labelvolume"
+            << "V=7.88179643747692E+15";
+        QTest::newRow("circle r=0.01")
+            << Method::CircleByRadius << QStringList{"0.01"} << "labelsquare"
+            << "S=0.000314159265358979";
+        QTest::newRow("cone r=0.01 h=0.02")
+            << Method::ConeByRadiusAndHeight << QStringList{"0.01", "0.02"} << "labelvolume"
+            << "V=2.09439510239319E-06";
+    }
+    void longResults() {
+        QFETCH(Method, method);
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        reach(method);
+        calculateWith(inputs);
+        QLabel* label = window->findChild<QLabel*>(field);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(QFontMetrics(label->font()).horizontalAdvance(caption) <=
+                label->contentsRect().width());
+        // Back at the field's own size once the caption is short again.
+        window->workspace()->input(0)->setText(QStringLiteral("1"));
+        QCOMPARE(label->font().pointSizeF(), 14.25);
+    }
+
+    // The method selectors show their whole entries when closed.
+    void methodSelectorsShowWholeEntries() {
+        for (const MethodSelectorRef& ref : geo::methodSelectors()) {
+            QComboBox* combo = window->workspace()->methodSelector(ref.variant);
+            for (int i = 0; i < combo->count(); ++i) {
+                combo->setCurrentIndex(i);
+                QStringList cut;
+                textfit::checkCombo(combo, cut);
+                QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
+            }
+        }
+    }
+
+    void toolWindows_data() {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("calculator") << int(Tool::Calculator) << "frmCalculator";
+        QTest::newRow("regular polygon") << int(Tool::RegularPolygon) << "frmRPC";
+        QTest::newRow("options") << int(Tool::Options) << "frmOptions";
+    }
+    void toolWindows() {
+        QFETCH(int, tool);
+        QFETCH(QString, name);
+        window->openTool(Tool(tool));
+        QWidget* tw = window->findChild<QWidget*>(name);
+        QVERIFY(tw && tw->isVisible());
+        QEXPECT_FAIL("calculator", "the calculator's Back space key is fitted with its own window",
+                     Continue);
+        VERIFY_TEXTS_FIT(tw);
+    }
+
+    void polygonResults() {
+        polygon::PolygonWindow rpc;
+        rpc.show();
+        rpc.findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("12345678901234"));
+        rpc.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("9.8765432e-300"));
+        QTest::mouseClick(rpc.findChild<QWidget*>(QStringLiteral("calc")), Qt::LeftButton);
+        const QString caption = rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text();
+        QVERIFY2(caption.size() >= 23 && caption.endsWith(QLatin1String("E-286")), qPrintable(caption));
+        VERIFY_TEXTS_FIT(&rpc);
+    }
+
+    // The longest rows a card can show: completed sides of 15 characters and results
+    // with three-digit exponents.
+    void focusCard() {
+        CardSource source = CardSource::idle(Method::TriangleBySides);
+        for (int slot = 0; slot < 3; ++slot)
+            source.inputTexts[std::size_t(slot)] = QStringLiteral("2.23606797749979");
+        source.setCaption(Field::Area, QStringLiteral("S=1.23456789012345E+300"));
+        source.setCaption(Field::Circumference, QStringLiteral("C=8.88888888888888E+300"));
+        FocusCard card(source);
+        card.show();
+        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("pr(0)"))->text(),
+                 QStringLiteral("Side a=2.23606797749979"));
+        VERIFY_TEXTS_FIT(&card);
+    }
+};
+
+QTEST_MAIN(TestTextFit)
+#include "test_textfit.moc"
