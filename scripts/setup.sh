@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(build-essential cmake qt6-base-dev libgl-dev xvfb xauth x11-utils
+PACKAGES=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev pkg-config xvfb xauth x11-utils
           fonts-dejavu-core fonts-liberation2 fonts-noto-core)
 
 missing=()

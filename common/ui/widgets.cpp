@@ -1,9 +1,10 @@
 #include "common/ui/widgets.h"
 
+#include "common/ui/placement.h"
+
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace geo {
 
@@ -35,7 +36,9 @@ void fitTextToWidth(QLabel* label) {
     QFont font = label->font();
     for (int stretch = 100; stretch >= 70; stretch -= 4) {
         font.setStretch(stretch);
-        if (QFontMetrics(font).horizontalAdvance(label->text()) <= label->contentsRect().width() - 2) break;
+        if (QFontMetrics(font).horizontalAdvance(label->text()) <=
+            label->contentsRect().width() - 2)
+            break;
     }
     label->setFont(font);
 }
@@ -43,9 +46,7 @@ void fitTextToWidth(QLabel* label) {
 void presentWindow(QWidget* window, bool& everShown) {
     if (!everShown) {
         everShown = true;
-        if (const QScreen* screen = window->screen())
-            window->move(screen->availableGeometry().center() -
-                         QPoint(window->width() / 2, window->height() / 2));
+        centreOnScreen(window);
     }
     window->show();
     window->raise();
