@@ -327,14 +327,18 @@ private slots:
     }
 
     void colourCaptionsStayClearOfTheirBoxes() {
+        // "Red", "Green" and "Blue" each end a clear gap before the box to their right.
         window->showTab(OptionsTab::Palette);
+        const auto boxes = frame("Color")->findChildren<QLineEdit*>();
         for (auto* label : frame("Color")->findChildren<QLabel*>()) {
             if (label->objectName() == QLatin1String("excolor")) continue;
-            QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
-                         label->contentsRect().width(),
-                     qPrintable(label->text()));
-            for (auto* box : frame("Color")->findChildren<QLineEdit*>())
-                QVERIFY2(!label->geometry().intersects(box->geometry()), qPrintable(label->text()));
+            const int textEnd = label->x() + label->contentsRect().left() +
+                                QFontMetrics(label->font()).horizontalAdvance(label->text());
+            QVERIFY2(textEnd <= label->geometry().right() + 1, qPrintable(label->text()));
+            int nextBox = frame("Color")->width();
+            for (auto* box : boxes)
+                if (box->x() >= label->x()) nextBox = std::min(nextBox, box->x());
+            QVERIFY2(textEnd + 4 <= nextBox, qPrintable(label->text()));
         }
     }
 };
