@@ -6,6 +6,8 @@
 #include "common/art/artwork.h"
 #include "app/mainwindowaccess.h"
 #include "common/resources.h"
+#include "common/ui/pictures.h"
+#include "common/ui/placement.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -25,7 +27,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
-#include <QScreen>
 
 #include <memory>
 
@@ -275,17 +276,21 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::load() {
-    QPixmap background;
-    const QString backgroundPath = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
-    if (!backgroundPath.isEmpty() && background.load(backgroundPath))
-        surface_->setBackground(background);
+    const QPixmap background = readBackground(
+        resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg")), backgroundArea());
+    if (!background.isNull()) surface_->setBackground(background);
     workspace_->loadFirstFigure();
     inputPanel_->markSlot(0);
-    art::registerFont(QStringLiteral("\\Data\\Font\\verdana.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\segoeuib.ttf"));
+    art::registerFont(art::FontFile::Verdana);
+    art::registerFont(art::FontFile::SegoeUiBold);
     // Menu icons by position in the Edit menu: Calculate, then Cut, Copy, Paste, Delete.
     const QList<QAction*> editItems = menuBar()->actions().constFirst()->menu()->actions();
-    const std::pair<int, int> icons[] = {{7, 1}, {0, 3}, {1, 4}, {2, 5}, {3, 6}};
+    using art::Icon;
+    const std::pair<int, Icon> icons[] = {{7, Icon::Logo},
+                                          {0, Icon::LShape},
+                                          {1, Icon::OverlappingSquares},
+                                          {2, Icon::SlantedSquare},
+                                          {3, Icon::Cross}};
     for (auto [position, icon] : icons)
         editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
 }
@@ -302,7 +307,14 @@ void MainWindow::markRailTool(int index, bool marked) {
 
 options::OptionsWindow* MainWindow::optionsWindow() {
     Tools& t = *tools_;
-    if (!t.options) t.options = new options::OptionsWindow(t.settings, *this, this);
+    if (!t.options) {
+        t.options = new options::OptionsWindow(t.settings, *this, this);
+        // Reset discards the window: the next opening is a fresh one, centred again.
+        connect(t.options, &options::OptionsWindow::discarded, this, [this] {
+            tools_->options->deleteLater();
+            tools_->options = nullptr;
+        });
+    }
     return t.options;
 }
 
@@ -426,9 +438,12 @@ void MainWindow::prepareFirstShow() {
     (void)winId(); // the native window too
 }
 
+QSize MainWindow::backgroundArea() const {
+    return surface_->size();
+}
+
 void MainWindow::showCentred() {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     show();
 }
 

@@ -77,6 +77,7 @@ public:
     // What the Options window applies.
     void applyInputAlignment(Qt::Alignment alignment) override;
     void applyBackground(const QPixmap& picture) override;
+    QSize backgroundArea() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

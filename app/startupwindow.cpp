@@ -1,12 +1,11 @@
 #include "app/startupwindow.h"
 
 #include "common/art/artwork.h"
+#include "common/ui/placement.h"
 #include "common/ui/twips.h"
 
 #include <QBitmap>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 #include <utility>
 
@@ -21,25 +20,33 @@ StartupWindow::StartupWindow(std::function<void()> finished)
     timer_->setTimerType(Qt::PreciseTimer); // one second, not "about" one
     connect(timer_, &QTimer::timeout, this, &StartupWindow::tick);
     timer_->start();
-    setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(px(6510), px(5130));
-    // Pure white becomes fully transparent; every other pixel stays opaque.
-    QImage image = art::startupLogo().toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+    logo_ = art::startupLogo();
+    // Only the logo shows on the desktop: the window is shaped to the logo's outline,
+    // every pure white pixel left out (white is the colour key). Where a platform cannot
+    // shape windows, the logo stands on its white ground.
+    const QSize logical = logo_.deviceIndependentSize().toSize();
+    QImage keyed = logo_.toImage().convertToFormat(QImage::Format_ARGB32);
+    if (keyed.size() != logical) keyed = keyed.scaled(logical); // the mask is in logical pixels
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
             if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
     }
-    logo_ = QPixmap::fromImage(image);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    setMask(QRegion(QPixmap::fromImage(keyed).mask()).translated(logoOffset()));
+    centreOnScreen(this);
+}
+
+QPoint StartupWindow::logoOffset() const {
+    const QSize logo = logo_.deviceIndependentSize().toSize();
+    return QPoint((width() - logo.width()) / 2, (height() - logo.height()) / 2);
 }
 
 void StartupWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QSize logo = logo_.deviceIndependentSize().toSize();
-    painter.drawPixmap((width() - logo.width()) / 2, (height() - logo.height()) / 2, logo_);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(logoOffset(), logo_);
     if (afterFirstPaint_) QTimer::singleShot(0, this, std::exchange(afterFirstPaint_, {}));
 }
 

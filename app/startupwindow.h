@@ -9,7 +9,7 @@ class QTimer;
 namespace geo {
 
 // The borderless logo window shown for one tick of its one-second timer at start-up;
-// its white ground is transparent on the desktop.
+// the window is shaped to the logo, so its white ground does not show on the desktop.
 class StartupWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,6 +24,7 @@ protected:
 
 private:
     void tick();
+    QPoint logoOffset() const;
 
     QPixmap logo_;
     QTimer* timer_;

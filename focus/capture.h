@@ -15,8 +15,13 @@ struct CaptureTarget {
     QByteArray format; // "JPEG", "BMP" or "PNG"
 };
 
-// The format follows the extension (.jpg/.jpeg, .bmp, .png, any letter case). A name
-// with none of them gets ".png" appended, so the file is always readable by its name.
-CaptureTarget captureTarget(const QString& chosenPath);
+// The format follows the extension (.jpg/.jpeg, .bmp, .png, any letter case). A name with
+// none of them is written in the type chosen in the dialog (JPEG when none was), with that
+// type's extension added, so the file is always readable by its name.
+CaptureTarget captureTarget(const QString& chosenPath, const QString& chosenFilter = {});
+
+// The folder the save dialog starts in: the program's folder, or the user's pictures
+// folder when the program's folder cannot be written (an installed program).
+QString captureStartFolder(const QString& programFolder);
 
 } // namespace geo

@@ -3,49 +3,34 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/accessibility.h"
-#include "common/ui/closeevents.h"
+#include "common/ui/modalcloser.h"
+#include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "focus/capture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
-#include <QFileDialog>
+#include <QDir>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QImage>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
-#include <QPainter>
+#include <QMessageBox>
 #include <QSaveFile>
-#include <QScreen>
 
 namespace geo {
 namespace {
 
 const QColor headerColour(192, 207, 255);
 
-FocusCard::SaveDialog& saveDialogHook() {
-    static FocusCard::SaveDialog hook;
-    return hook;
-}
-
-QString standardSaveDialog(QWidget* parent, const QString& folder, const QString& filter) {
-    QFileDialog dialog(parent, QString(), folder, filter);
-    dialog.setObjectName(QStringLiteral("cdl"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The chosen file is replaced silently, as every capture is.
-    dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 } // namespace
 
-FocusCard::FocusCard(const CardSource& source, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileChooser chooser)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      m_chooser(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmFocus"));
+    // Every part closes the card on a click, except the logo, which captures it.
+    m_closer = new ModalCloser(this, ModalCloser::Keys::Characters);
     fillBackground(this, Qt::white);
     resize(px(cardWidth), px(cardLayoutHeight));
 
@@ -67,13 +52,14 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent)
         m_logo, QStringLiteral("Capture the card"), [this] { capture(); },
         QKeySequence(Qt::CTRL | Qt::Key_S),
         QStringLiteral("Saves the card as a picture file (Ctrl+S)"));
+    m_closer->onClick(m_logo, [this] { capture(); });
 
     m_frame = new QGroupBox(QStringLiteral("Sample"), this);
     m_frame->setObjectName(QStringLiteral("Frame1"));
     m_frame->setGeometry(px(120), px(480), px(2655), px(2655));
     m_frame->setFont(semiboldFont(9));
     fillBackground(m_frame, Qt::white);
-    m_frame->installEventFilter(this);
+    m_closer->closeOn(m_frame);
 
     m_pic = addLabel(m_frame, QStringLiteral("pic"), 120, 240, 2415, 2295);
     m_pic->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -87,7 +73,7 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent)
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setGeometry(px(2880), px(1080) - 1, px(5640) - px(2880), 2);
     fillBackground(rule, QColor(128, 128, 128));
-    rule->installEventFilter(this);
+    m_closer->closeOn(rule);
 
     static constexpr int inputTops[] = {1320, 1800, 2280, 2760};
     static constexpr int resultTops[] = {3240, 3720, 4200, 4680};
@@ -117,12 +103,12 @@ QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int 
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setGeometry(px(left), px(top), px(width), px(height));
-    label->installEventFilter(this);
+    m_closer->closeOn(label);
     return label;
 }
 
 void FocusCard::fill(const CardSource& source) {
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    art::registerFont(art::FontFile::SegoeUiSemibold);
     const CardContent card = composeCard(source);
 
     m_title->setText(card.title);
@@ -149,72 +135,65 @@ void FocusCard::fill(const CardSource& source) {
         m_values[k]->setVisible(result);
     }
 
-    const QScreen* screen =
-        parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    if (screen) move(screen->availableGeometry().center() - rect().center());
-}
-
-void FocusCard::setSaveDialog(SaveDialog dialog) {
-    saveDialogHook() = std::move(dialog);
+    centreOnScreen(this);
 }
 
 void FocusCard::capture() {
     m_surface->resize(size());
-    const SaveDialog& ask = saveDialogHook();
-    const QString folder = QCoreApplication::applicationDirPath();
-    const QString chosen = ask ? ask(this, folder, captureFilter())
-                               : standardSaveDialog(this, folder, captureFilter());
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.dialogName = QStringLiteral("cdl");
+    request.filter = captureFilter();
+    request.start = m_chosenName.isEmpty()
+                        ? captureStartFolder(QCoreApplication::applicationDirPath())
+                        : m_chosenName;
+    request.selectedFilter = m_chosenFilter;
+    const QString chosen = m_chooser(this, request);
     // The dialog covered part of the card; let it paint itself again before the grab.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // Each capture writes only to the name chosen in its own dialog: a Cancel never
-    // overwrites the file of an earlier capture.
-    const CaptureTarget target = captureTarget(chosen);
+    // overwrites the file of an earlier capture, and says nothing.
+    const CaptureTarget target = captureTarget(chosen, request.selectedFilter);
     if (target.path.isEmpty()) return;
+    m_chosenName = chosen;
+    m_chosenFilter = request.selectedFilter;
     m_surface->setPixmap(grab());
-    writePicture(m_surface->pixmap().toImage(), target.path, target.format);
+    QString error;
+    if (!writePicture(m_surface->pixmap().toImage(), target.path, target.format, &error))
+        QMessageBox::warning(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
+                             QStringLiteral("The picture could not be saved as \"%1\": %2.")
+                                 .arg(QDir::toNativeSeparators(target.path), error));
 }
 
-bool FocusCard::eventFilter(QObject* watched, QEvent* event) {
-    if (isLeftClick(event)) {
-        if (watched == m_logo)
-            capture();
-        else
-            reject();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void FocusCard::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        reject();
-    else
-        QDialog::mouseReleaseEvent(event);
-}
-
-void FocusCard::keyPressEvent(QKeyEvent* event) {
-    if (isCharacterKey(event))
-        reject();
-    else
-        QWidget::keyPressEvent(event);
-}
-
-bool openFocusCard(QWidget* parent, const CardSource& source) {
+bool openFocusCard(QWidget* parent, const CardSource& source, FileChooser chooser) {
     if (!cardAvailable(source)) return false;
-    FocusCard card(source, parent);
+    FocusCard card(source, parent, std::move(chooser));
     card.exec();
     return true;
 }
 
-bool writePicture(const QImage& image, const QString& path, const QByteArray& format) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (!image.save(&file, format.constData())) {
-        file.cancelWriting();
+bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
+                  QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
         return false;
+    };
+    // Encoded in memory: an encoder that meets a full disk half-way never runs.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, format.constData()))
+        return fail(QStringLiteral("the picture could not be encoded"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        return fail(why);
     }
-    return file.commit();
+    if (!file.commit()) return fail(file.errorString());
+    return true;
 }
 
 } // namespace geo

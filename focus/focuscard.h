@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/filechooser.h"
 #include "focus/card.h"
 
 #include <QByteArray>
@@ -10,6 +11,9 @@
 #include <functional>
 
 class QGroupBox;
+namespace geo {
+class ModalCloser;
+}
 class QImage;
 class QLabel;
 
@@ -21,31 +25,24 @@ namespace geo {
 class FocusCard : public QDialog {
     Q_OBJECT
 public:
-    // Asks for the file to write: given the parent, the start folder and the filter list,
-    // returns the chosen path, empty on Cancel.
-    using SaveDialog =
-        std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
-
-    explicit FocusCard(const CardSource& source, QWidget* parent = nullptr);
+    // `chooser` asks for the file a capture writes (the real save dialog by default).
+    explicit FocusCard(const CardSource& source, QWidget* parent = nullptr,
+                       FileChooser chooser = standardFileChooser());
 
     // Fills the card afresh: title, picture, height, input rows, result rows.
     void fill(const CardSource& source);
     // What a click on `catch` does.
     void capture();
 
-    // Replaces the save dialog (tests answer it without a real dialog); an empty function
-    // restores the standard one.
-    static void setSaveDialog(SaveDialog dialog);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QLabel* addLabel(QWidget* parent, const QString& name, int left, int top, int width,
                      int height);
 
+    FileChooser m_chooser;
+    ModalCloser* m_closer = nullptr;
+    // What the save dialog last chose, offered again while the card stays open.
+    QString m_chosenName;
+    QString m_chosenFilter;
     QWidget* m_border = nullptr;
     QGroupBox* m_frame = nullptr;
     QLabel* m_logo = nullptr;
@@ -59,10 +56,13 @@ private:
 
 // Opens the card modally when the gate allows; returns false (and shows nothing) when
 // every consulted result field is idle.
-bool openFocusCard(QWidget* parent, const CardSource& source);
+bool openFocusCard(QWidget* parent, const CardSource& source,
+                   FileChooser chooser = standardFileChooser());
 
-// Writes the picture whole or not at all: an existing file of that name is replaced only
-// once the new one is complete.
-bool writePicture(const QImage& image, const QString& path, const QByteArray& format);
+// Writes the picture whole or not at all: it is encoded in memory first, and an existing
+// file of that name is replaced only once the new one is complete. On failure `error`
+// (when given) says why.
+bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
+                  QString* error = nullptr);
 
 } // namespace geo

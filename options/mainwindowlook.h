@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <Qt>
 
 // What the Options window changes in the main window. The main window implements it
@@ -17,6 +18,8 @@ public:
     // The background picture, drawn at the top-left corner at its own size; a null
     // pixmap means no picture (the start-up picture is missing from Data).
     virtual void applyBackground(const QPixmap& picture) = 0;
+    // The area the background picture covers, in pixels (a larger picture is read scaled).
+    virtual QSize backgroundArea() const = 0;
 };
 
 } // namespace geo::options

@@ -5,12 +5,13 @@
 #include "options/mainwindowlook.h"
 
 #include "common/ui/accessibility.h"
+#include "common/ui/pictures.h"
+#include "common/ui/textfit.h"
 #include "common/ui/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,10 +26,6 @@ namespace {
 
 constexpr int clientWidth = 304;  // 4560 twips
 constexpr int clientHeight = 226; // 3390 twips
-
-QString defaultChooser(QWidget* parent, const QString& folder, const QString& filter) {
-    return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
-}
 
 QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption, int x, int y) {
     auto* button = new QRadioButton(caption, parent);
@@ -45,10 +42,11 @@ QGroupBox* frame(QWidget* parent, const QString& caption, const QRect& place) {
 
 } // namespace
 
-OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget* parent)
+OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget* parent,
+                             FileChooser chooser)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      store_(store), look_(look), chooser_(defaultChooser) {
+      store_(store), look_(look), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmOptions"));
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(clientWidth, clientHeight);
@@ -56,8 +54,8 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget
     ground.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(ground);
     setAutoFillBackground(true);
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+    art::registerFont(art::FontFile::SegoeUiSemibold);
+    art::registerFont(art::FontFile::Verdana);
     buildControls();
     loadControls(store_.exists() ? store_.current() : SharedSettings{});
     showFramesOf(0);
@@ -117,12 +115,15 @@ void OptionsWindow::buildControls() {
     const std::array<std::pair<const char*, const char*>, 3> channels{
         {{"Red", "ttr"}, {"Green", "ttg"}, {"Blue", "ttb"}}};
     for (int i = 0; i < 3; ++i) {
+        // Each caption keeps a gap before its box, fitted to its width in whatever font
+        // stands in for the system's.
         auto* label = new QLabel(QString::fromLatin1(channels[i].first), colourFrame_);
-        label->setGeometry(10 + 76 * i, 26, 36, 22);
+        label->setGeometry(8 + 78 * i, 26, 40, 22);
+        label->setFont(fontFitting(label->font(), label->text(), label->width() - 2));
         colourBox_[i] = new QLineEdit(colourFrame_);
         colourBox_[i]->setObjectName(QString::fromLatin1(channels[i].second));
         colourBox_[i]->setMaxLength(3);
-        colourBox_[i]->setGeometry(46 + 76 * i, 26, 34, 22);
+        colourBox_[i]->setGeometry(50 + 78 * i, 26, 32, 22);
         label->setBuddy(colourBox_[i]);
         connect(colourBox_[i], &QLineEdit::textChanged, this,
                 [this, i] { colourChanged(static_cast<Channel>(i)); });
@@ -131,7 +132,7 @@ void OptionsWindow::buildControls() {
     excolor_->setObjectName(QStringLiteral("excolor"));
     excolor_->setAutoFillBackground(true);
     excolor_->setFrameShape(QFrame::Box);
-    excolor_->setGeometry(244, 24, 34, 26);
+    excolor_->setGeometry(248, 24, 30, 26);
 
     drawWidthFrame_ = frame(this, QStringLiteral("Draw Width"), {8, 96, 288, 56});
     sddrawwidth_ = new QSlider(Qt::Horizontal, drawWidthFrame_);
@@ -212,11 +213,16 @@ void OptionsWindow::colourChanged(Channel channel) {
     const QString text = box->text();
     const QString kept = clampedColourText(text);
     if (kept != text) {
-        box->setText(kept); // runs this change again with an acceptable text
+        correct(box, kept); // runs this change again with an acceptable text
         return;
     }
     store_.setColourText(channel, text);
     updateSample();
+}
+
+void OptionsWindow::correct(QLineEdit* box, const QString& kept) {
+    box->setText(kept);
+    box->selectAll();
 }
 
 void OptionsWindow::updateSample() {
@@ -239,7 +245,7 @@ void OptionsWindow::drawWidthTextChanged() {
     const QString text = txtdrawwidth_->text();
     const QString kept = clampedDrawWidthText(text);
     if (kept != text) {
-        txtdrawwidth_->setText(kept); // runs this change again with an acceptable text
+        correct(txtdrawwidth_, kept); // runs this change again with an acceptable text
         return;
     }
     store_.setDrawWidthText(text);
@@ -247,8 +253,11 @@ void OptionsWindow::drawWidthTextChanged() {
 }
 
 void OptionsWindow::choosePicture() {
-    const QString chosen =
-        chooser_(this, QCoreApplication::applicationDirPath(), QStringLiteral("*.jpg (*.jpg)"));
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.start = QCoreApplication::applicationDirPath();
+    request.filter = QStringLiteral("*.jpg (*.jpg)");
+    const QString chosen = chooser_(this, request);
     if (chosen.isEmpty()) return; // cancelled: the previous choice stays
     store_.setBackgroundPicture(chosen);
     txt_->setText(chosen);
@@ -257,8 +266,8 @@ void OptionsWindow::choosePicture() {
 void OptionsWindow::saveAndQuit() {
     const SharedSettings& settings = store_.current();
     if (!settings.backgroundPicture.isEmpty()) {
-        QPixmap picture;
-        if (picture.load(settings.backgroundPicture)) look_.applyBackground(picture);
+        const QPixmap picture = readBackground(settings.backgroundPicture, look_.backgroundArea());
+        if (!picture.isNull()) look_.applyBackground(picture);
     }
     switch (settings.alignment) {
     case Alignment::Left:
@@ -275,14 +284,15 @@ void OptionsWindow::saveAndQuit() {
 }
 
 void OptionsWindow::reset() {
-    QPixmap startup;
-    const QString path = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
-    if (!path.isEmpty()) startup.load(path);
-    look_.applyBackground(startup);
+    // A start-up picture that cannot be loaded leaves the background as it is.
+    const QPixmap startup = readBackground(
+        resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg")), look_.backgroundArea());
+    if (!startup.isNull()) look_.applyBackground(startup);
     hide();
     // The settings are gone; their next use brings the defaults back.
     store_.discard();
     loadControls(SharedSettings{});
+    emit discarded();
 }
 
 } // namespace geo::options

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ui/filechooser.h"
 #include "options/sharedsettings.h"
 
 #include <QWidget>
@@ -28,23 +29,25 @@ enum class OptionsTab { MainMenu, Calculator, Palette };
 class OptionsWindow : public QWidget {
     Q_OBJECT
 public:
-    // Asks for a JPEG file: the parent, the starting folder and the filter; returns the
-    // chosen path, or an empty string when cancelled.
-    using PictureChooser =
-        std::function<QString(QWidget* parent, const QString& folder, const QString& filter)>;
-
-    OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget* parent = nullptr);
+    // `chooser` is the file dialog behind "..." (the real open dialog by default).
+    OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget* parent = nullptr,
+                  FileChooser chooser = standardFileChooser());
 
     // Selects the tab and shows the window modeless, in front.
     void showTab(OptionsTab tab);
-    // Replaces the file dialog behind "...".
-    void setPictureChooser(PictureChooser chooser) { chooser_ = std::move(chooser); }
+
+signals:
+    // "Reset" discarded the window with its settings: its owner lets it go, and the next
+    // opening is a fresh window.
+    void discarded();
 
 private:
     void buildControls();
     void showFramesOf(int tabIndex);
     void loadControls(const SharedSettings& settings);
     void colourChanged(Channel channel);
+    // Writes the kept text in place of what was typed, selected so that typing replaces it.
+    void correct(QLineEdit* box, const QString& kept);
     void updateSample();
     void sliderChanged(int value);
     void drawWidthTextChanged();
@@ -56,7 +59,7 @@ private:
     bool loading_ = false; // controls being filled from the record: no writes back
     bool everShown_ = false;
     MainWindowLook& look_;
-    PictureChooser chooser_;
+    FileChooser chooser_;
 
     QTabBar* ts_ = nullptr;
     QGroupBox* backgroundFrame_ = nullptr;

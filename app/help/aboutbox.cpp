@@ -3,16 +3,13 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/accessibility.h"
-#include "common/ui/closeevents.h"
+#include "common/ui/modalcloser.h"
+#include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 
 #include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
-#include <QScreen>
 
 namespace geo {
 namespace {
@@ -33,8 +30,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setObjectName(QStringLiteral("frmSplash"));
     fillBackground(this, Qt::white);
 
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+    art::registerFont(art::FontFile::SegoeUiSemibold);
+    art::registerFont(art::FontFile::Verdana);
+    m_closer = new ModalCloser(this, ModalCloser::Keys::Characters);
 
     // The border lies under the frame, as the drawn shapes of the ground do.
     m_border = new ShapeWidget(this, QColor(128, 128, 255), 5);
@@ -114,8 +112,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     m_unfolded = false;
     applyFold();
 
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent);
 }
 
 QLabel* AboutBox::addLabel(const QString& name, const QString& text, int left, int top, int width,
@@ -144,8 +141,17 @@ QWidget* AboutBox::addRule(const QString& name, int top) {
 }
 
 void AboutBox::watch(QWidget* widget, Role role) {
-    widget->installEventFilter(this);
-    m_roles.append({widget, role});
+    switch (role) {
+    case Role::Close:
+        m_closer->closeOn(widget);
+        break;
+    case Role::Toggle:
+        m_closer->onClick(widget, [this] { toggleStaff(); });
+        break;
+    case Role::Inert:
+        m_closer->ignore(widget);
+        break;
+    }
 }
 
 void AboutBox::applyFold() {
@@ -164,32 +170,6 @@ void AboutBox::applyFold() {
 void AboutBox::toggleStaff() {
     m_unfolded = !m_unfolded;
     applyFold();
-}
-
-bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
-    if (isLeftClick(event)) {
-        for (const auto& [object, role] : m_roles) {
-            if (object != watched) continue;
-            if (role == Role::Close) reject();
-            if (role == Role::Toggle) toggleStaff();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void AboutBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (isLeftClick(event))
-        reject();
-    else
-        QDialog::mouseReleaseEvent(event);
-}
-
-void AboutBox::keyPressEvent(QKeyEvent* event) {
-    if (isCharacterKey(event))
-        reject();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void openAboutBox(QWidget* parent) {

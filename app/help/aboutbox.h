@@ -7,6 +7,8 @@ class QLabel;
 
 namespace geo {
 
+class ModalCloser;
+
 // The About box `frmSplash`: name, edition, version and logo, a rights notice, and staff
 // credits that fold out and in with the "Staff" toggle. Any other click, except on the
 // brand picture, the "Lead Designer" credit and the two rules, closes it, and so does any
@@ -19,11 +21,6 @@ public:
     bool unfolded() const { return m_unfolded; }
     void toggleStaff();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     enum class Role { Close, Toggle, Inert };
     QLabel* addLabel(const QString& name, const QString& text, int left, int top, int width,
@@ -35,7 +32,7 @@ private:
     QWidget* m_border = nullptr;
     QFrame* m_frame = nullptr;
     QLabel* m_toggleIcon = nullptr;
-    QList<QPair<QObject*, Role>> m_roles;
+    ModalCloser* m_closer = nullptr;
     bool m_unfolded = false;
 };
 

@@ -3,14 +3,13 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/accessibility.h"
-#include "common/ui/closeevents.h"
+#include "common/ui/modalcloser.h"
+#include "common/ui/placement.h"
 #include "common/ui/twips.h"
+#include "common/ui/widgets.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <iterator>
 
@@ -37,18 +36,19 @@ FormulaSheet::FormulaSheet(QWidget* parent)
     ground.setColor(QPalette::Window, ground.color(QPalette::Base));
     setPalette(ground);
     setAutoFillBackground(true);
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    art::registerFont(art::FontFile::SegoeUiSemibold);
+    // Only a click on the picture closes the sheet; keys do not, Esc included.
+    new ModalCloser(this, ModalCloser::Keys::Ignored);
 
     m_type = new QComboBox(this);
     m_type->setObjectName(QStringLiteral("combotype"));
     m_type->setGeometry(px(7680), px(45), px(6375), px(375));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(10.5);
-    m_type->setFont(font);
-    QPalette palette = m_type->palette();
-    palette.setColor(QPalette::Button, QColor(192, 192, 255));
-    palette.setColor(QPalette::Base, QColor(192, 192, 255));
-    m_type->setPalette(palette);
+    m_type->setFont(makeFont("Verdana", 10.5, false));
+    // The style paints its own gradient over a palette colour; a style sheet ground is shown
+    // as it is.
+    m_type->setStyleSheet(QStringLiteral("QComboBox#combotype { background-color: rgb(192, 192, "
+                                         "255); border: 1px solid rgb(128, 128, 128); "
+                                         "padding-left: 3px; }"));
     for (const Entry& entry : entries)
         m_type->addItem(QString::fromLatin1(entry.caption));
     m_type->setCurrentIndex(0);
@@ -56,8 +56,7 @@ FormulaSheet::FormulaSheet(QWidget* parent)
     a11y::nameControl(m_type, QStringLiteral("Figure family"));
     showSheet(0);
 
-    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this, parent);
 }
 
 void FormulaSheet::showSheet(int entry) {
@@ -67,6 +66,7 @@ void FormulaSheet::showSheet(int entry) {
     if (sheet.load(resourcePath(QString::fromLatin1(entries[entry].picture)))) m_sheet = sheet;
     // resize() keeps the top-left corner: the window grows or shrinks at the bottom.
     resize(px(widthTwips), px(entries[entry].height));
+    keepOnScreen(this); // a taller sheet moves up rather than reach below the screen
     update();
 }
 
@@ -75,21 +75,6 @@ void FormulaSheet::paintEvent(QPaintEvent* event) {
     if (m_sheet.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_sheet);
-}
-
-void FormulaSheet::mouseReleaseEvent(QMouseEvent* event) {
-    if (isLeftClick(event))
-        reject();
-    else
-        QDialog::mouseReleaseEvent(event);
-}
-
-void FormulaSheet::keyPressEvent(QKeyEvent* event) {
-    // Only a click on the picture closes the sheet: Esc is not the dialog's Cancel here.
-    if (event->key() == Qt::Key_Escape)
-        event->accept();
-    else
-        QWidget::keyPressEvent(event);
 }
 
 void openFormulaSheet(QWidget* parent) {

@@ -146,6 +146,10 @@ QPixmap menuIcon(int number) {
     return pixmap;
 }
 
+QPixmap menuIcon(Icon icon) {
+    return menuIcon(int(icon));
+}
+
 QPixmap calculateFace() {
     QPixmap pixmap = blank(QSize(98, 79), Qt::white);
     QPainter painter(&pixmap);

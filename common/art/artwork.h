@@ -16,7 +16,20 @@ qreal pixelRatio();
 // product name and edition in pale blue, on white; 427 x 335 pixels.
 QPixmap startupLogo();
 // Menu icons of the image list `lls`, numbered 1 to 10; 14 x 14 pixels.
-QPixmap menuIcon(int number);
+enum class Icon {
+    Logo = 1,           // the fan-shaped logo (Calculate)
+    SquareInSquare,     // a small square inside a larger one
+    LShape,             // two bars forming an L (Cut)
+    OverlappingSquares, // two overlapping squares (Copy)
+    SlantedSquare,      // a slanted square (Paste)
+    Cross,              // an X (Delete)
+    Parallelogram,      // a slanted parallelogram
+    VerticalBar,
+    HorizontalBar,
+    SquareOverBar, // a small square above a wide bar
+};
+QPixmap menuIcon(Icon icon);
+QPixmap menuIcon(int number); // by number in the list; none outside 1 to 10
 // Face of `calc`: the logo over the word Calculate (98 x 79 pixels).
 QPixmap calculateFace();
 // Face of `cleara`: a pale blue face with the word Clear (98 x 26 pixels).
@@ -29,9 +42,16 @@ QPixmap brandWord(QSize size);
 enum class Face { Plot, Redraw, GraphClear, GraphCalculate, PolygonCalculate, PolygonClear };
 QPixmap buttonFace(Face face, QSize size);
 
+// The font files of Data/Font the windows register (the lookup ignores letter case, so
+// "verdana.ttf" and "Verdana.ttf" are one file).
+enum class FontFile { Verdana, SegoeUiBold, SegoeUiSemibold, TimesNewRoman };
+QString fontPath(FontFile file); // the Data-relative path, such as "\\Data\\Font\\verdana.ttf"
+void registerFont(FontFile file);
+
 // Makes the font file at a Data-relative path usable by its family name (failure is
-// silent), and maps the family names the windows ask for ("Segoe UI Semibold",
-// "Verdana", "Times New Roman", ...) to the free fonts shipped in Data/Font.
+// silent; a damaged file that draws nothing is dropped again), and maps the family names the
+// windows ask for ("Segoe UI Semibold", "Verdana", "Times New Roman", ...) to the free fonts
+// shipped in Data/Font.
 void registerFont(const QString& relativePath);
 void installFontSubstitutions();
 // Registers the font file like registerFont and gives its family name, empty when the file

@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QPainterPath>
+#include <QRawFont>
 #include <QStringList>
 
 namespace geo::art {
@@ -13,6 +15,7 @@ namespace {
 
 // Font files by the names the windows register; the contents are free fonts (Data/Font/README).
 const QString kVerdana = QStringLiteral("\\Data\\Font\\verdana.ttf");
+const QString kSegoeBold = QStringLiteral("\\Data\\Font\\segoeuib.ttf");
 const QString kSemibold = QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf");
 const QString kTimes = QStringLiteral("\\Data\\Font\\Times New Roman.ttf");
 
@@ -37,6 +40,18 @@ QString familyOr(const QString& relativePath, const QString& fallback) {
     return family.isEmpty() ? fallback : family;
 }
 
+// A damaged file (cut short, say) can still be accepted by the font database and then
+// draw nothing at all; such a font would blank every caption that asks for it.
+bool drawsOutlines(const QString& path) {
+    const QRawFont raw(path, 12);
+    if (!raw.isValid()) return false;
+    const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("Ag0"));
+    if (glyphs.size() != 3) return false;
+    for (quint32 glyph : glyphs)
+        if (glyph == 0 || raw.pathForGlyph(glyph).isEmpty()) return false;
+    return true;
+}
+
 void substitute(const QString& name, QStringList families) {
     families.removeDuplicates();
     families.removeAll(QString());
@@ -51,7 +66,11 @@ QString fontFamily(const QString& relativePath) {
     if (path.isEmpty()) return {};
     auto found = registered().constFind(path);
     if (found != registered().constEnd()) return *found;
-    const int id = QFontDatabase::addApplicationFont(path);
+    int id = QFontDatabase::addApplicationFont(path);
+    if (id >= 0 && !drawsOutlines(path)) {
+        QFontDatabase::removeApplicationFont(id); // the system substitute is used instead
+        id = -1;
+    }
     const QStringList families =
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     const QString family = families.isEmpty() ? QString() : families.first();
@@ -62,6 +81,24 @@ QString fontFamily(const QString& relativePath) {
 
 void registerFont(const QString& relativePath) {
     fontFamily(relativePath);
+}
+
+QString fontPath(FontFile file) {
+    switch (file) {
+    case FontFile::Verdana:
+        return kVerdana;
+    case FontFile::SegoeUiBold:
+        return kSegoeBold;
+    case FontFile::SegoeUiSemibold:
+        return kSemibold;
+    case FontFile::TimesNewRoman:
+        return kTimes;
+    }
+    return {};
+}
+
+void registerFont(FontFile file) {
+    registerFont(fontPath(file));
 }
 
 void installFontSubstitutions() {

@@ -11,8 +11,10 @@ Qt::WindowFlags toolFlags(bool resizable) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                             Qt::WindowCloseButtonHint;
-    if (resizable) flags |= Qt::WindowMaximizeButtonHint;
-    else flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (resizable)
+        flags |= Qt::WindowMaximizeButtonHint;
+    else
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
     return flags;
 }
 } // namespace

@@ -10,7 +10,9 @@
 
 namespace geo {
 
-constexpr int px(int twips) { return (twips * 2 + 15) / 30; } // rounded to the nearest pixel
+constexpr int px(int twips) {
+    return (twips * 2 + 15) / 30;
+} // rounded to the nearest pixel
 inline QRect twipRect(int left, int top, int width, int height) {
     return QRect(px(left), px(top), px(width), px(height));
 }

@@ -1,5 +1,7 @@
 #include "common/ui/widgets.h"
+
 #include "common/ui/accessibility.h"
+#include "common/ui/placement.h"
 
 #include <QComboBox>
 #include <QFontMetrics>
@@ -7,7 +9,6 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -95,9 +96,7 @@ void fitComboToWidth(QComboBox* combo) {
 void presentWindow(QWidget* window, bool& everShown) {
     if (!everShown) {
         everShown = true;
-        if (const QScreen* screen = window->screen())
-            window->move(screen->availableGeometry().center() -
-                         QPoint(window->width() / 2, window->height() / 2));
+        centreOnScreen(window);
     }
     window->show();
     window->raise();

@@ -4,6 +4,8 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QFontInfo>
 #include <QGuiApplication>
@@ -88,6 +90,7 @@ private slots:
         }
         QVERIFY(menuIcon(0).isNull());
         QVERIFY(menuIcon(11).isNull());
+        QCOMPARE(menuIcon(Icon::Cross).toImage(), menuIcon(6).toImage());
     }
 
     void emptySizeGivesNoPicture() {
@@ -102,6 +105,25 @@ private slots:
         registerFont(QStringLiteral("\\Data\\Font\\verdana.ttf"));
         QVERIFY(fontFamily(QStringLiteral("\\Data\\Font\\verdana.ttf")).isEmpty());
         setResourceRoot({});
+    }
+
+    void damagedFontIsDropped() {
+        // A font file cut to half its size: the system substitute must draw instead of it.
+        QFile whole(resourcePath(fontPath(FontFile::TimesNewRoman)));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        const QByteArray bytes = whole.readAll();
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Data/Font")));
+        QFile cut(root.filePath(QStringLiteral("Data/Font/Times New Roman.ttf")));
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        QCOMPARE(cut.write(bytes.left(bytes.size() / 2)), bytes.size() / 2);
+        cut.close();
+        setResourceRoot(root.path());
+        const QString family = fontFamily(fontPath(FontFile::TimesNewRoman));
+        setResourceRoot({});
+        QVERIFY2(family.isEmpty(), qPrintable(family));
+        // The whole file still registers.
+        QCOMPARE(fontFamily(fontPath(FontFile::TimesNewRoman)), QStringLiteral("Liberation Serif"));
     }
 
     void fontFamiliesOfTheShippedFiles() {

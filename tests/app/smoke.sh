@@ -1,19 +1,59 @@
 #!/usr/bin/env bash
-# Starts the real program on a virtual X display and waits for its main window.
+# Starts the real program on a virtual X display, waits for its main window, closes it as
+# a user does (the close box's WM_DELETE_WINDOW message) and checks that the program ends
+# by itself with exit code 0, so that whatever runs at exit (the sanitizers' leak check
+# among it) has run.
+# Usage: smoke.sh PROGRAM CLOSEWINDOW
 set -u
 program=$1
-if ! command -v xvfb-run >/dev/null || ! command -v xwininfo >/dev/null; then
-    echo "xvfb-run or xwininfo is missing (packages xvfb, x11-utils)" >&2
+closewindow=$2
+if ! command -v xvfb-run >/dev/null; then
+    echo "xvfb-run is missing (package xvfb)" >&2
     exit 1
 fi
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
-    "$1" & pid=$!
+# A display number of its own, away from :99, which other test runs on this machine use.
+# A run whose main window never appeared (a virtual display that did not come up, which
+# happens on a loaded machine) is tried again on a fresh display, at most three times.
+run_once() {
+xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" bash -c '
+    program=$1 closewindow=$2 title="Tessaly Geometry Calculator Q8"
+    # The server may take a moment to accept clients under load (exit code 2: no display).
     for _ in $(seq 1 100); do
-        if xwininfo -root -tree 2>/dev/null | grep -q "\"Tessaly Geometry Calculator Q8\""; then
-            kill $pid; wait $pid 2>/dev/null; echo "main window shown"; exit 0
-        fi
+        "$closewindow" --find 0 "$title" 2>/dev/null; (($? != 2)) && break
         sleep 0.1
     done
-    kill $pid 2>/dev/null; echo "main window did not appear" >&2; exit 1
-' smoke "$program"
+    "$program" & pid=$!
+    shown=
+    for _ in $(seq 1 200); do
+        if "$closewindow" --find $pid "$title" 2>/dev/null; then shown=1; break; fi
+        kill -0 $pid 2>/dev/null || break # it ended without showing its window
+        sleep 0.1
+    done
+    if [[ -z $shown ]]; then
+        kill $pid 2>/dev/null; echo "main window did not appear" >&2; exit 3
+    fi
+    echo "main window shown"
+    # Asked again every second while it runs, as a user presses a close box that did not
+    # react at once; the shell reaps the program when it ends, and wait gives its exit code.
+    for _ in $(seq 1 30); do
+        "$closewindow" $pid "$title"
+        for _ in $(seq 1 10); do
+            if ! kill -0 $pid 2>/dev/null; then
+                wait $pid; code=$?
+                if ((code != 0)); then echo "the program ended with exit code $code" >&2; exit 1; fi
+                echo "closed, exit code 0"; exit 0
+            fi
+            sleep 0.1
+        done
+    done
+    kill $pid 2>/dev/null; echo "the program did not end after its main window was closed" >&2
+    exit 1
+ ' smoke "$program" "$closewindow"
+}
+for attempt in 1 2 3; do
+    run_once
+    code=$?
+    ((code == 3 && attempt < 3)) || exit $code
+    echo "trying again on a fresh display" >&2
+done

@@ -240,9 +240,8 @@ private slots:
         source.selection = window->workspace()->selection();
         for (int i = 0; i < fieldCount; ++i)
             source.captions[std::size_t(i)] = window->workspace()->field(Field(i))->text();
-        FocusCard card(source, window);
         int asked = 0;
-        FocusCard::setSaveDialog([&](QWidget*, const QString&, const QString&) {
+        FocusCard card(source, window, [&](QWidget*, FileRequest&) {
             ++asked;
             return QString(); // Cancel
         });
@@ -258,7 +257,6 @@ private slots:
         QTest::keyClick(&card, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(asked, 2);
         QVERIFY(card.isVisible()); // the shortcut captures instead of closing the card
-        FocusCard::setSaveDialog({});
     }
 
     // Labels that act as buttons say so: role Button with a press action that runs them.

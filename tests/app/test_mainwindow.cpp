@@ -4,6 +4,7 @@
 #include "tests/shared/configurationtable.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
+#include "tests/shared/windowtesting.h"
 #include "workspace/catalogue.h"
 
 #include <QAction>
@@ -32,10 +33,10 @@ class TestMainWindow : public QObject {
 
     MainWindow* window = nullptr;
 
-    template <class T = QWidget> T* find(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
-        return w;
+    template <class T = QWidget>
+    T* find(const QString& name,
+            std::source_location where = std::source_location::current()) const {
+        return testing::child<T>(window, name, where);
     }
     QLabel* label(const QString& name) const { return find<QLabel>(name); }
     QLineEdit* input(int slot) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(slot)); }
@@ -501,16 +502,7 @@ private slots:
     // Runs `action`, which opens a modal window, and reports that window's name after
     // closing it; an empty name means no modal window came up.
     QString modalOpenedBy(const std::function<void()>& action) {
-        QString seen;
-        QTimer::singleShot(300, this, [&] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                seen = modal->objectName();
-                modal->close();
-            }
-        });
-        action();
-        QTest::qWait(400);
-        return seen;
+        return testing::answerModals(action).value(0);
     }
 
     void modalLaunchers() {
@@ -681,6 +673,20 @@ private slots:
         QVERIFY(find("frmOptions")->isVisible());
         QVERIFY(find("ttr")->isVisible());
         QVERIFY(!find("optalignment(0)")->isVisible());
+    }
+
+    void optionsResetOpensAFreshWindow() {
+        action("options")->trigger();
+        QPointer<QWidget> first = find("frmOptions");
+        const QPoint centred = first->pos();
+        first->move(centred + QPoint(40, 30));
+        find<QPushButton>("cancel")->click(); // Reset
+        QTRY_VERIFY(first.isNull());          // discarded, not just hidden
+        action("options")->trigger();
+        QWidget* second = find("frmOptions");
+        QVERIFY(second->isVisible());
+        QCOMPARE(second->pos(), centred);
+        QCOMPARE(window->findChildren<QWidget*>("frmOptions").size(), 1);
     }
 
     void figurePictures() {

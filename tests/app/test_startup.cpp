@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "app/startupwindow.h"
+#include "common/art/artwork.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,13 +15,36 @@ using namespace geo;
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
+    void logoWindowIsShapedToTheLogo() {
+        // Without a compositing window manager a translucent ground shows black; the window
+        // is cut to the logo's outline instead, and where that is not possible the ground
+        // is white.
+        StartupWindow logo({});
+        const QImage picture = art::startupLogo().toImage();
+        const QPoint offset((logo.width() - picture.width()) / 2,
+                            (logo.height() - picture.height()) / 2);
+        QPoint inked(-1, -1);
+        for (int y = 0; y < picture.height() && inked.x() < 0; ++y)
+            for (int x = 0; x < picture.width() && inked.x() < 0; ++x)
+                if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) inked = QPoint(x, y);
+        QVERIFY(inked.x() >= 0);
+        const QRegion shape = logo.mask();
+        QVERIFY(shape.contains(inked + offset));
+        QVERIFY(!shape.contains(QPoint(0, 0)));
+        QVERIFY(!shape.contains(offset)); // the logo's white corner
+        const QImage shown = logo.grab().toImage();
+        QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::white));
+        QCOMPARE(shown.pixelColor(inked + offset), picture.pixelColor(inked));
+    }
+
     void logoThenMainWindow() {
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
         MainWindow* shown = nullptr;
         bool logoWasShown = false;
         QTimer::singleShot(200, app, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w->objectName() == QLatin1String("loadanimation") && w->isVisible()) logoWasShown = true;
+                if (w->objectName() == QLatin1String("loadanimation") && w->isVisible())
+                    logoWasShown = true;
         });
         QTimer::singleShot(5000, app, [] { QCoreApplication::exit(1); }); // never hang
         const int code = runApplication(*app, [&](MainWindow* w) {

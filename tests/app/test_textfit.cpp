@@ -149,6 +149,9 @@ private slots:
         QTest::newRow("calculator") << int(Tool::Calculator) << "frmCalculator";
         QTest::newRow("regular polygon") << int(Tool::RegularPolygon) << "frmRPC";
         QTest::newRow("options") << int(Tool::Options) << "frmOptions";
+        QTest::newRow("function graph") << int(Tool::FunctionGraph) << "frmFGC";
+        QTest::newRow("palette") << int(Tool::Palette) << "frmPalette";
+        QTest::newRow("textboard") << int(Tool::TextBoard) << "frmTextboard";
     }
     void toolWindows() {
         QFETCH(int, tool);
@@ -156,8 +159,6 @@ private slots:
         window->openTool(Tool(tool));
         QWidget* tw = window->findChild<QWidget*>(name);
         QVERIFY(tw && tw->isVisible());
-        QEXPECT_FAIL("calculator", "the calculator's Back space key is fitted with its own window",
-                     Continue);
         VERIFY_TEXTS_FIT(tw);
     }
 

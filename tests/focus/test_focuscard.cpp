@@ -2,6 +2,7 @@
 #include "common/ui/twips.h"
 #include "focus/capture.h"
 #include "focus/focuscard.h"
+#include "tests/shared/windowtesting.h"
 
 #include <QApplication>
 
@@ -9,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -82,12 +85,26 @@ class TestFocusCard : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_emptyData;
-    QString m_answer; // what the save dialog answers
+    QString m_answer;       // what the save dialog answers
+    QString m_answerFilter; // the file type it reports chosen
     int m_asked = 0;
-    QString m_folder, m_filter;
+    QString m_folder, m_filter, m_offeredFilter;
 
-    template <class T = QWidget> T* child(QWidget& card, const char* name) {
-        return card.findChild<T*>(QString::fromLatin1(name));
+    // The save dialog, answered without showing one.
+    FileChooser chooser() {
+        return [this](QWidget*, FileRequest& request) {
+            ++m_asked;
+            m_folder = request.start;
+            m_filter = request.filter;
+            m_offeredFilter = request.selectedFilter;
+            if (!m_answerFilter.isEmpty()) request.selectedFilter = m_answerFilter;
+            return m_answer;
+        };
+    }
+    template <class T = QWidget>
+    T* child(QWidget& card, const char* name,
+             std::source_location where = std::source_location::current()) {
+        return testing::child<T>(&card, name, where);
     }
     QString text(QWidget& card, const char* name) { return child<QLabel>(card, name)->text(); }
 
@@ -96,21 +113,13 @@ private slots:
         // No figure pictures: the card must work without them.
         setResourceRoot(m_emptyData.path());
         m_answer.clear();
+        m_answerFilter.clear();
         m_asked = 0;
-        FocusCard::setSaveDialog([this](QWidget*, const QString& folder, const QString& filter) {
-            ++m_asked;
-            m_folder = folder;
-            m_filter = filter;
-            return m_answer;
-        });
     }
-    void cleanup() {
-        FocusCard::setSaveDialog({});
-        setResourceRoot({});
-    }
+    void cleanup() { setResourceRoot({}); }
 
     void controlsShowTheComposedCard() {
-        FocusCard card(cubeCuboid());
+        FocusCard card(cubeCuboid(), nullptr, chooser());
         card.show();
         QCOMPARE(card.objectName(), QStringLiteral("frmFocus"));
         QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
@@ -156,7 +165,7 @@ private slots:
         QVERIFY(cube.save(root.filePath(QStringLiteral("Data/Image/Shape/Cuboid-Cube.jpg"))));
         setResourceRoot(root.path());
 
-        FocusCard card(cubeCuboid());
+        FocusCard card(cubeCuboid(), nullptr, chooser());
         QCOMPARE(child<QLabel>(card, "pic")->pixmap().size(), QSize(20, 10));
         card.fill(rectangle()); // its picture is missing: the area is left empty
         QVERIFY(child<QLabel>(card, "pic")->pixmap().isNull());
@@ -170,7 +179,7 @@ private slots:
     }
     void clickCloses() {
         QFETCH(QString, target);
-        FocusCard card(cubeCuboid());
+        FocusCard card(cubeCuboid(), nullptr, chooser());
         card.show();
         QWidget* widget = target == card.objectName() ? &card : card.findChild<QWidget*>(target);
         QVERIFY(widget && widget->isVisible());
@@ -179,7 +188,7 @@ private slots:
     }
 
     void clickOnTheLogoCapturesAndStaysOpen() {
-        FocusCard card(cubeCuboid());
+        FocusCard card(cubeCuboid(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         QCOMPARE(m_asked, 1);
@@ -208,7 +217,7 @@ private slots:
     void characterKeysClose() {
         QFETCH(int, key);
         QFETCH(bool, closes);
-        FocusCard card(cubeCuboid());
+        FocusCard card(cubeCuboid(), nullptr, chooser());
         card.show();
         QTest::keyClick(&card, Qt::Key(key));
         QCOMPARE(card.isVisible(), !closes);
@@ -222,7 +231,7 @@ private slots:
     }
     void escAndEnterCloseWithoutText() {
         QFETCH(int, key);
-        FocusCard card(cubeCuboid());
+        FocusCard card(cubeCuboid(), nullptr, chooser());
         card.show();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
         QApplication::sendEvent(&card, &press);
@@ -232,7 +241,6 @@ private slots:
     // The real save dialog: named `cdl`, starting in the program's folder with the three
     // types, and replacing a chosen file without asking.
     void standardDialogReplacesTheChosenFile() {
-        FocusCard::setSaveDialog({});
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("card.png"));
         QVERIFY(writeFile(path, "old"));
@@ -281,27 +289,47 @@ private slots:
 
     void captureWritesTheWholeCard_data() {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("chosenType"); // the file type chosen in the dialog
+        QTest::addColumn<QString>("written");
         QTest::addColumn<QByteArray>("format");
         QTest::addColumn<int>("tolerance");
-        QTest::newRow("png") << "card.png" << QByteArray("png") << 0;
-        QTest::newRow("bmp") << "card.bmp" << QByteArray("bmp") << 0;
-        QTest::newRow("jpg") << "card.jpg" << QByteArray("jpeg") << 24;
-        QTest::newRow("no extension") << "card" << QByteArray("png") << 0;
+        QTest::newRow("png") << "card.png"
+                             << ""
+                             << "card.png" << QByteArray("png") << 0;
+        QTest::newRow("bmp") << "card.bmp"
+                             << ""
+                             << "card.bmp" << QByteArray("bmp") << 0;
+        QTest::newRow("jpg") << "card.jpg"
+                             << ""
+                             << "card.jpg" << QByteArray("jpeg") << 24;
+        QTest::newRow("extension over type") << "card.PNG"
+                                             << "BMP (*.bmp)"
+                                             << "card.PNG" << QByteArray("png") << 0;
+        QTest::newRow("no extension: JPEG by default") << "card"
+                                                       << ""
+                                                       << "card.jpg" << QByteArray("jpeg") << 24;
+        QTest::newRow("no extension: chosen type") << "card"
+                                                   << "PNG (*.png)"
+                                                   << "card.png" << QByteArray("png") << 0;
+        QTest::newRow("unknown extension") << "card.gif"
+                                           << "BMP (*.bmp)"
+                                           << "card.gif.bmp" << QByteArray("bmp") << 0;
     }
     void captureWritesTheWholeCard() {
         QFETCH(QString, name);
+        QFETCH(QString, chosenType);
+        QFETCH(QString, written);
         QFETCH(QByteArray, format);
         QFETCH(int, tolerance);
         QTemporaryDir dir;
         m_answer = dir.filePath(name);
-        FocusCard card(rectangle());
+        m_answerFilter = chosenType;
+        FocusCard card(rectangle(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
 
-        QStringList written = QDir(dir.path()).entryList(QDir::Files);
-        QCOMPARE(written.size(), 1);
-        const QString path = dir.filePath(written.first());
-        QVERIFY(path.endsWith(QLatin1Char('.') + (format == "jpeg" ? "jpg" : format)));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+        const QString path = dir.filePath(written);
         QImage image;
         QVERIFY(image.load(path, format.constData())); // the content is of that format
         QCOMPARE(image.size(), QSize(385, px(4620)));
@@ -325,7 +353,7 @@ private slots:
 
     void cancelWritesNothing() {
         QTemporaryDir dir;
-        FocusCard card(rectangle());
+        FocusCard card(rectangle(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -336,25 +364,68 @@ private slots:
         QVERIFY(QFile::exists(m_answer));
         QVERIFY(writeFile(m_answer, "kept"));
         m_answer.clear();
-        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        // Cancel says nothing.
+        QCOMPARE(
+            testing::answerModals([&] { QTest::mouseClick(child(card, "catch"), Qt::LeftButton); }),
+            QStringList());
         QCOMPARE(m_asked, 3);
         QCOMPARE(contents(dir.filePath(QStringLiteral("first.png"))), QByteArray("kept"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"first.png"}));
         QVERIFY(card.isVisible());
     }
 
-    void unwritableTargetChangesNothing() {
+    void unwritableTargetIsReported() {
         QTemporaryDir dir;
         // A plain file stands where the folder should be: no write can succeed there.
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         QVERIFY(writeFile(blocker, "plain file"));
         m_answer = blocker + QStringLiteral("/card.png");
-        FocusCard card(rectangle());
+        FocusCard card(rectangle(), nullptr, chooser());
         card.show();
-        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QString message;
+        const QStringList shown =
+            testing::answerModals([&] { QTest::mouseClick(child(card, "catch"), Qt::LeftButton); },
+                                  [&](QWidget* modal) {
+                                      if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                          message = box->text();
+                                      modal->close();
+                                  });
+        QCOMPARE(shown.size(), 1); // one short message
+        QVERIFY2(message.contains(QDir::toNativeSeparators(m_answer)), qPrintable(message));
         QVERIFY(card.isVisible());
         QCOMPARE(contents(blocker), QByteArray("plain file"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"blocker"}));
+    }
+
+    void dialogOffersTheLastChosenName() {
+        QTemporaryDir dir;
+        FocusCard card(rectangle(), nullptr, chooser());
+        card.show();
+        m_answerFilter = QStringLiteral("BMP (*.bmp)");
+        m_answer = dir.filePath(QStringLiteral("first"));
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("first.bmp"))));
+        m_answer.clear(); // cancelled: nothing changes what is offered next
+        m_answerFilter.clear();
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
+        QCOMPARE(m_asked, 3);
+        QCOMPARE(m_folder, dir.filePath(QStringLiteral("first")));
+        QCOMPARE(m_offeredFilter, QStringLiteral("BMP (*.bmp)"));
+
+        // A new card starts without a name.
+        FocusCard next(rectangle(), nullptr, chooser());
+        next.show();
+        QTest::mouseClick(child(next, "catch"), Qt::LeftButton);
+        QCOMPARE(m_folder, QCoreApplication::applicationDirPath());
+    }
+
+    void dialogStartsWhereTheUserCanWrite() {
+        QTemporaryDir dir;
+        QCOMPARE(captureStartFolder(dir.path()), dir.path());
+        const QString elsewhere = captureStartFolder(dir.filePath(QStringLiteral("no-such")));
+        QVERIFY(elsewhere != dir.filePath(QStringLiteral("no-such")));
+        QVERIFY(QFileInfo(elsewhere).isDir());
     }
 
     void existingFileIsReplacedWhole() {
@@ -362,7 +433,7 @@ private slots:
         m_answer = dir.filePath(QStringLiteral("card.png"));
         const QByteArray old(2'000'000, 'x'); // longer than any picture of the card
         QVERIFY(writeFile(m_answer, old));
-        FocusCard card(rectangle());
+        FocusCard card(rectangle(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         const QByteArray now = contents(m_answer);
@@ -377,7 +448,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("card.png"));
         QVERIFY(writeFile(path, "previous picture"));
-        // A picture that cannot be encoded fails after the file was opened for writing.
+        // A picture that cannot be encoded leaves the file alone.
         QVERIFY(!writePicture(QImage(), path, "PNG"));
         QVERIFY(!writePicture(QImage(4, 4, QImage::Format_RGB32), path, "no-such-format"));
         QCOMPARE(contents(path), QByteArray("previous picture"));
@@ -388,17 +459,16 @@ private slots:
         QVERIFY(!openFocusCard(nullptr, CardSource::idle(Method::CuboidBySides)));
         QVERIFY(!QApplication::activeModalWidget());
 
-        QString seen;
         bool modal = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* shown = QApplication::activeModalWidget();
-            if (!shown) return;
-            seen = shown->objectName();
-            modal = shown->isModal();
-            QTest::keyClick(shown, Qt::Key_Escape);
-        });
-        QVERIFY(openFocusCard(nullptr, cubeCuboid()));
-        QCOMPARE(seen, QStringLiteral("frmFocus"));
+        bool opened = false;
+        const QStringList seen =
+            testing::answerModals([&] { opened = openFocusCard(nullptr, cubeCuboid()); },
+                                  [&](QWidget* shown) {
+                                      modal = shown->isModal();
+                                      QTest::keyClick(shown, Qt::Key_Escape);
+                                  });
+        QVERIFY(opened);
+        QCOMPARE(seen, QStringList{"frmFocus"});
         QVERIFY(modal);
     }
 };

@@ -2,11 +2,13 @@
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/windowtesting.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +32,7 @@ struct FakeLook : MainWindowLook {
     QList<QPixmap> backgrounds;
     void applyInputAlignment(Qt::Alignment a) override { alignments << a; }
     void applyBackground(const QPixmap& p) override { backgrounds << p; }
+    QSize backgroundArea() const override { return {624, 393}; }
 };
 
 QString writePicture(const QString& path, QColor colour, QSize size) {
@@ -48,20 +51,28 @@ class TestOptionsWindow : public QObject {
     std::unique_ptr<FakeLook> look;
     std::unique_ptr<OptionsWindow> window;
     std::unique_ptr<QSignalSpy> pushed;
+    QString answer; // what the file dialog answers
+    QString askedFolder, askedFilter;
 
-    template <class T> T* child(const char* name) const {
-        auto* w = window->findChild<T*>(QString::fromLatin1(name));
-        if (!w) qFatal("no control %s", name);
-        return w;
+    FileChooser chooser() {
+        return [this](QWidget*, FileRequest& request) {
+            askedFolder = request.start;
+            askedFilter = request.filter;
+            return answer;
+        };
+    }
+    template <class T>
+    T* child(const char* name, std::source_location where = std::source_location::current()) const {
+        return testing::child<T>(window.get(), name, where);
     }
     QGroupBox* frame(const char* caption) const {
         for (auto* box : window->findChildren<QGroupBox*>())
             if (box->title() == QLatin1String(caption)) return box;
-        qFatal("no frame %s", caption);
+        QTest::qFail(qPrintable(QStringLiteral("no frame %1").arg(QLatin1String(caption))),
+                     __FILE__, __LINE__);
+        return window->findChild<QGroupBox*>();
     }
-    void click(const char* name) {
-        QTest::mouseClick(child<QAbstractButton>(name), Qt::LeftButton);
-    }
+    void click(const char* name) { QTest::mouseClick(child<QWidget>(name), Qt::LeftButton); }
     QColor sample() const { return child<QLabel>("excolor")->palette().color(QPalette::Window); }
 
 private slots:
@@ -77,7 +88,8 @@ private slots:
         store = std::make_unique<SettingsStore>();
         pushed = std::make_unique<QSignalSpy>(store.get(), &SettingsStore::drawWidthPushed);
         look = std::make_unique<FakeLook>();
-        window = std::make_unique<OptionsWindow>(*store, *look);
+        answer.clear();
+        window = std::make_unique<OptionsWindow>(*store, *look, nullptr, chooser());
     }
     void cleanup() {
         window.reset();
@@ -200,13 +212,7 @@ private slots:
     void backgroundPictureThroughTheChooser() {
         const QString picture =
             writePicture(data.filePath(QStringLiteral("mine.jpg")), Qt::blue, {7, 5});
-        QString answer = picture;
-        QString askedFolder, askedFilter;
-        window->setPictureChooser([&](QWidget*, const QString& folder, const QString& filter) {
-            askedFolder = folder;
-            askedFilter = filter;
-            return answer;
-        });
+        answer = picture;
         window->showTab(OptionsTab::MainMenu);
         click("gotobackgroundpicture");
         QCOMPARE(child<QLineEdit>("txt")->text(), picture);
@@ -223,9 +229,7 @@ private slots:
     }
 
     void unreadablePictureLeavesBackground() {
-        window->setPictureChooser([&](QWidget*, const QString&, const QString&) {
-            return data.filePath(QStringLiteral("missing.jpg"));
-        });
+        answer = data.filePath(QStringLiteral("missing.jpg"));
         window->showTab(OptionsTab::MainMenu);
         click("gotobackgroundpicture");
         click("save");
@@ -268,13 +272,74 @@ private slots:
         QVERIFY(child<QCheckBox>("ck_palette_eraser")->isChecked());
     }
 
-    void resetWithoutStartupPictureClearsBackground() {
+    void resetWithoutStartupPictureKeepsBackground() {
         setResourceRoot(data.filePath(QStringLiteral("nowhere")));
+        QSignalSpy discarded(window.get(), &OptionsWindow::discarded);
         window->showTab(OptionsTab::MainMenu);
         click("cancel");
         setResourceRoot(data.path());
+        QVERIFY(look->backgrounds.isEmpty()); // a picture that cannot be loaded changes nothing
+        QCOMPARE(discarded.count(), 1);       // the owner lets the window go
+        QVERIFY(!store->exists());
+    }
+
+    void largePictureIsReadAtTheWindowSize() {
+        // Far above the reader's allocation limit at its own size, not at the window's.
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(4);
+        answer = writePicture(data.filePath(QStringLiteral("large.jpg")), Qt::green, {2400, 1600});
+        QVERIFY(!answer.isEmpty());
+        window->showTab(OptionsTab::MainMenu);
+        click("gotobackgroundpicture");
+        click("save");
+        QImageReader::setAllocationLimit(limit);
         QCOMPARE(look->backgrounds.size(), 1);
-        QVERIFY(look->backgrounds.first().isNull());
+        // Scaled with its proportions to cover the window's 624 x 393 pixels.
+        QCOMPARE(look->backgrounds.first().size(), QSize(624, 416));
+    }
+
+    void typingReplacesAnAutomaticText_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("red") << "ttr"
+                             << "200"
+                             << "200";
+        QTest::newRow("blue") << "ttb"
+                              << "17"
+                              << "17";
+        QTest::newRow("draw width") << "txtdrawwidth"
+                                    << "25"
+                                    << "25";
+    }
+    void typingReplacesAnAutomaticText() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        window->showTab(OptionsTab::Palette);
+        auto* edit = child<QLineEdit>(box.toLatin1().constData());
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace); // emptied: the box writes "0" (or "1")
+        QVERIFY(edit->text() == QLatin1String("0") || edit->text() == QLatin1String("1"));
+        QTest::keyClicks(edit, typed);
+        QCOMPARE(edit->text(), kept);
+    }
+
+    void colourCaptionsStayClearOfTheirBoxes() {
+        // "Red", "Green" and "Blue" each end a clear gap before the box to their right.
+        window->showTab(OptionsTab::Palette);
+        const auto boxes = frame("Color")->findChildren<QLineEdit*>();
+        for (auto* label : frame("Color")->findChildren<QLabel*>()) {
+            if (label->objectName() == QLatin1String("excolor")) continue;
+            const int textEnd = label->x() + label->contentsRect().left() +
+                                QFontMetrics(label->font()).horizontalAdvance(label->text());
+            QVERIFY2(textEnd <= label->geometry().right() + 1, qPrintable(label->text()));
+            int nextBox = frame("Color")->width();
+            for (auto* box : boxes)
+                if (box->x() >= label->x()) nextBox = std::min(nextBox, box->x());
+            QVERIFY2(textEnd + 4 <= nextBox, qPrintable(label->text()));
+        }
     }
 };
 

@@ -4,6 +4,7 @@
 #include "common/art/artwork.h"
 #include "options/sharedsettings.h"
 
+#include "common/ui/textfit.h"
 #include "common/ui/widgets.h"
 #include "common/ui/accessibility.h"
 
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
+#include <QStyleOptionButton>
 
 namespace geo::calculator {
 namespace {
@@ -73,13 +74,12 @@ QString faceStyle(Face face) {
 
 CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
                                    std::function<void()> openOptions, QWidget* parent)
-    : ToolWindow(parent),
-      engine_([&settings] { return settings.current().angleUnit; }),
+    : ToolWindow(parent), engine_([&settings] { return settings.current().angleUnit; }),
       openOptions_(std::move(openOptions)) {
     setObjectName(QStringLiteral("frmCalculator"));
     setWindowTitle(QStringLiteral("Calculator"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
+    art::registerFont(art::FontFile::SegoeUiSemibold);
+    art::registerFont(art::FontFile::Verdana);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -98,13 +98,13 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
     tt_->setDragEnabled(true);
     // Without the focus the display cannot swallow Ctrl+C, which belongs to "Copy(&C)".
     tt_->setFocusPolicy(Qt::NoFocus);
-    tt_->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 15, QFont::Bold));
+    tt_->setFont(semiboldFont(15));
     tt_->setGeometry(0, 0, px(4370), px(540));
 
     processdisplay_ = new QLineEdit(client);
     processdisplay_->setObjectName(QStringLiteral("processdisplay"));
     processdisplay_->setReadOnly(true);
-    processdisplay_->setFont(QFont(QStringLiteral("Verdana"), 9));
+    processdisplay_->setFont(makeFont("Verdana", 9, false));
     processdisplay_->setFrame(false);
     processdisplay_->setFocusPolicy(Qt::NoFocus);
     processdisplay_->setGeometry(px(120), px(2600), px(4155), px(270));
@@ -118,16 +118,26 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
 }
 
 void CalculatorWindow::buildKeys(QWidget* client) {
-    const QFont captionFont(QStringLiteral("Segoe UI Semibold"), 9, QFont::Bold);
+    const QFont captionFont = semiboldFont(9);
     for (const Key& key : keys) {
         const QString caption = QString::fromLatin1(key.caption);
         auto* button = new QPushButton(caption, client);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(px(key.left), px(key.top), px(key.width), px(key.height));
         button->setStyleSheet(faceStyle(key.face));
+        // Enter presses a focused key as Space does.
+        button->setAutoDefault(true);
         QFont font = captionFont;
         if (caption == QLatin1String("Back space")) font.setPointSize(6);
         button->setFont(font);
+        // The caption is read whole: narrowed to the face's text area when it would be cut.
+        button->ensurePolished();
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = caption;
+        const int room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+        button->setFont(fontFitting(font, caption, room - 2));
         connect(button, &QPushButton::clicked, this, [this, caption] {
             engine_.press(caption);
             refresh();
@@ -141,14 +151,14 @@ void CalculatorWindow::buildMenus() {
     QAction* copy = edit->addAction(QStringLiteral("Copy(&C)"));
     copy->setObjectName(QStringLiteral("copytxt"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-    copy->setIcon(QIcon(art::menuIcon(4)));
+    copy->setIcon(QIcon(art::menuIcon(art::Icon::OverlappingSquares)));
     connect(copy, &QAction::triggered, this,
             [this] { QGuiApplication::clipboard()->setText(engine_.display()); });
 
     QAction* paste = edit->addAction(QStringLiteral("Paste(&P)"));
     paste->setObjectName(QStringLiteral("pastetxt"));
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    paste->setIcon(QIcon(art::menuIcon(5)));
+    paste->setIcon(QIcon(art::menuIcon(art::Icon::SlantedSquare)));
     connect(paste, &QAction::triggered, this, [this] {
         engine_.paste(QGuiApplication::clipboard()->text());
         refresh();

@@ -13,7 +13,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace geo::polygon {
 namespace {
@@ -23,15 +22,10 @@ const QColor inputColour(128, 128, 255);
 QLabel* inputLabel(QWidget* parent, const char* name, const char* caption, int top) {
     auto* label = new QLabel(QString::fromLatin1(caption), parent);
     label->setObjectName(QString::fromLatin1(name));
-    QFont font(QStringLiteral("Segoe UI Semibold"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    label->setFont(font);
+    label->setFont(semiboldFont(14.25));
     label->setGeometry(px(285), px(top), px(855), px(375));
     fitTextToWidth(label);
-    QPalette look = label->palette();
-    look.setColor(QPalette::WindowText, inputColour);
-    label->setPalette(look);
+    setTextColor(label, inputColour);
     return label;
 }
 
@@ -39,14 +33,9 @@ QLineEdit* inputBox(QWidget* parent, const char* name, int top) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(14);
-    QFont font(QStringLiteral("Segoe UI Semibold"));
-    font.setPointSizeF(14.25);
-    font.setBold(true);
-    box->setFont(font);
+    box->setFont(semiboldFont(14.25));
     box->setGeometry(px(1200), px(top), px(2415), px(495));
-    QPalette look = box->palette();
-    look.setColor(QPalette::Text, inputColour);
-    box->setPalette(look);
+    setTextColor(box, inputColour);
     return box;
 }
 
@@ -92,13 +81,13 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(px(8160), px(2055));
     client->setAutoFillBackground(true);
-    QPalette ground = client->palette();
+    QPalette ground = client->palette(); // the window ground only: the boxes stay white
     ground.setColor(QPalette::Window, QColor(192, 207, 255));
     client->setPalette(ground);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
+    art::registerFont(art::FontFile::Verdana);
+    art::registerFont(art::FontFile::SegoeUiSemibold);
 
     auto* shape1 = new QFrame(client);
     shape1->setObjectName(QStringLiteral("Shape1"));
@@ -119,7 +108,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     labelv_->setObjectName(QStringLiteral("labelv"));
     labelv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     labelv_->setWordWrap(true);
-    labelv_->setFont(QFont(QStringLiteral("Segoe UI Semibold"), 12, QFont::Bold));
+    labelv_->setFont(semiboldFont(12));
     labelv_->setGeometry(px(3840), px(120), px(4200), px(375));
     labelcircumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
     labelsia_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);

@@ -1,6 +1,7 @@
 #include "app/help/aboutbox.h"
-#include "common/ui/twips.h"
 #include "common/resources.h"
+#include "common/ui/twips.h"
+#include "tests/shared/windowtesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,11 +16,13 @@ using namespace geo;
 
 namespace {
 
-QWidget* part(QWidget& box, const QString& name) {
-    return name == box.objectName() ? &box : box.findChild<QWidget*>(name);
+QWidget* part(QWidget& box, const QString& name,
+              std::source_location where = std::source_location::current()) {
+    return testing::child(&box, name, where);
 }
-QLabel* label(QWidget& box, const char* name) {
-    return box.findChild<QLabel*>(QString::fromLatin1(name));
+QLabel* label(QWidget& box, const char* name,
+              std::source_location where = std::source_location::current()) {
+    return testing::child<QLabel>(&box, name, where);
 }
 void click(QWidget& box, const char* name) {
     QTest::mouseClick(part(box, QString::fromLatin1(name)), Qt::LeftButton, {}, QPoint(2, 2));
@@ -190,15 +193,15 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             int height = 0;
             bool modal = false;
-            QTimer::singleShot(0, this, [&] {
-                auto* shown = QApplication::activeModalWidget();
-                if (!shown || shown->objectName() != QLatin1String("frmSplash")) return;
-                modal = shown->isModal();
-                height = shown->height();
-                click(*shown, "lblstaff"); // folded out now; the next opening starts folded in
-                QTest::keyClick(shown, Qt::Key_Escape);
-            });
-            openAboutBox(nullptr);
+            const QStringList seen = testing::answerModals(
+                [] { openAboutBox(nullptr); },
+                [&](QWidget* shown) {
+                    modal = shown->isModal();
+                    height = shown->height();
+                    click(*shown, "lblstaff"); // folded out now; the next opening starts folded in
+                    QTest::keyClick(shown, Qt::Key_Escape);
+                });
+            QCOMPARE(seen, QStringList{"frmSplash"});
             QVERIFY(modal);
             QCOMPARE(height, px(3495));
         }

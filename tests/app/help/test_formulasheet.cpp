@@ -1,12 +1,14 @@
 #include "app/help/formulasheet.h"
-#include "common/ui/twips.h"
 #include "common/resources.h"
+#include "common/ui/twips.h"
+#include "tests/shared/windowtesting.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -44,7 +46,7 @@ private slots:
         QCOMPARE(sheet.objectName(), QStringLiteral("frmFF"));
         QVERIFY(sheet.windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(sheet.size(), QSize(px(14325), px(8385)));
-        auto* type = sheet.findChild<QComboBox*>(QStringLiteral("combotype"));
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
         QVERIFY(type);
         QVERIFY(!type->isEditable());
         QCOMPARE(type->count(), 8);
@@ -75,8 +77,10 @@ private slots:
         QFETCH(int, height);
         FormulaSheet sheet;
         sheet.show();
+        // At the top of the screen, so that even the tallest sheet has no reason to move.
+        sheet.move(sheet.x(), sheet.screen()->availableGeometry().top());
         const QPoint topLeft = sheet.pos();
-        auto* type = sheet.findChild<QComboBox*>(QStringLiteral("combotype"));
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
         type->setCurrentIndex(entry);
         QCOMPARE(type->currentText(), caption);
         QCOMPARE(sheet.size(), QSize(px(14325), px(height)));
@@ -84,6 +88,33 @@ private slots:
         type->setCurrentIndex(0);
         QCOMPARE(sheet.height(), px(8385));
         QCOMPARE(sheet.pos(), topLeft);
+    }
+
+    void tallerSheetMovesUpJustEnough() {
+        FormulaSheet sheet;
+        sheet.show();
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
+        type->setCurrentIndex(7); // Globe, 2700 twips
+        const QRect screen = sheet.screen()->availableGeometry();
+        sheet.move(sheet.x(), screen.bottom() - px(4200) + 20);
+        const int x = sheet.x();
+        type->setCurrentIndex(2); // Circle, 4200 twips: 20 pixels would lie below the screen
+        QCOMPARE(sheet.height(), px(4200));
+        QCOMPARE(sheet.frameGeometry().bottom(), screen.bottom());
+        QCOMPARE(sheet.x(), x);
+        type->setCurrentIndex(7); // shrinking moves nothing
+        QCOMPARE(sheet.frameGeometry().bottom(), screen.bottom() - px(4200) + px(2700));
+    }
+
+    void selectorShowsItsGround() {
+        FormulaSheet sheet;
+        sheet.show();
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
+        const QImage face = type->grab().toImage();
+        // Left of the text, inside the border: the ground as the style paints it.
+        QVERIFY2(near(face.pixel(2, face.height() / 2), QColor(192, 192, 255)),
+                 qPrintable(QColor(face.pixel(2, face.height() / 2)).name()));
+        QVERIFY(near(face.pixel(face.width() / 2, 3), QColor(192, 192, 255)));
     }
 
     void missingSheetKeepsThePreviousPicture() {
@@ -96,7 +127,7 @@ private slots:
         const QColor ground = sheet.grab().toImage().pixel(20, 20);
         QVERIFY(!near(ground.rgb(), Qt::red));
 
-        auto* type = sheet.findChild<QComboBox*>(QStringLiteral("combotype"));
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
         type->setCurrentIndex(7);
         QVERIFY(near(sheet.grab().toImage().pixel(20, 20), Qt::red));
         type->setCurrentIndex(2); // no circle sheet here: the globe stays, the height changes
@@ -125,8 +156,8 @@ private slots:
         QFETCH(int, key);
         FormulaSheet sheet;
         sheet.show();
-        QWidget* target = onSelector ? sheet.findChild<QWidget*>(QStringLiteral("combotype"))
-                                     : static_cast<QWidget*>(&sheet);
+        QWidget* target =
+            onSelector ? testing::child(&sheet, "combotype") : static_cast<QWidget*>(&sheet);
         QTest::keyClick(target, Qt::Key(key));
         QVERIFY(sheet.isVisible());
     }
@@ -136,17 +167,17 @@ private slots:
             int entry = -1;
             int height = 0;
             bool modal = false;
-            QTimer::singleShot(0, this, [&] {
-                auto* shown = QApplication::activeModalWidget();
-                if (!shown || shown->objectName() != QLatin1String("frmFF")) return;
-                modal = shown->isModal();
-                height = shown->height();
-                auto* type = shown->findChild<QComboBox*>(QStringLiteral("combotype"));
-                entry = type->currentIndex();
-                type->setCurrentIndex(7); // the next opening starts over at the triangle
-                QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(10, 150));
-            });
-            openFormulaSheet(nullptr);
+            const QStringList seen = testing::answerModals(
+                [] { openFormulaSheet(nullptr); },
+                [&](QWidget* shown) {
+                    modal = shown->isModal();
+                    height = shown->height();
+                    auto* type = testing::child<QComboBox>(shown, "combotype");
+                    entry = type->currentIndex();
+                    type->setCurrentIndex(7); // the next opening starts over at the triangle
+                    QTest::mouseClick(shown, Qt::LeftButton, {}, QPoint(10, 150));
+                });
+            QCOMPARE(seen, QStringList{"frmFF"});
             QVERIFY(modal);
             QCOMPARE(entry, 0);
             QCOMPARE(height, px(8385));

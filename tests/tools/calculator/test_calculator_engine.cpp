@@ -192,8 +192,9 @@ private slots:
         QTest::newRow("square overflow") << "paste:1e200 x^2"
                                          << "1E+200"
                                          << "1E+200";
-        QTest::newRow("root") << "2 Sqr" << numberText(std::sqrt(2.0))
-                              << numberText(std::sqrt(2.0));
+        QTest::newRow("root") << "2 Sqr"
+                              << "1.4142135623731"
+                              << "1.4142135623731";
         QTest::newRow("root of negative kept") << "4 +/- Sqr"
                                                << "-4"
                                                << "-4";
@@ -276,15 +277,13 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("display");
 
-        QTest::newRow("degree sin")
-            << AngleUnit::Degree << "30 Sin" << numberText(std::sin(30 * pi / 180));
-        QTest::newRow("degree cos 90 not zero")
-            << AngleUnit::Degree << "90 Cos" << numberText(std::cos(90 * pi / 180));
-        QTest::newRow("radian sin") << AngleUnit::Radian << "90 Sin" << numberText(std::sin(90.0));
-        QTest::newRow("gradient sin") << AngleUnit::Gradient << "100 Sin"
-                                      << "1";
-        QTest::newRow("gradient tan")
-            << AngleUnit::Gradient << "50 Tan" << numberText(std::tan(50 * pi * 9 / 1800));
+        // clang-format off
+        QTest::newRow("degree sin")             << AngleUnit::Degree   << "30 Sin"  << "0.5";
+        QTest::newRow("degree cos 90 not zero") << AngleUnit::Degree   << "90 Cos"  << "1.61554457443259E-15";
+        QTest::newRow("radian sin")             << AngleUnit::Radian   << "90 Sin"  << "0.893996663600558";
+        QTest::newRow("gradient sin")           << AngleUnit::Gradient << "100 Sin" << "1";
+        QTest::newRow("gradient tan")           << AngleUnit::Gradient << "50 Tan"  << "0.999999999999998";
+        // clang-format on
     }
     void trigonometry() {
         QFETCH(AngleUnit, unit);
@@ -316,7 +315,7 @@ private slots:
         unit = AngleUnit::Radian;
         press(engine, QStringLiteral("Sin"));
         QCOMPARE(reads, 1);
-        QCOMPARE(engine.display(), numberText(std::sin(90.0)));
+        QCOMPARE(engine.display(), QStringLiteral("0.893996663600558"));
     }
 
     void windowCloseKeepsOperands() {

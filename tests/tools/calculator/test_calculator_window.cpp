@@ -2,6 +2,7 @@
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/calculator/calculatorwindow.h"
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include <cmath>
@@ -25,6 +27,7 @@ namespace {
 struct NoLook : options::MainWindowLook {
     void applyInputAlignment(Qt::Alignment) override {}
     void applyBackground(const QPixmap&) override {}
+    QSize backgroundArea() const override { return {624, 393}; }
 };
 
 } // namespace
@@ -39,18 +42,14 @@ class TestCalculatorWindow : public QObject {
 
     void click(const char* keys) {
         for (const QString& name : QString::fromLatin1(keys).split(u' ')) {
-            auto* key = window->findChild<QPushButton*>(name);
-            QVERIFY2(key, qPrintable(name));
-            QTest::mouseClick(key, Qt::LeftButton);
+            QTest::mouseClick(testing::child<QPushButton>(window.get(), name), Qt::LeftButton);
         }
     }
-    QString display() const { return window->findChild<QLineEdit*>("tt")->text(); }
-    QString processLine() const { return window->findChild<QLineEdit*>("processdisplay")->text(); }
-    void trigger(const char* action) {
-        auto* a = window->findChild<QAction*>(action);
-        QVERIFY2(a, action);
-        a->trigger();
+    QString display() const { return testing::child<QLineEdit>(window.get(), "tt")->text(); }
+    QString processLine() const {
+        return testing::child<QLineEdit>(window.get(), "processdisplay")->text();
     }
+    void trigger(const char* action) { testing::child<QAction>(window.get(), action)->trigger(); }
 
 private slots:
     void init() {
@@ -80,6 +79,42 @@ private slots:
         QCOMPARE(processLine(), QStringLiteral("3-(-4)=7"));
         click("Copy key5 cmdt"); // back space empties the "7"
         QCOMPARE(display(), QStringLiteral("120"));
+    }
+
+    void keysPressFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void keysPressFromTheKeyboard() {
+        QFETCH(int, key);
+        auto* five = testing::child<QPushButton>(window.get(), "key5");
+        five->setFocus();
+        QTest::keyClick(five, Qt::Key(key));
+        QCOMPARE(display(), QStringLiteral("5"));
+        auto* plus = testing::child<QPushButton>(window.get(), "keyplus");
+        plus->setFocus();
+        QTest::keyClick(plus, Qt::Key(key));
+        click("key2");
+        auto* equals = testing::child<QPushButton>(window.get(), "Result");
+        equals->setFocus();
+        QTest::keyClick(equals, Qt::Key(key));
+        QCOMPARE(processLine(), QStringLiteral("5+2=7"));
+    }
+
+    void captionsReadWhole() {
+        // Every key shows its whole caption inside its face, "Back space" included.
+        for (auto* key : window->findChildren<QPushButton*>()) {
+            QStyleOptionButton option;
+            option.initFrom(key);
+            option.text = key->text();
+            const QRect room =
+                key->style()->subElementRect(QStyle::SE_PushButtonContents, &option, key);
+            QVERIFY2(QFontMetrics(key->font()).horizontalAdvance(key->text()) <= room.width(),
+                     qPrintable(key->text()));
+            QVERIFY(key->font().pointSizeF() >= 5.5);
+        }
     }
 
     void processLineIsVisible() {
@@ -144,7 +179,7 @@ private slots:
         QVERIFY(radian->isChecked());
 
         click("Clear key9 key0 cmdsin");
-        QCOMPARE(display(), numberText(std::sin(90.0)));
+        QCOMPARE(display(), QStringLiteral("0.893996663600558")); // the sine of 90 radians
         QVERIFY(optionsWindow->isVisible()); // not saved, not hidden: applied at once
     }
 };

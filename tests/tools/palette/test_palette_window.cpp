@@ -30,6 +30,7 @@ namespace {
 struct NoLook : options::MainWindowLook {
     void applyInputAlignment(Qt::Alignment) override {}
     void applyBackground(const QPixmap&) override {}
+    QSize backgroundArea() const override { return {624, 393}; }
 };
 
 const QColor black(0, 0, 0);

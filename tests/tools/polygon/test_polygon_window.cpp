@@ -1,3 +1,4 @@
+#include "tests/shared/windowtesting.h"
 #include "tools/polygon/polygonwindow.h"
 
 #include <QLabel>
@@ -15,8 +16,10 @@ class TestPolygonWindow : public QObject {
 
     std::unique_ptr<PolygonWindow> window;
 
-    QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(name); }
-    QString caption(const char* name) const { return window->findChild<QLabel*>(name)->text(); }
+    QLineEdit* box(const char* name) const { return testing::child<QLineEdit>(window.get(), name); }
+    QString caption(const char* name) const {
+        return testing::child<QLabel>(window.get(), name)->text();
+    }
     void type(const char* name, const QString& text) {
         box(name)->selectAll();
         QTest::keyClicks(box(name), text);
@@ -42,7 +45,7 @@ private slots:
         expectIdle();
         type("Text0", QStringLiteral("5"));
         type("Text1", QStringLiteral("2"));
-        QTest::mouseClick(window->findChild<QPushButton*>("calc"), Qt::LeftButton);
+        QTest::mouseClick(testing::child<QPushButton>(window.get(), "calc"), Qt::LeftButton);
         QCOMPARE(caption("labelv"), QStringLiteral("Regular Polygon"));
         QCOMPARE(caption("labelcircumference"), QStringLiteral("C=10"));
         QCOMPARE(caption("labelsia"), QStringLiteral("540°"));
@@ -61,14 +64,14 @@ private slots:
         QCOMPARE(box("Text1")->text(), QStringLiteral("-3a"));
         expectIdle();
         QCOMPARE(box("Text0")->maxLength(), 14);
-        QCOMPARE(window->findChild<QLabel*>("Label0d")->font().pointSizeF(), 14.25);
+        QCOMPARE(testing::child<QLabel>(window.get(), "Label0d")->font().pointSizeF(), 14.25);
     }
 
     void clearEmptiesBoth() {
         type("Text0", QStringLiteral("4"));
         type("Text1", QStringLiteral("3"));
-        QTest::mouseClick(window->findChild<QPushButton*>("calc"), Qt::LeftButton);
-        QTest::mouseClick(window->findChild<QPushButton*>("cleara"), Qt::LeftButton);
+        QTest::mouseClick(testing::child<QPushButton>(window.get(), "calc"), Qt::LeftButton);
+        QTest::mouseClick(testing::child<QPushButton>(window.get(), "cleara"), Qt::LeftButton);
         QCOMPARE(box("Text0")->text(), QString());
         QCOMPARE(box("Text1")->text(), QString());
         expectIdle();
