@@ -152,6 +152,12 @@ private slots:
             auto* box = find(graph, QStringLiteral("tx(0)"));
             QCOMPARE(nameOf(box), find<QLabel>(graph, QStringLiteral("lb0"))->text());
         }
+        for (auto [tool, id] : {std::pair{Tool::Palette, ToolWindowId::Palette},
+                                std::pair{Tool::TextBoard, ToolWindowId::TextBoard}}) {
+            ToolWindow* tw = openTool(tool, id);
+            QVERIFY(tw);
+            expectAllNamed(tw);
+        }
         window->openTool(Tool::Options);
         QWidget* options = find(QStringLiteral("frmOptions"));
         auto* pages = find<QTabBar>(options, QStringLiteral("ts"));

@@ -51,6 +51,7 @@ TextboardWindow::TextboardWindow(FileChooser chooser, QWidget* parent)
 
     text1_ = new QPlainTextEdit(this);
     text1_->setObjectName(QStringLiteral("Text1"));
+    text1_->setAccessibleName(QStringLiteral("Text"));
     text1_->setFont(QFont(QStringLiteral("宋体"), 12, QFont::Bold));
     text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
