@@ -13,10 +13,14 @@
 
 namespace {
 
-constexpr int allocationLimitMegabytes = 256;
-// A header may claim any size; decoding a huge one, even scaled down, takes seconds on
-// the window thread (a 700-byte JPEG that claims 65500 x 65500 pixels took 15 s), so a
-// picture of more pixels than this is refused before it is decoded.
+// Pictures in formats that cannot be scaled while they are read (GIF, PNG, BMP) are decoded
+// at full size first: a 51-byte GIF that claims 4213 x 12435 pixels made a 256 MB limit
+// allocate and clear 200 MB for seconds. Qt's own default, 128 MB (32 million pixels).
+constexpr int allocationLimitMegabytes = 128;
+// A JPEG is scaled while it is read, so the limit above meets only the small result; but
+// decoding a huge one still takes seconds on the window thread (a 700-byte JPEG that
+// claims 65500 x 65500 pixels took 15 s), so a picture of more pixels than this is
+// refused before it is decoded.
 constexpr qint64 maximumPixels = qint64(1) << 27; // 134 million, about 11585 x 11585
 const QSize windowSize(1280, 1024);
 
