@@ -39,16 +39,16 @@ for target in "${TARGETS[@]}"; do
     scratch=$(mktemp -d)
     log="$BUILD_DIR/fuzz-$target.log"
     echo "Fuzzing $target for ${SECONDS_EACH}s ..."
-    extra=()
-    # Qt scales and converts large pictures on a pool of worker threads that come and go;
-    # the leak check libFuzzer makes between inputs stops every thread and can die on one
-    # that exits meanwhile ("LeakSanitizer has encountered a fatal error"). Leaks are still
-    # checked once at exit.
-    [[ $target == picture ]] && extra=(-detect_leaks=0)
+    lsan=$LSAN_OPTIONS
+    # LeakSanitizer 14 crashes while it reads the dynamic thread-local storage of the picture
+    # plugins Qt loads ("Tracer caught signal 11 ... LeakSanitizer has encountered a fatal
+    # error"), so the picture target's leak checks leave thread-local storage out.
+    [[ $target == picture ]] &&
+        lsan="suppressions=$PWD/fuzz/lsan.supp:print_suppressions=0:use_tls=0"
     status=0
-    "$BUILD_DIR/bin/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" \
+    LSAN_OPTIONS=$lsan "$BUILD_DIR/bin/fuzz_$target" -max_total_time="$SECONDS_EACH" -timeout="$TIMEOUT" \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/$target-" \
-        "${extra[@]}" "$scratch" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
+        "$scratch" "fuzz/corpus/$target" >"$log" 2>&1 || status=$?
     rm -rf "$scratch"
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
     summary+=("$(printf '%-12s %12s executions' "$target" "${runs:-?}")")
