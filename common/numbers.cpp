@@ -140,6 +140,11 @@ std::optional<std::int32_t> toInt32(const QString& text) {
 
 QString numberText(double value) {
     if (value == 0 || !std::isfinite(value)) return QStringLiteral("0");
+    // Rounded to 15 digits, the magnitudes closest to the largest double would give a text
+    // beyond the range of a double ("1.79769313486232E+308"), which no reading takes back;
+    // they are written as the largest 15-digit number a double holds instead.
+    constexpr double largestWritable = 1.79769313486231e308;
+    if (std::fabs(value) > largestWritable) value = std::copysign(largestWritable, value);
     // Like %.15G, but free of the C locale: plain notation while the decimal exponent
     // lies in [-5, 15), exponent form beyond.
     char buffer[64];

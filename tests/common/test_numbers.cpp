@@ -125,6 +125,14 @@ private slots:
         QTest::newRow("small plain") << 0.0001 << "0.0001";
         QTest::newRow("small exponent") << 0.00001234 << "1.234E-05";
         QTest::newRow("huge") << 1.234567890123456e300 << "1.23456789012346E+300";
+        // Rounding up would give a text beyond the range of a double, unreadable.
+        QTest::newRow("largest double")
+            << std::numeric_limits<double>::max() << "1.79769313486231E+308";
+        QTest::newRow("largest negative")
+            << -std::numeric_limits<double>::max() << "-1.79769313486231E+308";
+        QTest::newRow("largest writable") << 1.79769313486231e308 << "1.79769313486231E+308";
+        QTest::newRow("smallest subnormal")
+            << std::numeric_limits<double>::denorm_min() << "4.94065645841247E-324";
     }
     void text() {
         QFETCH(double, value);
