@@ -6,6 +6,7 @@
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "focus/capture.h"
+#include "focus/cardfile.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -118,6 +119,7 @@ QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int 
 void FocusCard::fill(const CardSource& source) {
     art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
     const CardContent card = composeCard(source);
+    m_record = cardRecordText(cardRecord(source));
 
     m_title->setText(card.title);
     QPixmap picture;
@@ -164,7 +166,9 @@ void FocusCard::capture() {
     const CaptureTarget target = captureTarget(chosen);
     if (target.path.isEmpty()) return;
     m_surface->setPixmap(grab());
-    writePicture(m_surface->pixmap().toImage(), target.path, target.format);
+    QImage image = m_surface->pixmap().toImage();
+    embedCardRecord(image, m_record);
+    writePicture(image, target.path, target.format);
 }
 
 bool FocusCard::eventFilter(QObject* watched, QEvent* event) {
