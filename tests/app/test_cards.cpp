@@ -194,14 +194,15 @@ private slots:
         QCOMPARE(reader.format(), suffix == u"png" ? QByteArray("png") : QByteArray("jpeg"));
         QVERIFY(!reader.read().isNull());
 
+        MessageAnswerer answerer; // a refusal must not hang the test
         somethingElse();
         QVERIFY(state() != saved);
         drop({path});
+        QCOMPARE(answerer.messages, QStringList());
         QCOMPARE(state(), saved);
 
         // The same through the function the command line uses, from a different figure.
         somethingElse();
-        MessageAnswerer answerer;
         QVERIFY(openCardFile(window, workspace(), path));
         QCOMPARE(state(), saved);
         QVERIFY(answerer.messages.isEmpty());
