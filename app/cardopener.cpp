@@ -41,11 +41,14 @@ public:
         : QObject(window), window_(window), workspace_(workspace) {
         window->setAcceptDrops(true);
         window->installEventFilter(this);
+        // A slot would take a dropped file's name as typed text; a card picture is opened
+        // instead, wherever on the window it lands.
+        for (int slot = 0; slot < slotCount; ++slot)
+            workspace->input(slot)->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != window_) return false;
+    bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
             auto* drag = static_cast<QDragMoveEvent*>(event);
             if (droppedPicture(drag->mimeData()).isEmpty()) return false;

@@ -129,19 +129,20 @@ class TestCards : public QObject {
         FocusCard::setSaveDialog({});
     }
 
-    void drop(const QStringList& paths, bool expectAccepted = true) {
+    void drop(const QStringList& paths, bool expectAccepted = true, QWidget* target = nullptr) {
+        if (!target) target = window;
         QMimeData data;
         QList<QUrl> urls;
         for (const QString& path : paths)
             urls << QUrl::fromLocalFile(path);
         data.setUrls(urls);
-        const QPoint at = window->rect().center();
+        const QPoint at = target->rect().center();
         QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &enter);
+        QApplication::sendEvent(target, &enter);
         QCOMPARE(enter.isAccepted(), expectAccepted);
         if (!expectAccepted) return;
         QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(window, &dropped);
+        QApplication::sendEvent(target, &dropped);
         QVERIFY(dropped.isAccepted());
         QCoreApplication::processEvents(); // the card is opened once the drop has ended
     }
@@ -266,9 +267,16 @@ private slots:
         QCOMPARE(state(), before);
     }
 
-    // Only a single local picture file is taken.
-    void dragsThatAreNotACard() {
+    // Only a single local picture file is taken; dropped on an input slot it opens as a
+    // card rather than being typed in as a file name.
+    void dropTargets() {
         const QString card = savedCard({7, 0, 0, {"2", "", "", ""}}, QStringLiteral("globe.png"));
+        const WorkspaceState saved = state();
+        somethingElse();
+        drop({card}, true, workspace().input(0));
+        QCOMPARE(state(), saved);
+        QCOMPARE(workspace().input(0)->text(), QStringLiteral("2"));
+
         drop({card, card}, false);
         const QString text = folder.filePath(QStringLiteral("notes.txt"));
         QVERIFY(QFile::copy(card, text));
