@@ -1,3 +1,5 @@
+#include "app/cardopener.h"
+#include "app/mainwindow.h"
 #include "app/startup.h"
 
 #include <QApplication>
@@ -15,6 +17,9 @@ void describeOptions(QCommandLineParser& parser) {
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A card picture saved by the program, to open."),
+                                 QStringLiteral("[file]"));
 }
 
 // --help and --version are answered before any window system is touched, so they work
@@ -51,11 +56,15 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaly.geometry"));
+    QString cardPath;
     if (argc > 1) {
         // QApplication has taken its own options out of the arguments; what remains must be ours.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app); // reports an unknown option and exits
+        cardPath = parser.positionalArguments().value(0);
     }
-    return geo::runApplication(app);
+    return geo::runApplication(app, [cardPath](geo::MainWindow* window) {
+        if (!cardPath.isEmpty()) geo::openCardFile(window, *window->workspace(), cardPath);
+    });
 }

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 
+#include "app/cardopener.h"
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
@@ -161,6 +162,7 @@ void MainWindow::buildFrame() {
 
     workspace_ = new Workspace(surface_);
     connect(workspace_, &Workspace::focusAvailabilityChanged, this, &MainWindow::setFocusAvailable);
+    acceptCardDrops(this, workspace_);
 
     auto* clear = makeLabel(surface_, "cleara", QString(), twipRect(1365, 3840, 1470, 390));
     clear->setPixmap(art::clearFace());

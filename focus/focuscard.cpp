@@ -8,6 +8,7 @@
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "focus/capture.h"
+#include "focus/cardfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -110,6 +111,7 @@ QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int 
 void FocusCard::fill(const CardSource& source) {
     art::registerFont(art::FontFile::SegoeUiSemibold);
     const CardContent card = composeCard(source);
+    m_record = cardRecordText(cardRecord(source));
 
     m_title->setText(card.title);
     QPixmap picture;
@@ -159,8 +161,10 @@ void FocusCard::capture() {
     m_chosenName = chosen;
     m_chosenFilter = request.selectedFilter;
     m_surface->setPixmap(grab());
+    QImage image = m_surface->pixmap().toImage();
+    embedCardRecord(image, m_record);
     QString error;
-    if (!writePicture(m_surface->pixmap().toImage(), target.path, target.format, &error))
+    if (!writePicture(image, target.path, target.format, &error))
         QMessageBox::warning(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
                              QStringLiteral("The picture could not be saved as \"%1\": %2.")
                                  .arg(QDir::toNativeSeparators(target.path), error));

@@ -52,6 +52,7 @@ private:
     std::array<QLabel*, 4> m_inputs{};
     std::array<QLabel*, 4> m_names{};
     std::array<QLabel*, 4> m_values{};
+    QString m_record; // what a saved picture keeps of the card (focus/cardrecord.h)
 };
 
 // Opens the card modally when the gate allows; returns false (and shows nothing) when

@@ -1,0 +1,109 @@
+#include "app/cardopener.h"
+
+#include "focus/cardfile.h"
+#include "workspace/ui/workspace.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+namespace geo {
+namespace {
+
+// The one local picture file a drag carries, or an empty string.
+QString droppedPicture(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    static const QStringList suffixes = {"png", "jpg", "jpeg", "bmp"};
+    return suffixes.contains(QFileInfo(path).suffix().toLower()) ? path : QString();
+}
+
+class CardDropTarget : public QObject {
+public:
+    CardDropTarget(QMainWindow* window, Workspace* workspace)
+        : QObject(window), window_(window), workspace_(workspace) {
+        window->setAcceptDrops(true);
+        window->installEventFilter(this);
+        // A slot would take a dropped file's name as typed text; a card picture is opened
+        // instead, wherever on the window it lands.
+        for (int slot = 0; slot < slotCount; ++slot)
+            workspace->input(slot)->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (droppedPicture(drag->mimeData()).isEmpty()) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = droppedPicture(drop->mimeData());
+            if (path.isEmpty()) return false;
+            drop->acceptProposedAction();
+            // The drag source waits for the drop to end: a refusal message is shown after it.
+            QTimer::singleShot(0, this, [this, path] {
+                if (workspace_) openCardFile(window_, *workspace_, path);
+            });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QMainWindow* window_;
+    QPointer<Workspace> workspace_;
+};
+
+} // namespace
+
+void applyCardRecord(Workspace& workspace, const CardRecord& record) {
+    workspace.selectFamily(record.family);
+    workspace.variantSelector(record.family)->setCurrentIndex(record.variant);
+    workspace.methodSelector(variantInfo(record.family, record.variant).id)
+        ->setCurrentIndex(record.method);
+    const Configuration& c = configuration(record.family, record.variant, record.method);
+    // The slots start empty after the choice; an empty text is not typed.
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const QString& text = record.inputs[std::size_t(slot)];
+        if (c.slotUses[std::size_t(slot)] && !text.isEmpty()) workspace.input(slot)->setText(text);
+    }
+    workspace.calculate();
+}
+
+QString cardRefusal(CardRecordError error) {
+    return error == CardRecordError::Damaged
+               ? QStringLiteral("The card saved in this picture is damaged.")
+               : QStringLiteral("This file holds no saved card.");
+}
+
+bool openCardFile(QWidget* parent, Workspace& workspace, const QString& path) {
+    const CardFile file = readCardFile(path);
+    if (!file.record) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaly Geometry Calculator"),
+                        cardRefusal(file.error), QMessageBox::Ok, parent);
+        box.setObjectName(QStringLiteral("cardRefused"));
+        box.exec();
+        return false;
+    }
+    applyCardRecord(workspace, *file.record);
+    return true;
+}
+
+void acceptCardDrops(QMainWindow* window, Workspace* workspace) {
+    new CardDropTarget(window, workspace);
+}
+
+} // namespace geo
