@@ -23,21 +23,23 @@ struct Key {
 };
 // The keypad's grid; the back-space key is captioned "/".
 constexpr Key keys[] = {
-    {"key7", "7", 3405, 3860}, {"key8", "8", 3885, 3860}, {"key9", "9", 4370, 3860},
-    {"key4", "4", 3405, 4280}, {"key5", "5", 3885, 4280}, {"key6", "6", 4370, 4280},
-    {"key1", "1", 3405, 4700}, {"key2", "2", 3885, 4700}, {"key3", "3", 4370, 4700},
+    {"key7", "7", 3405, 3860},     {"key8", "8", 3885, 3860}, {"key9", "9", 4370, 3860},
+    {"key4", "4", 3405, 4280},     {"key5", "5", 3885, 4280}, {"key6", "6", 4370, 4280},
+    {"key1", "1", 3405, 4700},     {"key2", "2", 3885, 4700}, {"key3", "3", 4370, 4700},
     {"keypoint", ".", 3405, 5120}, {"key0", "0", 3885, 5120}, {"BackSpace", "/", 4370, 5120},
 };
 
 } // namespace
 
-InputPanel::InputPanel(QWidget* surface, Workspace* workspace) : QObject(surface), workspace_(workspace) {
+InputPanel::InputPanel(QWidget* surface, Workspace* workspace)
+    : QObject(surface), workspace_(workspace) {
     constexpr int markerTops[] = {3840, 4320, 4800, 5280};
     constexpr int targetTops[] = {3855, 4350, 4815, 5295};
     for (int i = 0; i < 3; ++i) {
         auto* line = new LineWidget(surface, Qt::black, 2);
         line->setObjectName(QStringLiteral("Line%1").arg(7 + i));
-        line->setLine(QPoint(px(3135), px(markerTops[i] + 255)), QPoint(px(3135), px(markerTops[i + 1])));
+        line->setLine(QPoint(px(3135), px(markerTops[i] + 255)),
+                      QPoint(px(3135), px(markerTops[i + 1])));
     }
     for (int i = 0; i < 4; ++i) {
         auto* marker = new ShapeWidget(surface, Qt::black, 1);
@@ -67,7 +69,8 @@ InputPanel::InputPanel(QWidget* surface, Workspace* workspace) : QObject(surface
         if (back)
             connect(button, &QPushButton::clicked, this, [this] { backSpace(); });
         else
-            connect(button, &QPushButton::clicked, this, [this, c = QChar::fromLatin1(k.caption[0])] { typeKey(c); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, c = QChar::fromLatin1(k.caption[0])] { typeKey(c); });
     }
 
     connect(workspace_, &Workspace::inputClicked, this, &InputPanel::markSlot);
@@ -89,7 +92,8 @@ int InputPanel::markedSlot() const {
 }
 
 void InputPanel::markSlot(int slot) {
-    for (int i = 0; i < 4; ++i) markers_[std::size_t(i)]->setFill(i == slot ? markedFill : QColor());
+    for (int i = 0; i < 4; ++i)
+        markers_[std::size_t(i)]->setFill(i == slot ? markedFill : QColor());
     static const char* const captions[] = {"Cut_Text%1(&T)", "Copy_Text%1(&C)", "Paste_Text%1(&P)",
                                            "Delete_Text%1(&D)"};
     for (int i = 0; i < 4; ++i)
@@ -97,7 +101,9 @@ void InputPanel::markSlot(int slot) {
             editActions_[std::size_t(i)]->setText(QString::fromLatin1(captions[i]).arg(slot + 1));
 }
 
-QLineEdit* InputPanel::markedInput() const { return workspace_->input(markedSlot()); }
+QLineEdit* InputPanel::markedInput() const {
+    return workspace_->input(markedSlot());
+}
 
 QLineEdit* InputPanel::keypadTarget() const {
     return workspace_->input(keypadSlot(workspace_->currentFamily(), markedSlot()));
@@ -119,7 +125,9 @@ void InputPanel::cut() {
     field->setText(QString());
 }
 
-void InputPanel::copy() { QGuiApplication::clipboard()->setText(markedInput()->text()); }
+void InputPanel::copy() {
+    QGuiApplication::clipboard()->setText(markedInput()->text());
+}
 
 void InputPanel::paste() {
     QLineEdit* field = markedInput();
@@ -131,6 +139,8 @@ void InputPanel::paste() {
     field->setCursorPosition(result.cursor);
 }
 
-void InputPanel::deleteText() { markedInput()->setText(QString()); }
+void InputPanel::deleteText() {
+    markedInput()->setText(QString());
+}
 
 } // namespace geo

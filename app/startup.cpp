@@ -1,8 +1,8 @@
 #include "app/startup.h"
 
-#include "common/art/artwork.h"
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
+#include "common/art/artwork.h"
 
 #include <QApplication>
 #include <QStyleFactory>

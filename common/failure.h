@@ -12,7 +12,9 @@ namespace geo {
 
 struct NumericFailure {};
 
-[[noreturn]] inline void fail() { throw NumericFailure{}; }
+[[noreturn]] inline void fail() {
+    throw NumericFailure{};
+}
 
 // Runs one statement; returns false when it failed (and so had no effect).
 template <class Statement> bool attempt(Statement&& statement) {

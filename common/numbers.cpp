@@ -8,14 +8,18 @@
 namespace geo {
 namespace {
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isBlank(QChar c) {
+    return c == u' ' || c == u'\t';
+}
+bool isDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
 
 struct Scan {
-    qsizetype end = 0;      // one past the last character of the number
-    bool hasDigits = false; // at least one digit in the mantissa
-    std::string ascii;      // the number as plain ASCII for from_chars
-    long long exponent = 0; // the written exponent (0 when none)
+    qsizetype end = 0;       // one past the last character of the number
+    bool hasDigits = false;  // at least one digit in the mantissa
+    std::string ascii;       // the number as plain ASCII for from_chars
+    long long exponent = 0;  // the written exponent (0 when none)
     long long intDigits = 0; // significant digits before the point
 };
 
@@ -59,7 +63,8 @@ Scan scanNumber(const QString& text, qsizetype from) {
             ++j;
         }
         const qsizetype digitsStart = j;
-        while (j < n && isDigit(text[j])) exp += char(text[j++].unicode());
+        while (j < n && isDigit(text[j]))
+            exp += char(text[j++].unicode());
         if (j > digitsStart) {
             s.ascii += exp;
             s.end = j;
@@ -88,7 +93,8 @@ double convert(const Scan& s) {
 }
 
 qsizetype skipBlanks(const QString& text, qsizetype i) {
-    while (i < text.size() && isBlank(text[i])) ++i;
+    while (i < text.size() && isBlank(text[i]))
+        ++i;
     return i;
 }
 
@@ -126,8 +132,12 @@ double strictValueOrFail(const QString& text) {
     return *v;
 }
 
-std::optional<std::int16_t> toInt16(double value) { return roundedInteger<std::int16_t>(value); }
-std::optional<std::int32_t> toInt32(double value) { return roundedInteger<std::int32_t>(value); }
+std::optional<std::int16_t> toInt16(double value) {
+    return roundedInteger<std::int16_t>(value);
+}
+std::optional<std::int32_t> toInt32(double value) {
+    return roundedInteger<std::int32_t>(value);
+}
 
 std::optional<std::int16_t> toInt16(const QString& text) {
     const auto v = strictValue(text);
@@ -155,19 +165,23 @@ QString numberText(double value) {
     std::string mantissa = text.substr(0, ePos);
     std::string exponent = ePos == std::string::npos ? std::string() : text.substr(ePos);
     if (mantissa.find('.') != std::string::npos) { // to_chars may keep trailing zeros
-        while (!mantissa.empty() && mantissa.back() == '0') mantissa.pop_back();
+        while (!mantissa.empty() && mantissa.back() == '0')
+            mantissa.pop_back();
         if (!mantissa.empty() && mantissa.back() == '.') mantissa.pop_back();
     }
     if (!exponent.empty()) {
         // "E+020" style exponents are shortened to "E+20"; at least two digits stay.
         const char sign = exponent[1];
         std::string digits = exponent.substr(2);
-        while (digits.size() > 2 && digits.front() == '0') digits.erase(0, 1);
+        while (digits.size() > 2 && digits.front() == '0')
+            digits.erase(0, 1);
         exponent = std::string("E") + sign + digits;
     }
     return QString::fromLatin1(mantissa + exponent);
 }
 
-QString numberText(std::int64_t value) { return QString::number(value); }
+QString numberText(std::int64_t value) {
+    return QString::number(value);
+}
 
 } // namespace geo

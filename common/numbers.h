@@ -16,13 +16,15 @@ namespace geo {
 // Pi with the 15 significant digits the whole system uses (not M_PI).
 inline constexpr double pi = 3.14159265358979;
 // Products of pi with a fixed factor, computed from the constant above.
-inline constexpr double twoPi = 2 * pi;                 // 6.28318530717958
-inline constexpr double fourPi = 4 * pi;                // 12.56637061435916
-inline constexpr double fourThirdsPi = 4.0 / 3.0 * pi;  // 4.188790204786386
-inline constexpr double oneThirdPi = 1.0 / 3.0 * pi;    // 1.0471975511965965
+inline constexpr double twoPi = 2 * pi;                // 6.28318530717958
+inline constexpr double fourPi = 4 * pi;               // 12.56637061435916
+inline constexpr double fourThirdsPi = 4.0 / 3.0 * pi; // 4.188790204786386
+inline constexpr double oneThirdPi = 1.0 / 3.0 * pi;   // 1.0471975511965965
 
 // Degrees to radians as x * pi / 180, multiplying by pi first.
-inline Real radians(Real degrees) { return degrees * pi / 180.0; }
+inline Real radians(Real degrees) {
+    return degrees * pi / 180.0;
+}
 
 // The leading number of a text: blanks, a sign, digits with at most one point, an
 // optional exponent; the rest is ignored. A text without a leading number reads 0.
@@ -44,8 +46,12 @@ std::optional<std::int32_t> toInt32(double value);
 // At most 15 significant digits, no trailing zeros, no trailing point, "0." before
 // a fraction, exponent form ("1.5E+20") for magnitudes plain notation cannot show.
 QString numberText(double value);
-inline QString numberText(Real value) { return numberText(value.value()); }
+inline QString numberText(Real value) {
+    return numberText(value.value());
+}
 QString numberText(std::int64_t value);
-inline QString numberText(int value) { return numberText(static_cast<std::int64_t>(value)); }
+inline QString numberText(int value) {
+    return numberText(static_cast<std::int64_t>(value));
+}
 
 } // namespace geo

@@ -43,9 +43,15 @@ inline Real sqrt(Real x) {
     if (x.value() < 0) fail();
     return Real(std::sqrt(x.value()));
 }
-inline Real sin(Real radians) { return Real(std::sin(radians.value())); }
-inline Real cos(Real radians) { return Real(std::cos(radians.value())); }
-inline Real tan(Real radians) { return Real(std::tan(radians.value())); }
+inline Real sin(Real radians) {
+    return Real(std::sin(radians.value()));
+}
+inline Real cos(Real radians) {
+    return Real(std::cos(radians.value()));
+}
+inline Real tan(Real radians) {
+    return Real(std::tan(radians.value()));
+}
 inline Real pow(Real base, Real exponent) {
     if (base.value() == 0 && exponent.value() < 0) fail();
     return Real(std::pow(base.value(), exponent.value()));

@@ -295,10 +295,13 @@ const MethodSelectorRef methodSelectorTable[] = {
 } // namespace
 
 int Configuration::slotsInUse() const {
-    return int(std::count_if(slotUses.begin(), slotUses.end(), [](const auto& s) { return s.has_value(); }));
+    return int(std::count_if(slotUses.begin(), slotUses.end(),
+                             [](const auto& s) { return s.has_value(); }));
 }
 
-std::span<const FamilyInfo> families() { return familyTable; }
+std::span<const FamilyInfo> families() {
+    return familyTable;
+}
 
 const FamilyInfo& familyInfo(Family family) {
     for (const FamilyInfo& f : familyTable)
@@ -329,7 +332,9 @@ const Configuration& configuration(Family family, int variantEntry, int methodEn
     return variantInfo(family, variantEntry).methods[std::size_t(methodEntry)];
 }
 
-Family familyOf(Variant variant) { return variantInfo(variant).family; }
+Family familyOf(Variant variant) {
+    return variantInfo(variant).family;
+}
 
 Variant variantOf(Method method) {
     for (const FamilyInfo& f : familyTable)
@@ -353,10 +358,20 @@ Method methodAt(Variant variant, int entry) {
     return variantInfo(variant).methods[std::size_t(entry)].id;
 }
 
-std::span<const FieldInfo> fields() { return fieldTable; }
-const FieldInfo& fieldInfo(Field field) { return fieldTable[int(field)]; }
-std::span<const SideLabelInfo> sideLabels() { return sideLabelTable; }
-const SideLabelInfo& sideLabelInfo(SideLabel label) { return sideLabelTable[int(label)]; }
-std::span<const MethodSelectorRef> methodSelectors() { return methodSelectorTable; }
+std::span<const FieldInfo> fields() {
+    return fieldTable;
+}
+const FieldInfo& fieldInfo(Field field) {
+    return fieldTable[int(field)];
+}
+std::span<const SideLabelInfo> sideLabels() {
+    return sideLabelTable;
+}
+const SideLabelInfo& sideLabelInfo(SideLabel label) {
+    return sideLabelTable[int(label)];
+}
+std::span<const MethodSelectorRef> methodSelectors() {
+    return methodSelectorTable;
+}
 
 } // namespace geo

@@ -10,8 +10,16 @@
 
 namespace geo {
 
-enum class Family { Triangle, Quadrilateral, Circle, Cuboid, CircularCylinder, CircularCone,
-                    FrustumOfACone, Globe };
+enum class Family {
+    Triangle,
+    Quadrilateral,
+    Circle,
+    Cuboid,
+    CircularCylinder,
+    CircularCone,
+    FrustumOfACone,
+    Globe
+};
 inline constexpr int familyCount = 8;
 
 // clang-format off
@@ -49,16 +57,31 @@ inline constexpr int fieldCount = 15;
 // clang-format on
 
 // The fifteen side labels beside the input slots.
-enum class SideLabel { Label0a, Label0b, Label0c, Label0d, AngleA, AngleB, AngleC, Height0h,
-                       Height, Generatrix, Radius, Diagonal, CentralAngle, R1, R2 };
+enum class SideLabel {
+    Label0a,
+    Label0b,
+    Label0c,
+    Label0d,
+    AngleA,
+    AngleB,
+    AngleC,
+    Height0h,
+    Height,
+    Generatrix,
+    Radius,
+    Diagonal,
+    CentralAngle,
+    R1,
+    R2
+};
 inline constexpr int sideLabelCount = 15;
 
 inline constexpr int slotCount = 4;
 
 struct FieldInfo {
-    const char* name;    // objectName
-    const char* idle;    // idle caption, e.g. "Volume*"
-    const char* prefix;  // value caption prefix, e.g. "V=" ("" for the verdict field)
+    const char* name;   // objectName
+    const char* idle;   // idle caption, e.g. "Volume*"
+    const char* prefix; // value caption prefix, e.g. "V=" ("" for the verdict field)
     const char* tooltip;
     unsigned background; // 0x00BBGGRR
     int defaultTop;
@@ -87,11 +110,11 @@ struct ResultRow {
 
 struct Configuration {
     Method id;
-    const char* method;                                // method entry, e.g. "Side a;Side b;Side c"
+    const char* method; // method entry, e.g. "Side a;Side b;Side c"
     std::array<std::optional<SlotUse>, slotCount> slotUses; // "slots" is a Qt keyword
     int frameHeight;
     std::span<const ResultRow> results;
-    const char* hint;                                  // nullptr: the hint line is hidden
+    const char* hint; // nullptr: the hint line is hidden
     int slotsInUse() const;
 };
 
@@ -105,10 +128,10 @@ struct MethodReset {
 struct VariantInfo {
     Variant id;
     Family family;
-    const char* entry;          // entry of the variant selector
-    const char* title;          // success title, e.g. "Triangle(RightTriangle)"
-    const char* failureTitle;   // e.g. "Not a Triangle"
-    const char* picture;        // file name in \Data\Image\Shape\ (as the variant selection names it)
+    const char* entry;        // entry of the variant selector
+    const char* title;        // success title, e.g. "Triangle(RightTriangle)"
+    const char* failureTitle; // e.g. "Not a Triangle"
+    const char* picture;      // file name in \Data\Image\Shape\ (as the variant selection names it)
     const char* methodSelector; // objectName of the method selector
     std::span<const Configuration> methods;
     MethodReset methodReset;
@@ -119,8 +142,8 @@ enum class RailCaption { Large, Small, TwoLines };
 
 struct FamilyInfo {
     Family family;
-    const char* name;            // "Circular Cone"
-    const char* railEntry;       // objectName of the rail label, e.g. "Scircularcone"
+    const char* name;      // "Circular Cone"
+    const char* railEntry; // objectName of the rail label, e.g. "Scircularcone"
     const char* railCaption;
     RailCaption railCaptionStyle;
     int railTop;

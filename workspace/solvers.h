@@ -15,7 +15,8 @@ void calculate(Sheet& sheet);
 
 // The solver of one family group on already read values (no closing rule).
 void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& values);
-void solveQuadrilateralOrCircle(Sheet& sheet, const Selection& selection, const InputValues& values);
+void solveQuadrilateralOrCircle(Sheet& sheet, const Selection& selection,
+                                const InputValues& values);
 void solveSolid(Sheet& sheet, const Selection& selection, const InputValues& values);
 
 } // namespace geo

@@ -68,8 +68,7 @@ class TestAccessibility : public QObject {
         QTest::keyClicks(edit, text);
     }
     void reach(Selection s) {
-        QTest::mouseClick(find(QLatin1String(familyInfo(s.family()).railEntry)),
-                          Qt::LeftButton);
+        QTest::mouseClick(find(QLatin1String(familyInfo(s.family()).railEntry)), Qt::LeftButton);
         find<QComboBox>(QLatin1String(familyInfo(s.family()).variantSelector))
             ->setCurrentIndex(variantEntry(s.variant));
         find<QComboBox>(QLatin1String(variantInfo(s.variant).methodSelector))

@@ -2,9 +2,9 @@
 #include "common/resources.h"
 #include "common/ui/twips.h"
 #include "tests/shared/configurationtable.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
-#include "tests/shared/windowtesting.h"
 #include "workspace/catalogue.h"
 
 #include <QAction>
@@ -13,10 +13,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QMouseEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>

@@ -165,11 +165,15 @@ private slots:
     void polygonResults() {
         polygon::PolygonWindow rpc;
         rpc.show();
-        rpc.findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("12345678901234"));
-        rpc.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("9.8765432e-300"));
+        rpc.findChild<QLineEdit*>(QStringLiteral("Text0"))
+            ->setText(QStringLiteral("12345678901234"));
+        rpc.findChild<QLineEdit*>(QStringLiteral("Text1"))
+            ->setText(QStringLiteral("9.8765432e-300"));
         QTest::mouseClick(rpc.findChild<QWidget*>(QStringLiteral("calc")), Qt::LeftButton);
-        const QString caption = rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text();
-        QVERIFY2(caption.size() >= 23 && caption.endsWith(QLatin1String("E-286")), qPrintable(caption));
+        const QString caption =
+            rpc.findChild<QLabel*>(QStringLiteral("labelcircumference"))->text();
+        QVERIFY2(caption.size() >= 23 && caption.endsWith(QLatin1String("E-286")),
+                 qPrintable(caption));
         VERIFY_TEXTS_FIT(&rpc);
     }
 

@@ -82,7 +82,7 @@ private slots:
 
     void integers_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("int16"); // -99999: fails
+        QTest::addColumn<int>("int16");    // -99999: fails
         QTest::addColumn<qint64>("int32"); // -9999999999: fails
         QTest::newRow("half down to even") << "2.5" << 2 << qint64(2);
         QTest::newRow("half up to even") << "3.5" << 4 << qint64(4);

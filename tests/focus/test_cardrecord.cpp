@@ -59,8 +59,8 @@ private slots:
             }
             const CardRecord record = calculatedExample(e);
             // A valid calculation: something for the card to show.
-            CardSource source = CardSource::idle(Selection(
-                methodAt(variantInfo(record.family, record.variant).id, record.method)));
+            CardSource source = CardSource::idle(
+                Selection(methodAt(variantInfo(record.family, record.variant).id, record.method)));
             source.inputTexts = record.inputs;
             for (const CardRecord::Result& r : record.results)
                 source.setCaption(r.field, r.caption);

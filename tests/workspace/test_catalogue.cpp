@@ -17,7 +17,8 @@ QString describeSlots(const Configuration& c) {
             continue;
         }
         parts << QStringLiteral("%1:%2:%3")
-                     .arg(QLatin1String(sideLabelInfo(slot->label).name), QLatin1String(slot->caption))
+                     .arg(QLatin1String(sideLabelInfo(slot->label).name),
+                          QLatin1String(slot->caption))
                      .arg(slot->top);
     }
     return parts.join(u'|');
@@ -57,13 +58,15 @@ private slots:
         QCOMPARE(describeSlots(c), QString::fromLatin1(r.slotCells));
         QCOMPARE(c.frameHeight, r.frame);
         QCOMPARE(describeResults(c), QString::fromLatin1(r.results));
-        QCOMPARE(c.hint ? QString::fromLatin1(c.hint) : QStringLiteral("-"), QString::fromLatin1(r.hint));
+        QCOMPARE(c.hint ? QString::fromLatin1(c.hint) : QStringLiteral("-"),
+                 QString::fromLatin1(r.hint));
 
         // The frame grows with the slots in use; no row holds two fields.
         const int frames[] = {0, 1750, 2350, 3000, 3600};
         QCOMPARE(c.frameHeight, frames[c.slotsInUse()]);
         QSet<int> rows;
-        for (const ResultRow& result : c.results) rows.insert(result.top);
+        for (const ResultRow& result : c.results)
+            rows.insert(result.top);
         QCOMPARE(rows.size(), qsizetype(c.results.size()));
     }
 

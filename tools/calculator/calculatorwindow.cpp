@@ -4,9 +4,9 @@
 #include "common/art/artwork.h"
 #include "options/sharedsettings.h"
 
+#include "common/ui/accessibility.h"
 #include "common/ui/textfit.h"
 #include "common/ui/widgets.h"
-#include "common/ui/accessibility.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
