@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 SECONDS_EACH=${1:-30}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-TARGETS=(${FUZZ_TARGETS:-numbers solvers calculator polygon picture})
+TARGETS=(${FUZZ_TARGETS:-numbers solvers calculator polygon picture graph text})
 TIMEOUT=${FUZZ_TIMEOUT:-10}
 
 echo "Building the fuzz targets in $BUILD_DIR ..."

@@ -29,8 +29,11 @@ private:
     QKeySequence shortcut_;
 };
 
+// LabelCommand has no meta-object of its own, so findChild would take any child for one.
 LabelCommand* commandOf(const QObject* label) {
-    return label->findChild<LabelCommand*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QObject* child : label->children())
+        if (auto* command = dynamic_cast<LabelCommand*>(child)) return command;
+    return nullptr;
 }
 
 // "Focus(&F)" reads "Focus", "       Regular                Polygon" reads "Regular Polygon".

@@ -1,19 +1,30 @@
 #include "common/ui/pictures.h"
 
-#include <QImage>
+#include <QFile>
 #include <QImageReader>
 
 namespace geo {
 
-QPixmap readBackground(const QString& path, QSize area) {
-    if (path.isEmpty()) return {};
-    QImageReader reader(path);
+QImage readBackgroundImage(QIODevice* device, QSize area) {
+    QImageReader reader(device);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
+    if (full.isValid() && qint64(full.width()) * full.height() > maxBackgroundPixels) return {};
     if (full.isValid() && !area.isEmpty() &&
-        (full.width() > area.width() || full.height() > area.height()))
-        reader.setScaledSize(full.scaled(area, Qt::KeepAspectRatioByExpanding));
-    const QImage image = reader.read();
+        (full.width() > area.width() || full.height() > area.height())) {
+        // Never larger than the picture itself: covering the area with a very narrow picture
+        // (8 x 36102 pixels) would otherwise ask for a scaled picture of many gigabytes.
+        const QSize scaled = full.scaled(area, Qt::KeepAspectRatioByExpanding).boundedTo(full);
+        if (scaled != full) reader.setScaledSize(scaled);
+    }
+    return reader.read();
+}
+
+QPixmap readBackground(const QString& path, QSize area) {
+    if (path.isEmpty()) return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QImage image = readBackgroundImage(&file, area);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 

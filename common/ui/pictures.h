@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+
+class QIODevice;
 
 namespace geo {
 
@@ -11,5 +14,12 @@ namespace geo {
 // a photo of any size costs the memory of an area-sized picture and is not refused by the
 // image reader's allocation limit. A null pixmap when the file cannot be read.
 QPixmap readBackground(const QString& path, QSize area);
+
+// The same from a device, the format found from the content. A picture whose header
+// claims more than maxBackgroundPixels is refused before it is decoded: scaling while
+// reading keeps the memory small, but decoding a forged 65500 x 65500 JPEG still takes
+// many seconds.
+inline constexpr qint64 maxBackgroundPixels = qint64(1) << 27; // about 11585 x 11585
+QImage readBackgroundImage(QIODevice* device, QSize area);
 
 } // namespace geo

@@ -1,4 +1,5 @@
 #include "common/resources.h"
+#include "common/ui/pictures.h"
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
@@ -6,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QImage>
 #include <QImageReader>
@@ -296,6 +298,26 @@ private slots:
         QCOMPARE(look->backgrounds.size(), 1);
         // Scaled with its proportions to cover the window's 624 x 393 pixels.
         QCOMPARE(look->backgrounds.first().size(), QSize(624, 416));
+    }
+
+    void forgedHugePictureIsRefusedUnread() {
+        // A 667-byte JPEG whose header claims 65500 x 65500 pixels: decoding it scaled
+        // would keep the window busy for many seconds; it is refused and nothing changes.
+        QFile forged(
+            QStringLiteral(GEOMETRY_SOURCE_DIR "/fuzz/corpus/picture/huge-header-65500.jpg"));
+        QVERIFY(forged.open(QIODevice::ReadOnly));
+        QVERIFY(readBackgroundImage(&forged, QSize(624, 393)).isNull());
+        // A picture 8 pixels wide and 36102 high covers the window only at a scale that would
+        // need gigabytes: it is read at its own size instead.
+        QFile narrow(QStringLiteral(GEOMETRY_SOURCE_DIR "/fuzz/corpus/picture/narrow-tall.bmp"));
+        QVERIFY(narrow.open(QIODevice::ReadOnly));
+        const QImage tall = readBackgroundImage(&narrow, QSize(624, 393));
+        QVERIFY(tall.width() <= 8 && tall.height() <= 36102);
+        answer = forged.fileName();
+        window->showTab(OptionsTab::MainMenu);
+        click("gotobackgroundpicture");
+        click("save");
+        QVERIFY(look->backgrounds.isEmpty());
     }
 
     void typingReplacesAnAutomaticText_data() {

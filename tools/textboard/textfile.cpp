@@ -72,7 +72,13 @@ OpenedText decodeText(const QByteArray& bytes) {
         result.text.remove(0, 1);
         result.format.byteOrderMark = true;
     }
-    if (breaks.crLf) result.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    if (breaks.crLf) {
+        result.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        // A carriage return left over ("\r\r\n", a lone one among CRLF lines) becomes a line
+        // break too: kept as it is, it would be written back as part of a new CRLF pair and
+        // read as a different text.
+        result.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     return result;
 }
 

@@ -50,6 +50,7 @@ private slots:
         QTest::newRow("crlf, no last break") << QByteArray("a\r\n\r\nb")          << opened << QStringLiteral("a\n\nb")    << utf8CrLf << true;
         QTest::newRow("mixed breaks")        << QByteArray("a\r\nb\nc")           << opened << QStringLiteral("a\nb\nc")   << utf8 << false;
         QTest::newRow("line feed first")     << QByteArray("\na\r\n")             << opened << QStringLiteral("\na\n")     << utf8 << false;
+        QTest::newRow("stray carriage returns") << QByteArray("ot\r\r\nol\n")     << opened << QStringLiteral("ot\n\nol\n") << utf8 << false;
         QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0" "b")       << opened << QStringLiteral("a\u00A0b")  << utf8 << true;
         QTest::newRow("latin-1")             << QByteArray("caf\xE9\r\n")         << opened << QStringLiteral("café\n")    << latin1CrLf << true;
         QTest::newRow("cut utf-8 at end")    << QByteArray("ab\xE2\x82")          << opened << QStringLiteral("ab\u00E2\u0082") << latin1 << true;
