@@ -1,5 +1,5 @@
-#include "checks.h"
 #include "tools/graph/graph.h"
+#include "checks.h"
 #include "tools/graph/sampling.h"
 
 #include <QByteArray>

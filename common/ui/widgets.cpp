@@ -9,6 +9,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 
@@ -91,6 +92,19 @@ void fitComboToWidth(QComboBox* combo) {
             if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
         return true;
     }));
+}
+
+QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& face,
+                           const QRect& place) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setIcon(QIcon(face));
+    button->setIconSize(place.size());
+    button->setFlat(true);
+    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
 }
 
 void presentWindow(QWidget* window, bool& everShown) {

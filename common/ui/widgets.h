@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 #include <QWidget>
+
+class QPushButton;
 
 class QComboBox;
 
@@ -30,6 +33,10 @@ void fitComboToWidth(QComboBox* combo);
 int textRoom(const QLabel* label);
 // Shows a tool window, centred on the screen the first time, and brings it to the front.
 void presentWindow(QWidget* window, bool& everShown);
+
+// A flat button that shows only its face picture, drawn for its place, with a hand pointer.
+QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& face,
+                           const QRect& place);
 
 class ClickableLabel : public QLabel {
     Q_OBJECT

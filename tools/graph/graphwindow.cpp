@@ -103,15 +103,7 @@ void GraphWindow::buildControls(QWidget* client) {
 
     const auto pictureButton = [&](const char* name, art::Face face, int top) {
         const QRect place = twipRect(6270, top, 1470, 390);
-        auto* button = new QPushButton(client);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setGeometry(place);
-        button->setIcon(QIcon(art::buttonFace(face, place.size())));
-        button->setIconSize(place.size());
-        button->setFlat(true);
-        button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
-        button->setCursor(Qt::PointingHandCursor);
-        return button;
+        return geo::pictureButton(client, name, art::buttonFace(face, place.size()), place);
     };
     auto* prt = pictureButton("prt", art::Face::Plot, 1080);
     auto* rprt = pictureButton("rprt", art::Face::Redraw, 1560);

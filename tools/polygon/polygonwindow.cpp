@@ -40,15 +40,7 @@ QLineEdit* inputBox(QWidget* parent, const char* name, int top) {
 }
 
 QPushButton* pictureButton(QWidget* parent, const char* name, art::Face face, const QRect& place) {
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(place);
-    button->setIcon(QIcon(art::buttonFace(face, place.size())));
-    button->setIconSize(place.size());
-    button->setFlat(true);
-    button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0; }"));
-    button->setCursor(Qt::PointingHandCursor);
-    return button;
+    return geo::pictureButton(parent, name, art::buttonFace(face, place.size()), place);
 }
 
 QFont resultFont() {

@@ -1,4 +1,5 @@
 #include "common/art/artwork.h"
+#include "tests/shared/files.h"
 #include "tools/textboard/textboardwindow.h"
 #include "tools/textboard/textprint.h"
 
@@ -28,14 +29,8 @@
 using namespace geo::textboard;
 
 namespace {
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 } // namespace
 
 class TestTextboardWindow : public QObject {

@@ -1,3 +1,4 @@
+#include "tests/shared/files.h"
 #include "tools/textboard/textfile.h"
 
 #include <QDateTime>
@@ -19,14 +20,8 @@ const TextFormat utf8CrLf{Encoding::Utf8, LineBreak::CrLf, false};
 const TextFormat latin1{Encoding::Latin1, LineBreak::Lf, false};
 const TextFormat latin1CrLf{Encoding::Latin1, LineBreak::CrLf, false};
 
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using testing::readAll;
+using testing::writeAll;
 } // namespace
 
 class TestTextFile : public QObject {
