@@ -139,6 +139,7 @@ void MainWindow::buildFrame() {
                                 twipRect(0, top, 1215, 375));
         entry->setWordWrap(true);
         entry->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        fitWrappedText(entry);
         fillBackground(entry, QColor(238, 238, 238));
         setTextColor(entry, Qt::black);
         railTools_[std::size_t(i)] = entry;

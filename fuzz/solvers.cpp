@@ -29,7 +29,7 @@ std::vector<Selection> allConfigurations() {
     for (const FamilyInfo& family : families())
         for (int v = 0; v < int(family.variants.size()); ++v)
             for (int m = 0; m < int(family.variants[std::size_t(v)].methods.size()); ++m)
-                all.push_back({family.family, v, m});
+                all.push_back(Selection(methodAt(family.variants[std::size_t(v)].id, m)));
     return all;
 }
 
@@ -46,7 +46,7 @@ public:
 
     void setTitle(const QString& title) override {
         if (solving) {
-            const Variant& v = variantInfo(selection().family, selection().variant);
+            const VariantInfo& v = variantInfo(selection().variant);
             fuzzcheck::checkWritten(title, "title");
             check(title == QLatin1String(v.title) || title == QLatin1String(v.failureTitle),
                   "title neither the success nor the failure title", title);

@@ -66,6 +66,21 @@ void fitTextToWidth(QLabel* label) {
     }));
 }
 
+int wrappedTextHeight(const QLabel* label, const QFont& font) {
+    return QFontMetrics(font, label)
+        .boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
+                      label->text())
+        .height();
+}
+
+void fitWrappedText(QLabel* label) {
+    QFont font = label->font(); // as it is drawn, with what it takes from its parent
+    const int room = label->contentsRect().height();
+    while (wrappedTextHeight(label, font) > room && font.pointSizeF() - 0.25 >= 5.5)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
 void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints) {
     label->setFont(font);
     QFont fitted = label->font(); // as it is drawn, with what it takes from its parent

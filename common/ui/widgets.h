@@ -23,6 +23,10 @@ void fillBackground(QWidget* widget, const QColor& color);
 // the free fonts that stand in for the named ones run wider than those did. Where the
 // narrowest letters are still too wide, the size goes down too (not below 6 points).
 void fitTextToWidth(QLabel* label);
+// Makes the font of a word-wrapped label smaller until all its lines fit its height.
+void fitWrappedText(QLabel* label);
+// The height the label's wrapped text takes in `font`.
+int wrappedTextHeight(const QLabel* label, const QFont& font);
 // Gives the label `font`, made smaller where its one-line text would not fit its width,
 // but never below `minimumPoints`; a caption that changes is fitted anew from `font`.
 void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints = 8);

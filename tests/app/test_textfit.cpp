@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 #include "common/art/artwork.h"
 #include "common/ui/toolwindow.h"
+#include "common/ui/widgets.h"
 #include "focus/focuscard.h"
 #include "tests/shared/configurationtable.h"
 #include "tests/shared/fuzzinputs.h"
@@ -73,6 +74,25 @@ private slots:
         VERIFY_TEXTS_FIT(window.get());
         calculateWith({"0.01", "0.02", "0.03", "0.02"});
         VERIFY_TEXTS_FIT(window.get());
+    }
+
+    // The rail captions written on two lines keep both lines whole in their height.
+    void twoLineRailCaptions() {
+        int checked = 0;
+        for (QLabel* label : window->findChildren<QLabel*>()) {
+            if (!label->wordWrap() || label->text().isEmpty() || label->isHidden() ||
+                label->height() > 30 || !label->pixmap().isNull())
+                continue;
+            // One line of a large caption may reach into the label's padding; two lines
+            // that do not fit lose the feet of their letters.
+            if (geo::wrappedTextHeight(label, label->font()) <
+                QFontMetrics(label->font(), label).height() * 3 / 2)
+                continue;
+            ++checked;
+            QVERIFY2(geo::wrappedTextHeight(label, label->font()) <= label->contentsRect().height(),
+                     qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
+        }
+        QVERIFY(checked >= 3); // Regular Polygon, Circular Cylinder, Frustum of a Cone
     }
 
     // Result captions after many calculations with random inputs (long exponents among

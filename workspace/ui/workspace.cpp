@@ -58,6 +58,7 @@ void Workspace::buildRail(QWidget* surface) {
             entry->setAlignment(Qt::AlignCenter);
         } else {
             entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            fitWrappedText(entry);
         }
         setTextColor(entry, i == 0 ? sideBlue : QColor(Qt::black));
         connect(entry, &ClickableLabel::clicked, this,
