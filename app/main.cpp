@@ -1,6 +1,7 @@
 #include "app/cardopener.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "common/ui/pictures.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-geometry"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GEOMETRY_VERSION));
     answerWithoutDisplay(argc, argv);
+    geo::limitJpegDecoderMemory();
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaly.geometry"));

@@ -3,9 +3,20 @@
 #include <QFile>
 #include <QImageReader>
 
+#include <mutex>
+
 namespace geo {
 
+void limitJpegDecoderMemory() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (qEnvironmentVariableIsEmpty("JPEGMEM"))
+            qputenv("JPEGMEM", QByteArray::number(jpegDecoderBudgetMegabytes) + 'M');
+    });
+}
+
 QImage readBackgroundImage(QIODevice* device, QSize area) {
+    limitJpegDecoderMemory();
     QImageReader reader(device);
     reader.setAutoTransform(true);
     const QSize full = reader.size();

@@ -22,4 +22,14 @@ QPixmap readBackground(const QString& path, QSize area);
 inline constexpr qint64 maxBackgroundPixels = qint64(1) << 27; // about 11585 x 11585
 QImage readBackgroundImage(QIODevice* device, QSize area);
 
+// A progressive JPEG (or one whose first scan holds only some of its colours) is decoded
+// through a copy of all its coefficients, about two bytes a pixel for each colour, however
+// small it is read: a forged header asks libjpeg for gigabytes. libjpeg takes a budget for
+// that copy from the JPEGMEM variable of the environment and refuses a picture beyond it,
+// which the readers above then report as unreadable. The budget covers a progressive photo
+// of maxBackgroundPixels; a JPEGMEM already set is left as it is. The readers set it
+// themselves; the program sets it once at start, before any other thread runs.
+inline constexpr qint64 jpegDecoderBudgetMegabytes = 512; // libjpeg's megabytes of 10^6 bytes
+void limitJpegDecoderMemory();
+
 } // namespace geo

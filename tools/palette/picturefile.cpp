@@ -1,5 +1,7 @@
 #include "tools/palette/picturefile.h"
 
+#include "common/ui/pictures.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,7 @@ constexpr int jpegQuality = 90;
 std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity) {
     const auto type = wholePictureType(data);
     if (!type) return std::nullopt;
+    limitJpegDecoderMemory();
     QBuffer buffer;
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);

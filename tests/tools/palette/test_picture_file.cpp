@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,6 +121,32 @@ private slots:
     void refusesWhatIsNoWholePicture() {
         QFETCH(QByteArray, data);
         QVERIFY(!decodeBoardPicture(data, {60000, 60000}));
+    }
+
+    // A progressive JPEG is decoded through a copy of all its coefficients. A header that
+    // claims 20000 x 20000 grey pixels asks for 800 MB before the first scan is read: it is
+    // refused, while a progressive photo of ordinary size reads as ever.
+    void progressiveJpegBeyondTheDecoderBudgetIsRefused() {
+        QByteArray data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(sample({1200, 900})));
+        const auto ordinary = decodeBoardPicture(data, {2000, 2000});
+        QVERIFY(ordinary);
+        QCOMPARE(ordinary->size(), QSize(1200, 900));
+
+        data.clear();
+        buffer.seek(0);
+        QVERIFY(writer.write(sample({64, 48}).convertToFormat(QImage::Format_Grayscale8)));
+        const int frame = data.indexOf("\xff\xc2");
+        QVERIFY(frame > 0);
+        for (int at : {frame + 5, frame + 7}) { // height, then width, big-endian
+            data[at] = char(20000 >> 8);
+            data[at + 1] = char(20000 & 0xff);
+        }
+        QVERIFY(!decodeBoardPicture(data, {1000, 1000}));
     }
 
     void readsFilesAndRefusesMissingOnes() {
