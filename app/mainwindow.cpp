@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -109,6 +110,8 @@ MainWindow::MainWindow() : tools_(new Tools) {
     load();
     makeMainWindowAccessible(surface_);
     setFixedSize(sizeHint());
+    // The marked slot has the keyboard too, so the first measure can be typed at once.
+    workspace_->input(0)->setFocus();
 }
 
 MainWindow::~MainWindow() {
@@ -451,9 +454,11 @@ void MainWindow::showCentred() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program at once, whatever else is open.
+    // Closing the main window ends the program at once, whatever else is open. quit() would
+    // first ask every other window to close, and a window that is open but not asked
+    // cleanly (a tool window shown without a window manager) keeps the program running.
     event->accept();
-    QCoreApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 } // namespace geo

@@ -1,7 +1,8 @@
 // closewindow [--find] PID TITLE: asks the shown top-level window of that title that
 // belongs to the process PID (its _NET_WM_PID) to close, as a window manager's close box does (the
 // ICCCM WM_DELETE_WINDOW message), so that the program ends the way a user ends it. Works on a bare
-// X server without a window manager. With --find it only says whether the window is shown. Exit
+// X server without a window manager. With --find it only says whether the window is shown, with
+// --id it prints the window's id as well. Exit
 // code 0 when the message was sent (the window is shown), 1 when no such window is shown, 2 on bad
 // use.
 
@@ -84,9 +85,10 @@ xcb_window_t find(xcb_connection_t* connection, xcb_window_t root, uint32_t pid,
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool findOnly = argc == 4 && std::strcmp(argv[1], "--find") == 0;
+    const bool printId = argc == 4 && std::strcmp(argv[1], "--id") == 0;
+    const bool findOnly = printId || (argc == 4 && std::strcmp(argv[1], "--find") == 0);
     if (argc != 3 && !findOnly) {
-        std::fprintf(stderr, "usage: closewindow [--find] PID TITLE\n");
+        std::fprintf(stderr, "usage: closewindow [--find | --id] PID TITLE\n");
         return 2;
     }
     const char* pidText = argv[argc - 2];
@@ -100,6 +102,7 @@ int main(int argc, char* argv[]) {
     }
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t window = find(connection, screen->root, pid, wanted);
+    if (printId && window != XCB_WINDOW_NONE) std::printf("%u\n", unsigned(window));
     if (window == XCB_WINDOW_NONE || findOnly) {
         xcb_disconnect(connection);
         return window == XCB_WINDOW_NONE ? 1 : 0;

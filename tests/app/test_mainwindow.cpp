@@ -93,6 +93,7 @@ private slots:
         QCOMPARE(action("delete")->text(), QStringLiteral("Delete_Text1(&D)"));
         QVERIFY(!focusUnlocked());
         QVERIFY(shown("le(0)") && !shown("le(1)"));
+        QCOMPARE(QApplication::focusWidget(), input(1)); // the first measure is typed at once
         // Edit menu icons: Calculate, Cut, Copy, Paste, Delete carry one, Clear none.
         for (const char* name : {"calculate", "cut", "copy", "paste", "delete"})
             QVERIFY2(!action(QLatin1String(name))->icon().isNull(), name);

@@ -12,6 +12,8 @@
 
 using namespace geo;
 
+Q_DECLARE_METATYPE(geo::Tool)
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -46,7 +48,9 @@ private slots:
                 if (w->objectName() == QLatin1String("loadanimation") && w->isVisible())
                     logoWasShown = true;
         });
-        QTimer::singleShot(5000, app, [] { QCoreApplication::exit(1); }); // never hang
+        QTimer neverHang; // stopped when the test ends, so it cannot end a later one
+        neverHang.callOnTimeout(app, [] { QCoreApplication::exit(1); });
+        neverHang.start(5000);
         const int code = runApplication(*app, [&](MainWindow* w) {
             shown = w;
             QVERIFY(w->isVisible());
@@ -60,6 +64,27 @@ private slots:
         });
         QVERIFY(logoWasShown);
         QVERIFY(shown != nullptr);
+        QCOMPARE(code, 0);
+    }
+
+    // Closing the main window ends the program at once, whichever tool windows are open.
+    void closingTheMainWindowEndsTheProgram_data() {
+        QTest::addColumn<Tool>("tool");
+        QTest::newRow("calculator") << Tool::Calculator;
+        QTest::newRow("options") << Tool::Options;
+        QTest::newRow("regular polygon") << Tool::RegularPolygon;
+        QTest::newRow("textboard") << Tool::TextBoard;
+    }
+    void closingTheMainWindowEndsTheProgram() {
+        QFETCH(Tool, tool);
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QTimer neverHang; // stopped when the test ends, so it cannot end a later one
+        neverHang.callOnTimeout(app, [] { QCoreApplication::exit(1); });
+        neverHang.start(5000);
+        const int code = runApplication(*app, [&](MainWindow* w) {
+            w->openTool(tool);
+            QTimer::singleShot(100, w, [w] { w->close(); });
+        });
         QCOMPARE(code, 0);
     }
 };
