@@ -1,11 +1,12 @@
 #include "tools/palette/picturefile.h"
 
+#include "common/wholefile.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace geo::palette {
 namespace {
@@ -57,13 +58,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     // A new file replaces the old one by renaming, which a read-only file would not stop.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileWhole(path, bytes);
 }
 
 } // namespace geo::palette
