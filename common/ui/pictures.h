@@ -15,11 +15,14 @@ namespace geo {
 // image reader's allocation limit. A null pixmap when the file cannot be read.
 QPixmap readBackground(const QString& path, QSize area);
 
+// The most pixels a picture's header may claim for the program to decode it, though only
+// part of it or a scaled copy is kept: reading a progressive JPEG takes memory for all of
+// its pixels whatever is kept (a forged 30000 x 30000 header asks for 1.8 GB), and decoding
+// a forged 65500 x 65500 JPEG scaled still takes many seconds.
+inline constexpr qint64 maxPicturePixels = qint64(1) << 27; // about 11585 x 11585
+
 // The same from a device, the format found from the content. A picture whose header
-// claims more than maxBackgroundPixels is refused before it is decoded: scaling while
-// reading keeps the memory small, but decoding a forged 65500 x 65500 JPEG still takes
-// many seconds.
-inline constexpr qint64 maxBackgroundPixels = qint64(1) << 27; // about 11585 x 11585
+// claims more than maxPicturePixels is refused before it is decoded.
 QImage readBackgroundImage(QIODevice* device, QSize area);
 
 } // namespace geo

@@ -1,5 +1,6 @@
 #include "tools/palette/picturefile.h"
 
+#include "common/ui/pictures.h"
 #include "common/wholefile.h"
 
 #include <QBuffer>
@@ -27,6 +28,7 @@ std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity)
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
     const QRect wanted(0, 0, qMin(size.width(), qMax(capacity.width(), 1)),
                        qMin(size.height(), qMax(capacity.height(), 1)));
     if (wanted.size() != size) reader.setClipRect(wanted);
