@@ -7,6 +7,7 @@
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "common/wholefile.h"
 #include "focus/capture.h"
 #include "focus/cardfile.h"
 
@@ -17,7 +18,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSaveFile>
 
 namespace geo {
 namespace {
@@ -189,15 +189,7 @@ bool writePicture(const QImage& image, const QString& path, const QByteArray& fo
     buffer.open(QIODevice::WriteOnly);
     if (image.isNull() || !image.save(&buffer, format.constData()))
         return fail(QStringLiteral("the picture could not be encoded"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    if (file.write(bytes) != bytes.size()) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    if (!file.commit()) return fail(file.errorString());
-    return true;
+    return writeFileWhole(path, bytes, error);
 }
 
 } // namespace geo

@@ -20,7 +20,7 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
     QImageReader reader(device);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
-    if (full.isValid() && qint64(full.width()) * full.height() > maxBackgroundPixels) return {};
+    if (full.isValid() && qint64(full.width()) * full.height() > maxPicturePixels) return {};
     if (full.isValid() && !area.isEmpty() &&
         (full.width() > area.width() || full.height() > area.height())) {
         // Never larger than the picture itself: covering the area with a very narrow picture

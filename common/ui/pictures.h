@@ -15,11 +15,14 @@ namespace geo {
 // image reader's allocation limit. A null pixmap when the file cannot be read.
 QPixmap readBackground(const QString& path, QSize area);
 
+// The most pixels a picture's header may claim for the program to decode it, though only
+// part of it or a scaled copy is kept: reading a progressive JPEG takes memory for all of
+// its pixels whatever is kept (a forged 30000 x 30000 header asks for 1.8 GB), and decoding
+// a forged 65500 x 65500 JPEG scaled still takes many seconds.
+inline constexpr qint64 maxPicturePixels = qint64(1) << 27; // about 11585 x 11585
+
 // The same from a device, the format found from the content. A picture whose header
-// claims more than maxBackgroundPixels is refused before it is decoded: scaling while
-// reading keeps the memory small, but decoding a forged 65500 x 65500 JPEG still takes
-// many seconds.
-inline constexpr qint64 maxBackgroundPixels = qint64(1) << 27; // about 11585 x 11585
+// claims more than maxPicturePixels is refused before it is decoded.
 QImage readBackgroundImage(QIODevice* device, QSize area);
 
 // A progressive JPEG (or one whose first scan holds only some of its colours) is decoded
@@ -27,7 +30,7 @@ QImage readBackgroundImage(QIODevice* device, QSize area);
 // small it is read: a forged header asks libjpeg for gigabytes. libjpeg takes a budget for
 // that copy from the JPEGMEM variable of the environment and refuses a picture beyond it,
 // which the readers above then report as unreadable. The budget covers a progressive photo
-// of maxBackgroundPixels; a JPEGMEM already set is left as it is. The readers set it
+// of maxPicturePixels; a JPEGMEM already set is left as it is. The readers set it
 // themselves; the program sets it once at start, before any other thread runs.
 inline constexpr qint64 jpegDecoderBudgetMegabytes = 512; // libjpeg's megabytes of 10^6 bytes
 void limitJpegDecoderMemory();

@@ -1,13 +1,13 @@
 #include "tools/palette/picturefile.h"
 
 #include "common/ui/pictures.h"
+#include "common/wholefile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 
 namespace geo::palette {
 namespace {
@@ -29,6 +29,7 @@ std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity)
     reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return std::nullopt;
+    if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
     const QRect wanted(0, 0, qMin(size.width(), qMax(capacity.width(), 1)),
                        qMin(size.height(), qMax(capacity.height(), 1)));
     if (wanted.size() != size) reader.setClipRect(wanted);
@@ -60,13 +61,7 @@ bool writeWhole(const QString& path, const QByteArray& bytes) {
     // A new file replaces the old one by renaming, which a read-only file would not stop.
     const QFileInfo existing(path);
     if (existing.exists() && !existing.isWritable()) return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeFileWhole(path, bytes);
 }
 
 } // namespace geo::palette

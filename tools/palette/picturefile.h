@@ -15,7 +15,8 @@ namespace geo::palette {
 // A whole JPEG, BMP or PNG picture, decoded only as far as `capacity` reaches from its
 // top-left corner (the board shows a picture at its own size from that corner, so a
 // large photo needs no more than the board can hold). Nothing for another kind of file,
-// a cut or corrupt one, or one beyond the picture reader's memory limit.
+// a cut or corrupt one, one whose header claims more than maxPicturePixels
+// (common/ui/pictures.h), or one beyond the picture reader's memory limit.
 std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity);
 std::optional<QImage> readBoardPicture(const QString& path, QSize capacity);
 

@@ -2,6 +2,7 @@
 
 #include "common/art/artwork.h"
 #include "common/ui/twips.h"
+#include "common/wholefile.h"
 #include "tools/textboard/textprint.h"
 
 #include <QAction>

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -113,15 +112,6 @@ QByteArray encodeText(const QString& text, TextFormat format) {
     QByteArray bytes = lines.toUtf8();
     if (format.byteOrderMark) bytes.prepend("\xEF\xBB\xBF");
     return bytes;
-}
-
-bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (error) *error = file.errorString();
-    file.cancelWriting();
-    return false;
 }
 
 QString plainText(QString rawText) {

@@ -47,8 +47,6 @@ OpenedText readTextFile(const QString& path);
 TextFormat saveFormat(const QString& text, TextFormat opened);
 // The bytes of a text whose lines end in "\n", in the given format.
 QByteArray encodeText(const QString& text, TextFormat format);
-// Replaces the file whole or leaves it untouched; on failure returns false with the reason.
-bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error);
 
 // The document's raw text (blocks separated by U+2029) as plain text with "\n" line breaks.
 // Unlike QTextDocument::toPlainText this keeps no-break spaces.

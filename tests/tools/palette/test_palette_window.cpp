@@ -1,6 +1,7 @@
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/folders.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
 #include "tools/palette/picturefile.h"
@@ -13,7 +14,6 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -37,34 +37,7 @@ const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
 
-// Makes a folder refuse new files for the length of a scope, also for root when the file
-// system allows an immutable folder; `refuses` tells whether that worked.
-struct ReadOnlyFolder {
-    QString path;
-    bool immutable = false;
-    bool refuses = false;
-
-    explicit ReadOnlyFolder(const QString& folder) : path(folder) {
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        refuses = !canCreate();
-        if (!refuses) { // root writes anyway
-            immutable =
-                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
-            refuses = !canCreate();
-        }
-    }
-    ~ReadOnlyFolder() {
-        if (immutable) QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), path});
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                        QFileDevice::ExeOwner);
-    }
-    bool canCreate() const {
-        QFile probe(path + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly)) return false;
-        probe.remove();
-        return true;
-    }
-};
+using testing::ReadOnlyFolder;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "tools/palette/picturefile.h"
 
+#include "common/ui/pictures.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -124,8 +126,9 @@ private slots:
     }
 
     // A progressive JPEG is decoded through a copy of all its coefficients. A header that
-    // claims 20000 x 20000 grey pixels asks for 800 MB before the first scan is read: it is
-    // refused, while a progressive photo of ordinary size reads as ever.
+    // claims 11000 x 11000 pixels in three full-size colours asks for 726 MB before the
+    // first scan is read, within the pixel limit: it is refused by the decoder's budget,
+    // while a progressive photo of ordinary size reads as ever.
     void progressiveJpegBeyondTheDecoderBudgetIsRefused() {
         QByteArray data;
         QBuffer buffer(&data);
@@ -139,14 +142,20 @@ private slots:
 
         data.clear();
         buffer.seek(0);
-        QVERIFY(writer.write(sample({64, 48}).convertToFormat(QImage::Format_Grayscale8)));
+        QVERIFY(writer.write(sample({64, 48})));
         const int frame = data.indexOf("\xff\xc2");
         QVERIFY(frame > 0);
+        QCOMPARE(int(data[frame + 9]), 3);      // three colours, the first sampled 2 x 2
         for (int at : {frame + 5, frame + 7}) { // height, then width, big-endian
-            data[at] = char(20000 >> 8);
-            data[at + 1] = char(20000 & 0xff);
+            data[at] = char(11000 >> 8);
+            data[at + 1] = char(11000 & 0xff);
         }
+        data[frame + 11] = 0x11; // every colour at full size
+        QVERIFY(qint64(11000) * 11000 <= geo::maxPicturePixels);
         QVERIFY(!decodeBoardPicture(data, {1000, 1000}));
+        QBuffer forged(&data);
+        forged.open(QIODevice::ReadOnly);
+        QVERIFY(geo::readBackgroundImage(&forged, {1000, 1000}).isNull());
     }
 
     void readsFilesAndRefusesMissingOnes() {

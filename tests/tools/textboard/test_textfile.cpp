@@ -2,7 +2,6 @@
 #include "tools/textboard/textfile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -20,7 +19,6 @@ const TextFormat utf8CrLf{Encoding::Utf8, LineBreak::CrLf, false};
 const TextFormat latin1{Encoding::Latin1, LineBreak::Lf, false};
 const TextFormat latin1CrLf{Encoding::Latin1, LineBreak::CrLf, false};
 
-using testing::readAll;
 using testing::writeAll;
 } // namespace
 
@@ -142,26 +140,6 @@ private slots:
         QCOMPARE(readTextFile(big).status, OpenStatus::TooLarge);
         QVERIFY(QFile(big).resize(maxFileSize));
         QCOMPARE(readTextFile(big).status, OpenStatus::NotText); // all NUL bytes, but read
-    }
-
-    void writingFilesWhole() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("a.txt"));
-        QVERIFY(writeAll(path, QByteArray(1000, 'x')));
-        QString error;
-        QVERIFY(writeFileWhole(path, "short", &error));
-        QCOMPARE(readAll(path), QByteArray("short"));
-
-        // Failures leave everything as it was and say why.
-        QVERIFY(!writeFileWhole(dir.filePath(QStringLiteral("no/such/folder.txt")), "x", &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
-        error.clear();
-        QVERIFY(!writeFileWhole(dir.filePath(QStringLiteral("folder.txt")), "x", &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("a.txt")});
-        QCOMPARE(readAll(path), QByteArray("short"));
     }
 
     void timeAndDate_data() {
