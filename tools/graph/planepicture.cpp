@@ -46,10 +46,14 @@ void PlanePicture::setPixelRatio(qreal ratio) {
 }
 
 void PlanePicture::fillUnit(int column, int row, QRgb ink) {
+    fillUnit(image_.bits(), image_.bytesPerLine(), column, row, ink);
+}
+
+void PlanePicture::fillUnit(uchar* bits, qsizetype stride, int column, int row, QRgb ink) const {
     const int left = columnEdges_[std::size_t(column)];
     const int right = columnEdges_[std::size_t(column) + 1];
     for (int y = rowEdges_[std::size_t(row)]; y < rowEdges_[std::size_t(row) + 1]; ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(y));
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
         for (int x = left; x < right; ++x)
             line[x] = ink;
     }
@@ -79,11 +83,11 @@ long PlanePicture::plot(Family family, const Parameters& p) {
     if (avx) asm volatile("vzeroupper");
 #endif
     const QRgb ink = graphColour.rgb();
-    if (pixelRatio() != 1)
-        return plotPixels(family, p, halfRange_, size_.width(), size_.height(),
-                          [&](int column, int row) { fillUnit(column, row, ink); });
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
+    if (pixelRatio() != 1)
+        return plotPixels(family, p, halfRange_, size_.width(), size_.height(),
+                          [&](int column, int row) { fillUnit(bits, stride, column, row, ink); });
     return plotPixels(
         family, p, halfRange_, size_.width(), size_.height(),
         [&](int column, int row) { reinterpret_cast<QRgb*>(bits + row * stride)[column] = ink; });

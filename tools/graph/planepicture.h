@@ -43,6 +43,7 @@ public:
 
 private:
     void fillUnit(int column, int row, QRgb ink);
+    void fillUnit(uchar* bits, qsizetype stride, int column, int row, QRgb ink) const;
 
     QSize size_;
     QImage image_;
