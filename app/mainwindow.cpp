@@ -6,7 +6,6 @@
 #include "app/inputpanel.h"
 #include "app/mainwindowaccess.h"
 #include "common/art/artwork.h"
-#include "common/resources.h"
 #include "common/ui/pictures.h"
 #include "common/ui/placement.h"
 #include "common/ui/toolwindow.h"
@@ -282,8 +281,8 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::load() {
-    const QPixmap background = readBackground(
-        resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg")), backgroundArea());
+    const QPixmap background = readDataBackground(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"),
+                                                  backgroundArea(), backgroundPixelRatio());
     if (!background.isNull()) surface_->setBackground(background);
     workspace_->loadFirstFigure();
     inputPanel_->markSlot(0);
@@ -446,6 +445,10 @@ void MainWindow::prepareFirstShow() {
 
 QSize MainWindow::backgroundArea() const {
     return surface_->size();
+}
+
+qreal MainWindow::backgroundPixelRatio() const {
+    return surface_->devicePixelRatioF();
 }
 
 void MainWindow::showCentred() {

@@ -78,6 +78,7 @@ public:
     void applyInputAlignment(Qt::Alignment alignment) override;
     void applyBackground(const QPixmap& picture) override;
     QSize backgroundArea() const override;
+    qreal backgroundPixelRatio() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

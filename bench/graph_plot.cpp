@@ -1,7 +1,8 @@
 // One whole plot of the graphing window (20001 samples onto the 404 x 404 plane) against
 // plain QPainter::drawPoints of the same points, already turned into pixels, on an image
 // of the same size, in the same run. Both images are filled before each timed step, as a
-// redraw does. Prints the median times and their ratio for a few families.
+// redraw does. Prints the median times and their ratio for a few families, and the time
+// of the same plot on a plane for a dense screen.
 //
 // Usage: bench_graph_plot [rounds]   (run by hand; never part of the test suite)
 
@@ -68,6 +69,16 @@ void run(const Case& c, int rounds) {
         t1 = Clock::now();
         ours.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
     }
+    // The same plot on a plane for a dense screen (two device pixels to the unit).
+    PlanePicture dense(size, 2);
+    dense.setHalfRange(s);
+    std::vector<double> denseTimes;
+    for (int i = 0; i < rounds; ++i) {
+        dense.clear();
+        const auto t0 = Clock::now();
+        dense.plot(c.family, c.p);
+        denseTimes.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    }
     // The two pictures must agree, or the comparison means nothing.
     long differ = 0;
     for (int y = 0; y < size.height(); ++y)
@@ -75,8 +86,8 @@ void run(const Case& c, int rounds) {
             differ += baseline.pixel(x, y) != plane.image().pixel(x, y);
     const double b = median(base), o = median(ours);
     std::printf("%-22s samples %ld  drawPoints %8.1f us  plot %8.1f us  ratio %.2f  (%ld pixels "
-                "differ)\n",
-                c.name, samples, b, o, o / b, differ);
+                "differ)  plot at 2x %8.1f us\n",
+                c.name, samples, b, o, o / b, differ, median(denseTimes));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "focus/focuscard.h"
 
 #include "common/art/artwork.h"
-#include "common/resources.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/modalcloser.h"
+#include "common/ui/pictures.h"
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -114,11 +114,15 @@ void FocusCard::fill(const CardSource& source) {
     m_record = cardRecordText(cardRecord(source));
 
     m_title->setText(card.title);
+    const DataPicture file = dataPictureFor(card.picture, m_pic->devicePixelRatioF());
+    m_plainPicture = file.path != file.plain ? file.plain : QString();
     QPixmap picture;
-    if (picture.load(resourcePath(card.picture)))
+    if (!file.path.isEmpty() && picture.load(file.path)) {
+        picture.setDevicePixelRatio(file.ratio);
         m_pic->setPixmap(picture);
-    else
+    } else {
         m_pic->clear();
+    }
 
     resize(px(cardWidth), px(card.height));
     m_border->resize(px(cardWidth), px(borderHeight(card.height)));
@@ -160,7 +164,13 @@ void FocusCard::capture() {
     if (target.path.isEmpty()) return;
     m_chosenName = chosen;
     m_chosenFilter = request.selectedFilter;
+    // The saved card holds the plain picture however dense the screen: the double-density
+    // one shown stands aside for the grab.
+    const QPixmap shown = m_pic->pixmap();
+    QPixmap plain;
+    if (!m_plainPicture.isEmpty() && plain.load(m_plainPicture)) m_pic->setPixmap(plain);
     m_surface->setPixmap(grab());
+    if (!plain.isNull()) m_pic->setPixmap(shown);
     QImage image = m_surface->pixmap().toImage();
     embedCardRecord(image, m_record);
     QString error;

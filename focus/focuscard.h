@@ -47,6 +47,8 @@ private:
     QGroupBox* m_frame = nullptr;
     QLabel* m_logo = nullptr;
     QLabel* m_pic = nullptr;
+    // The plain file of a double-density picture shown in `pic`, for the saved card.
+    QString m_plainPicture;
     QLabel* m_title = nullptr;
     QLabel* m_surface = nullptr;
     std::array<QLabel*, 4> m_inputs{};

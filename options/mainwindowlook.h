@@ -20,6 +20,9 @@ public:
     virtual void applyBackground(const QPixmap& picture) = 0;
     // The area the background picture covers, in pixels (a larger picture is read scaled).
     virtual QSize backgroundArea() const = 0;
+    // Device pixels per unit of that area: a dense screen gets the start-up picture's
+    // double-density variant.
+    virtual qreal backgroundPixelRatio() const { return 1; }
 };
 
 } // namespace geo::options

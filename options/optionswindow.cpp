@@ -1,7 +1,6 @@
 #include "options/optionswindow.h"
 
 #include "common/art/artwork.h"
-#include "common/resources.h"
 #include "options/mainwindowlook.h"
 
 #include "common/ui/accessibility.h"
@@ -285,8 +284,9 @@ void OptionsWindow::saveAndQuit() {
 
 void OptionsWindow::reset() {
     // A start-up picture that cannot be loaded leaves the background as it is.
-    const QPixmap startup = readBackground(
-        resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg")), look_.backgroundArea());
+    const QPixmap startup =
+        readDataBackground(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"), look_.backgroundArea(),
+                           look_.backgroundPixelRatio());
     if (!startup.isNull()) look_.applyBackground(startup);
     hide();
     // The settings are gone; their next use brings the defaults back.

@@ -334,8 +334,9 @@ QStringList figureNames() {
     return drawings().keys();
 }
 
-QImage figurePicture(const QString& name) {
-    QImage image(161, 153, QImage::Format_RGB32);
+QImage figurePicture(const QString& name, int scale) {
+    QImage image(QSize(161, 153) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     const auto found = drawings().constFind(name);
     if (found == drawings().constEnd()) return {};

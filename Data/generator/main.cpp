@@ -1,5 +1,6 @@
-// Draws the pictures of the Data folder. Run by the build with the folder as its argument,
-// after the fonts have been copied into its Font folder. With --icons and a folder, draws
+// Draws the pictures of the Data folder, each also at twice the pixels ("name@2x.jpg"). Run
+// by the build with the folder as its argument, after the fonts have been copied into its
+// Font folder. With --icons and a folder, draws
 // the application icon instead, as a hicolor theme tree (<size>x<size>/apps/<name>.png).
 
 #include "appicon.h"
@@ -75,17 +76,23 @@ int main(int argc, char* argv[]) {
     }
     geo::art::installFontSubstitutions();
 
-    bool ok = save(geo::data::backdrop(), data.filePath(QStringLiteral("Image/LoadPicture.jpg")));
-    ok &= save(geo::data::staffToggle(false),
-               data.filePath(QStringLiteral("Image/cmd_staff_01.jpg")));
-    ok &=
-        save(geo::data::staffToggle(true), data.filePath(QStringLiteral("Image/cmd_staff_02.jpg")));
-    for (const QString& name : geo::data::figureNames())
-        ok &= save(geo::data::figurePicture(name),
-                   data.filePath(QStringLiteral("Image/Shape/%1.jpg").arg(name)));
-    for (const geo::data::SheetFile& sheet : geo::data::sheetFiles())
-        ok &= save(geo::data::formulaSheet(sheet.family),
-                   data.filePath(
-                       QStringLiteral("Image/Formula for/Formula for %1.jpg").arg(sheet.family)));
+    // Each picture twice: as the windows show it, and at twice the pixels for dense screens
+    // under the conventional "name@2x.jpg".
+    bool ok = true;
+    for (const int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        const auto file = [&](const QString& name) {
+            return data.filePath(QStringLiteral("Image/%1%2.jpg").arg(name, suffix));
+        };
+        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")));
+        ok &= save(geo::data::staffToggle(false, scale), file(QStringLiteral("cmd_staff_01")));
+        ok &= save(geo::data::staffToggle(true, scale), file(QStringLiteral("cmd_staff_02")));
+        for (const QString& name : geo::data::figureNames())
+            ok &=
+                save(geo::data::figurePicture(name, scale), file(QStringLiteral("Shape/") + name));
+        for (const geo::data::SheetFile& sheet : geo::data::sheetFiles())
+            ok &= save(geo::data::formulaSheet(sheet.family, scale),
+                       file(QStringLiteral("Formula for/Formula for ") + sheet.family));
+    }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -272,13 +272,14 @@ QList<SheetFile> sheetFiles() {
     return files;
 }
 
-QImage formulaSheet(const QString& family) {
+QImage formulaSheet(const QString& family, int scale) {
     const Sheet* sheet = nullptr;
     for (const Sheet& candidate : sheets())
         if (candidate.family == family) sheet = &candidate;
     if (!sheet) return {};
 
-    QImage image(kWidth, sheet->height, QImage::Format_RGB32);
+    QImage image(QSize(kWidth, sheet->height) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -347,9 +348,17 @@ QImage formulaSheet(const QString& family) {
         painter.translate(kMargin, y);
         block.text->drawContents(&painter);
         painter.restore();
-        const QImage figure =
+        const QImage plain =
             figurePicture(block.figure).scaledToHeight(block.thumb, Qt::SmoothTransformation);
-        const QRect place(kWidth - kMargin - figure.width(), y, figure.width(), figure.height());
+        // A denser sheet places its figures exactly where the plain sheet has them.
+        QImage figure = plain;
+        if (scale != 1) {
+            figure =
+                figurePicture(block.figure, scale)
+                    .scaled(plain.size() * scale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            figure.setDevicePixelRatio(scale);
+        }
+        const QRect place(kWidth - kMargin - plain.width(), y, plain.width(), plain.height());
         painter.drawImage(place, figure);
         painter.setPen(QPen(QColor(220, 224, 255), 1));
         painter.setBrush(Qt::NoBrush);

@@ -12,6 +12,7 @@ struct SheetFile {
     int height;
 };
 QList<SheetFile> sheetFiles();
-QImage formulaSheet(const QString& family);
+// With a `scale` of 2, the same sheet at twice the pixels (devicePixelRatio 2).
+QImage formulaSheet(const QString& family, int scale = 1);
 
 } // namespace geo::data

@@ -1,9 +1,9 @@
 #include "app/help/aboutbox.h"
 
 #include "common/art/artwork.h"
-#include "common/resources.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/modalcloser.h"
+#include "common/ui/pictures.h"
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -160,8 +160,9 @@ void AboutBox::applyFold() {
     resize(px(boxWidth), px(fold.window));
     m_frame->resize(px(frameWidth), px(fold.frame));
     m_border->setGeometry(0, 0, px(boxWidth), px(fold.border));
-    QPixmap icon;
-    if (icon.load(resourcePath(QString::fromLatin1(fold.icon))))
+    const QPixmap icon =
+        loadDataPicture(QString::fromLatin1(fold.icon), m_toggleIcon->devicePixelRatioF());
+    if (!icon.isNull())
         m_toggleIcon->setPixmap(icon);
     else
         m_toggleIcon->clear();

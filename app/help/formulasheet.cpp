@@ -1,9 +1,9 @@
 #include "app/help/formulasheet.h"
 
 #include "common/art/artwork.h"
-#include "common/resources.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/modalcloser.h"
+#include "common/ui/pictures.h"
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -61,9 +61,10 @@ FormulaSheet::FormulaSheet(QWidget* parent)
 
 void FormulaSheet::showSheet(int entry) {
     if (entry < 0 || entry >= int(std::size(entries))) return;
-    QPixmap sheet;
     // A sheet that cannot be loaded leaves the one shown before.
-    if (sheet.load(resourcePath(QString::fromLatin1(entries[entry].picture)))) m_sheet = sheet;
+    const QPixmap sheet =
+        loadDataPicture(QString::fromLatin1(entries[entry].picture), devicePixelRatioF());
+    if (!sheet.isNull()) m_sheet = sheet;
     // resize() keeps the top-left corner: the window grows or shrinks at the bottom.
     resize(px(widthTwips), px(entries[entry].height));
     keepOnScreen(this); // a taller sheet moves up rather than reach below the screen

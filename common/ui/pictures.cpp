@@ -1,5 +1,7 @@
 #include "common/ui/pictures.h"
 
+#include "common/resources.h"
+
 #include <QFile>
 #include <QImageReader>
 
@@ -37,6 +39,45 @@ QPixmap readBackground(const QString& path, QSize area) {
     if (!file.open(QIODevice::ReadOnly)) return {};
     const QImage image = readBackgroundImage(&file, area);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+}
+
+QString doubleDensityName(const QString& relativePath) {
+    const qsizetype slash = qMax(relativePath.lastIndexOf(u'/'), relativePath.lastIndexOf(u'\\'));
+    const qsizetype dot = relativePath.lastIndexOf(u'.');
+    const qsizetype at = dot > slash ? dot : relativePath.size();
+    return QString(relativePath).insert(at, QLatin1String("@2x"));
+}
+
+DataPicture dataPictureFor(const QString& relativePath, qreal ratio) {
+    DataPicture picture;
+    picture.plain = resourcePath(relativePath);
+    picture.path = picture.plain;
+    if (ratio <= 1 || picture.plain.isEmpty()) return picture;
+    const QString dense = resourcePath(doubleDensityName(relativePath));
+    if (dense.isEmpty()) return picture;
+    // A variant that is not exactly twice the plain picture would change the picture's size
+    // in the window: the plain one serves then.
+    const QSize plainSize = QImageReader(picture.plain).size();
+    if (plainSize.isValid() && QImageReader(dense).size() == plainSize * 2) {
+        picture.path = dense;
+        picture.ratio = 2;
+    }
+    return picture;
+}
+
+QPixmap loadDataPicture(const QString& relativePath, qreal ratio) {
+    const DataPicture picture = dataPictureFor(relativePath, ratio);
+    QPixmap pixmap;
+    if (picture.path.isEmpty() || !pixmap.load(picture.path)) return {};
+    pixmap.setDevicePixelRatio(picture.ratio);
+    return pixmap;
+}
+
+QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio) {
+    const DataPicture picture = dataPictureFor(relativePath, ratio);
+    QPixmap pixmap = readBackground(picture.path, area * picture.ratio);
+    pixmap.setDevicePixelRatio(picture.ratio);
+    return pixmap;
 }
 
 } // namespace geo

@@ -35,4 +35,23 @@ QImage readBackgroundImage(QIODevice* device, QSize area);
 inline constexpr qint64 jpegDecoderBudgetMegabytes = 512; // libjpeg's megabytes of 10^6 bytes
 void limitJpegDecoderMemory();
 
+// A picture of the Data folder (a relative path as resourcePath takes it) for a window whose
+// device pixel ratio is `ratio`. Above 1, the double-density file beside it ("Globe@2x.jpg"
+// for "Globe.jpg") stands in when it has exactly twice the plain file's pixels each way:
+// its pixmap's devicePixelRatio is then 2, so it keeps the plain file's size in the
+// window's units. Only the chosen file is decoded (the other's header gives its size).
+struct DataPicture {
+    QString path;    // the file to read; empty when the plain file is missing
+    qreal ratio = 1; // the devicePixelRatio for what is read from it
+    QString plain;   // the plain file, whichever is read
+};
+DataPicture dataPictureFor(const QString& relativePath, qreal ratio);
+// The relative path of the double-density variant: "@2x" before the extension.
+QString doubleDensityName(const QString& relativePath);
+
+// The picture itself; a null pixmap when it cannot be read.
+QPixmap loadDataPicture(const QString& relativePath, qreal ratio);
+// A Data background read as readBackground does, for an `area` in the window's units.
+QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio);
+
 } // namespace geo

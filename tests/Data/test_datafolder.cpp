@@ -4,11 +4,15 @@
 
 #include "common/resources.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
 
 using namespace geo;
 
@@ -40,6 +44,18 @@ int inkIn(const QImage& image, const QRect& region) {
         for (int x = region.left(); x <= region.right(); ++x)
             if (!nearWhite(image.pixel(x, y))) ++ink;
     return ink;
+}
+
+// The mean difference of the colour channels of two pictures of one size, 0 to 255.
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
 }
 
 QImage load(const QString& relativePath) {
@@ -138,6 +154,32 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 darkest = qMin(darkest, qGray(image.pixel(x, y)));
         QVERIFY2(darkest > 190, qPrintable(QString::number(darkest)));
+    }
+
+    // Every picture has its double-density variant beside it: twice the pixels each way, and
+    // the same drawing: scaled down, it matches the plain picture but for smoothing (within
+    // 5 levels on average; two different figures lie 14 or more apart).
+    void doubleDensityVariants() {
+        const QString background = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+        QVERIFY(!background.isEmpty());
+        int plainCount = 0;
+        QDirIterator files(QFileInfo(background).path(), {QStringLiteral("*.jpg")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            if (path.endsWith(QLatin1String("@2x.jpg"))) continue;
+            ++plainCount;
+            const QImage plain(path);
+            const QString densePath = path.chopped(4) + QLatin1String("@2x.jpg");
+            const QImage dense(densePath);
+            QVERIFY2(!dense.isNull(), qPrintable(densePath));
+            QCOMPARE(dense.size(), plain.size() * 2);
+            const double difference = meanDifference(
+                dense.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), plain);
+            QVERIFY2(difference < 6,
+                     qPrintable(path + QLatin1String(": ") + QString::number(difference)));
+        }
+        QCOMPARE(plainCount, 3 + 15 + 8); // background, staff toggles, figures, sheets
     }
 
     void fonts_data() {

@@ -24,6 +24,10 @@ expect -x bin/tessaly-geometry
 expect -f "share/tessaly-geometry/Data/Font/verdana.ttf"
 expect -f "share/tessaly-geometry/Data/Image/Shape/Globe.jpg"
 expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle.jpg"
+# The double-density variants for dense screens travel with them.
+expect -f "share/tessaly-geometry/Data/Image/Shape/Globe@2x.jpg"
+expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle@2x.jpg"
+expect -f "share/tessaly-geometry/Data/Image/LoadPicture@2x.jpg"
 expect -f share/applications/org.tessaly.geometry.desktop
 expect -f share/metainfo/org.tessaly.geometry.metainfo.xml
 for size in 16 32 48 64 128 256; do

@@ -2,17 +2,25 @@
 #include "app/help/formulasheet.h"
 #include "app/mainwindow.h"
 #include "common/art/artwork.h"
+#include "common/resources.h"
+#include "common/ui/pictures.h"
 #include "common/ui/toolwindow.h"
 #include "focus/focuscard.h"
 #include "tests/shared/accessibilitywalk.h"
+#include "tools/graph/planepicture.h"
+#include "tools/graph/sampling.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Run by CTest at QT_SCALE_FACTOR 1, 1.5 and 2: the controls of every window keep clear of
@@ -27,6 +35,26 @@ qreal requestedFactor() {
     bool ok = false;
     const qreal factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? factor : 1.0;
+}
+
+// The Data folder has its pictures at 1x and 2x: a dense screen shows the 2x ones.
+qreal dataDensity() {
+    return requestedFactor() > 1 ? 2.0 : 1.0;
+}
+
+// The size of a Data picture's plain file: what the window shows it at.
+QSize plainSize(const QString& relativePath) {
+    return QImageReader(resourcePath(relativePath)).size();
+}
+
+// A Data picture shown in a window has the screen's pixels and the plain file's size in
+// the window's units.
+void expectDataPicture(const QPixmap& shown, const QString& relativePath) {
+    const QSize logical = plainSize(relativePath);
+    QVERIFY2(logical.isValid(), qPrintable(relativePath));
+    QCOMPARE(shown.devicePixelRatio(), dataDensity());
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(logical));
+    QCOMPARE(shown.size(), logical * dataDensity());
 }
 
 // Controls a user operates. Labels, frames and drawn shapes may lie over one another by
@@ -125,6 +153,110 @@ private slots:
         const QPixmap face = calc->icon().pixmap(calc->iconSize(), polygon->devicePixelRatio());
         QCOMPARE(face.devicePixelRatio(), polygon->devicePixelRatio());
         QCOMPARE(face.width(), qRound(calc->iconSize().width() * polygon->devicePixelRatio()));
+    }
+
+    void dataPicturesMatchTheirWindow() {
+        expectDataPicture(find<QLabel>(window, QStringLiteral("pic"))->pixmap(),
+                          QStringLiteral("\\Data\\Image\\Shape\\Triangle-Triangle.jpg"));
+        expectDataPicture(find<Surface>(window, QStringLiteral("surface"))->background(),
+                          QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+        AboutBox about(window);
+        about.show();
+        expectDataPicture(find<QLabel>(&about, QStringLiteral("imgstaffcmd"))->pixmap(),
+                          QStringLiteral("\\Data\\Image\\cmd_staff_01.jpg"));
+        CardSource source = CardSource::idle(window->workspace()->selection());
+        source.inputTexts = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}};
+        FocusCard card(source, window);
+        card.show();
+        expectDataPicture(find<QLabel>(&card, QStringLiteral("pic"))->pixmap(),
+                          QStringLiteral("\\Data\\Image\\Shape\\Triangle-Triangle.jpg"));
+    }
+
+    // Where the screen's pixels match the file's one for one, the sheet shows the file's
+    // own pixels: nothing is scaled on the way.
+    void formulaSheetShowsItsFileUnscaled() {
+        if (requestedFactor() != dataDensity()) return; // 1.5: a 2x picture drawn at 0.75
+        FormulaSheet sheet(window);
+        sheet.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        const QString name = QString::fromLatin1(FormulaSheet::entries[0].picture);
+        const QImage file(dataPictureFor(name, dataDensity()).path);
+        const QImage shown = sheet.grab().toImage();
+        QCOMPARE(shown.size(), file.size());
+        // The title bar, left of the family selector over the top-right corner.
+        const QRect title(0, 0, int(300 * dataDensity()), int(32 * dataDensity()));
+        for (int y = title.top(); y <= title.bottom(); ++y)
+            for (int x = title.left(); x <= title.right(); ++x)
+                QCOMPARE(shown.pixel(x, y), file.pixel(x, y));
+    }
+
+    // The saved card is what it always was: the card with its plain picture, however dense
+    // the screen and whichever picture the card shows.
+    void savedCardKeepsThePlainPicture() {
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("card.png"));
+        CardSource source = CardSource::idle(window->workspace()->selection());
+        source.inputTexts = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}};
+        FocusCard card(source, window, [&](QWidget*, FileRequest&) { return saved; });
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto* pic = find<QLabel>(&card, QStringLiteral("pic"));
+        const QPixmap shown = pic->pixmap();
+        QTest::mouseClick(find(&card, QStringLiteral("catch")), Qt::LeftButton);
+        const QImage written(saved);
+        QVERIFY(!written.isNull());
+        QCOMPARE(pic->pixmap().devicePixelRatio(), shown.devicePixelRatio()); // shown again
+
+        const QString picture = QStringLiteral("\\Data\\Image\\Shape\\Triangle-Triangle.jpg");
+        pic->setPixmap(QPixmap(resourcePath(picture)));
+        QImage plainCard = card.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        plainCard.setDevicePixelRatio(1); // a file keeps no ratio
+        QCOMPARE(written.convertToFormat(QImage::Format_RGB32), plainCard);
+    }
+
+    // The function grapher's plane is drawn for the screen's pixels, unit for unit where the
+    // plain plane has its pixels: a graph point is a block of device pixels in its place.
+    void graphPlaneIsDrawnForTheScreen() {
+        window->openTool(Tool::FunctionGraph);
+        ToolWindow* graph = window->existingToolWindow(ToolWindowId::FunctionGraph);
+        QVERIFY(graph);
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
+        auto* plane = find<graph::PlaneWidget>(graph, QStringLiteral("pic"));
+        find<QLineEdit>(graph, QStringLiteral("tx(0)"))->setText(QStringLiteral("2"));
+        find<QLineEdit>(graph, QStringLiteral("tx(1)"))->setText(QStringLiteral("4"));
+        QTest::mouseClick(find(graph, QStringLiteral("prt")), Qt::LeftButton);
+
+        const qreal ratio = graph->devicePixelRatio();
+        const QSize units = plane->size();
+        const QImage& drawn = plane->picture().image();
+        QCOMPARE(drawn.devicePixelRatio(), ratio);
+        QCOMPARE(drawn.deviceIndependentSize(), QSizeF(units));
+        QCOMPARE(units, QSize(404, 404)); // 6060 twips, as at 1x
+
+        // The same plot on a plain plane: every unit of the window's plane has its colour.
+        graph::PlanePicture plain(units);
+        plain.drawAxes();
+        const long samples = plain.plot(graph::Family::Linear, {2, 4, 0, 0});
+        QVERIFY(samples > 20000);
+        int mismatches = 0;
+        for (int y = 0; y < units.height(); ++y)
+            for (int x = 0; x < units.width(); ++x)
+                mismatches += drawn.pixel(qFloor((x + 0.5) * ratio), qFloor((y + 0.5) * ratio)) !=
+                              plain.image().pixel(x, y);
+        QCOMPARE(mismatches, 0);
+
+        // On screen: the points of (1, 6) and (-4, -4) are whole blocks of the graph colour.
+        const QImage grabbed = plane->grab().toImage();
+        QCOMPARE(grabbed.size(), units * ratio);
+        const graph::PlaneScale scale(10, units.width(), units.height());
+        for (auto [x, y] : {std::pair{1.0, 6.0}, std::pair{-4.0, -4.0}}) {
+            int column = 0, row = 0;
+            QVERIFY(scale.pixel(x, y, column, row));
+            QCOMPARE(plain.image().pixelColor(column, row), graph::graphColour);
+            for (int py = qFloor(row * ratio); py < qFloor((row + 1) * ratio); ++py)
+                for (int px = qFloor(column * ratio); px < qFloor((column + 1) * ratio); ++px)
+                    QCOMPARE(grabbed.pixelColor(px, py), graph::graphColour);
+        }
     }
 
     void mainWindowIsWholeInEveryConfiguration() {

@@ -3,11 +3,60 @@
 #include "tools/graph/sampling.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace geo::graph {
+namespace {
 
-PlanePicture::PlanePicture(QSize size) : image_(size, QImage::Format_RGB32) {
-    clear();
+// Unit i covers device pixels [edges[i], edges[i + 1]): at a ratio of 1.5 the units are
+// alternately one and two pixels wide, as the window maps them.
+std::vector<int> unitEdges(int units, qreal ratio, int pixels) {
+    std::vector<int> edges(std::size_t(units) + 1);
+    for (int i = 0; i < units; ++i)
+        edges[std::size_t(i)] = qFloor(i * ratio);
+    edges[std::size_t(units)] = pixels;
+    return edges;
+}
+
+} // namespace
+
+PlanePicture::PlanePicture(QSize size, qreal pixelRatio) : size_(size) {
+    setPixelRatio(pixelRatio);
+}
+
+void PlanePicture::setPixelRatio(qreal ratio) {
+    if (ratio <= 0) ratio = 1;
+    if (!image_.isNull() && ratio == pixelRatio()) return;
+    const QImage old = image_;
+    const std::vector<int> oldColumns = columnEdges_, oldRows = rowEdges_;
+    image_ = QImage(QSize(qCeil(size_.width() * ratio), qCeil(size_.height() * ratio)),
+                    QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    columnEdges_ = unitEdges(size_.width(), ratio, image_.width());
+    rowEdges_ = unitEdges(size_.height(), ratio, image_.height());
+    if (old.isNull()) {
+        clear();
+        return;
+    }
+    // Every unit is one colour: its first pixel in the old picture says which.
+    for (int row = 0; row < size_.height(); ++row)
+        for (int column = 0; column < size_.width(); ++column)
+            fillUnit(column, row,
+                     old.pixel(oldColumns[std::size_t(column)], oldRows[std::size_t(row)]));
+}
+
+void PlanePicture::fillUnit(int column, int row, QRgb ink) {
+    fillUnit(image_.bits(), image_.bytesPerLine(), column, row, ink);
+}
+
+void PlanePicture::fillUnit(uchar* bits, qsizetype stride, int column, int row, QRgb ink) const {
+    const int left = columnEdges_[std::size_t(column)];
+    const int right = columnEdges_[std::size_t(column) + 1];
+    for (int y = rowEdges_[std::size_t(row)]; y < rowEdges_[std::size_t(row) + 1]; ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = left; x < right; ++x)
+            line[x] = ink;
+    }
 }
 
 void PlanePicture::clear() {
@@ -15,15 +64,14 @@ void PlanePicture::clear() {
 }
 
 void PlanePicture::drawAxes() {
-    const int width = image_.width(), height = image_.height();
+    const int width = size_.width(), height = size_.height();
     int column = 0, row = 0;
     if (!PlaneScale(halfRange_, width, height).pixel(0, 0, column, row)) return;
     const QRgb ink = axisColour.rgb();
-    QRgb* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
     for (int x = 0; x < width; ++x)
-        line[x] = ink;
+        fillUnit(x, row, ink);
     for (int y = 0; y < height; ++y)
-        reinterpret_cast<QRgb*>(image_.scanLine(y))[column] = ink;
+        fillUnit(column, y, ink);
 }
 
 long PlanePicture::plot(Family family, const Parameters& p) {
@@ -34,20 +82,26 @@ long PlanePicture::plot(Family family, const Parameters& p) {
     static const bool avx = __builtin_cpu_supports("avx");
     if (avx) asm volatile("vzeroupper");
 #endif
+    const QRgb ink = graphColour.rgb();
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
-    const QRgb ink = graphColour.rgb();
+    if (pixelRatio() != 1)
+        return plotPixels(family, p, halfRange_, size_.width(), size_.height(),
+                          [&](int column, int row) { fillUnit(bits, stride, column, row, ink); });
     return plotPixels(
-        family, p, halfRange_, image_.width(), image_.height(),
+        family, p, halfRange_, size_.width(), size_.height(),
         [&](int column, int row) { reinterpret_cast<QRgb*>(bits + row * stride)[column] = ink; });
 }
 
-PlaneWidget::PlaneWidget(QWidget* parent, QSize size) : QWidget(parent), picture_(size) {
+PlaneWidget::PlaneWidget(QWidget* parent, QSize size)
+    : QWidget(parent), picture_(size, devicePixelRatioF()) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PlaneWidget::paintEvent(QPaintEvent*) {
+    // A window moved to a screen of another density draws the plane for that screen.
+    picture_.setPixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, picture_.image());
 }

@@ -1,8 +1,8 @@
 #include "workspace/ui/workspace.h"
 
 #include "common/failure.h"
-#include "common/resources.h"
 #include "common/ui/accessibility.h"
+#include "common/ui/pictures.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "workspace/rules.h"
@@ -543,12 +543,14 @@ void Workspace::setFrameHeight(int twips) {
 
 void Workspace::loadPicture(const char* fileName) {
     // A missing or unreadable picture leaves the previous one.
-    const QString path = resourcePath(QLatin1String(shapeFolder) + QLatin1String(fileName));
-    if (path.isEmpty()) return;
+    const DataPicture picture = dataPictureFor(QLatin1String(shapeFolder) + QLatin1String(fileName),
+                                               picture_->devicePixelRatioF());
+    if (picture.path.isEmpty()) return;
     QPixmap pixmap;
-    if (!pixmap.load(path)) return;
+    if (!pixmap.load(picture.path)) return;
+    pixmap.setDevicePixelRatio(picture.ratio);
     picture_->setPixmap(pixmap);
-    picture_->setProperty("pictureFile", QFileInfo(path).fileName());
+    picture_->setProperty("pictureFile", QFileInfo(picture.plain).fileName());
 }
 
 } // namespace geo
