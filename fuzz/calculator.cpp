@@ -62,11 +62,6 @@ void checkComputed(const QString& display, const QString& before, const char* wh
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzcheck::silenceQtMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     options::AngleUnit unit = options::AngleUnit::Degree;
     CalculatorEngine engine([&unit] { return unit; });

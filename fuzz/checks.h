@@ -50,4 +50,7 @@ inline void silenceQtMessages() {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
+// Every target is quiet from its start, before libFuzzer reads the first input.
+inline const bool messagesSilenced = (silenceQtMessages(), true);
+
 } // namespace fuzzcheck

@@ -14,11 +14,6 @@
 using namespace geo;
 using fuzzcheck::check;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzcheck::silenceQtMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const auto family = graph::Family(data[0] % graph::familyCount);

@@ -22,7 +22,6 @@ constexpr qsizetype allocationLimitBytes = qsizetype(128) * 1024 * 1024; // Qt's
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzzcheck::silenceQtMessages();
     // Finds the picture format plugins (JPEG, GIF, ICO) the way the program does.
     static QGuiApplication application(*argc, *argv);
     return 0;

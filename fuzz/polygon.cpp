@@ -11,11 +11,6 @@
 using namespace geo;
 using fuzzcheck::check;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzcheck::silenceQtMessages();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     const qsizetype split = bytes.indexOf('\n');

@@ -8,6 +8,8 @@
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
+#include "tests/shared/windowtesting.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
@@ -54,24 +56,17 @@ class TestAccessibility : public QObject {
 
     MainWindow* window = nullptr;
 
-    template <class T = QWidget> T* find(QObject* root, const QString& name) const {
-        T* w = root->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
-        return w;
-    }
-    template <class T = QWidget> T* find(const QString& name) const {
-        return find<T>(window, name);
-    }
     void type(int slot, const QString& text) {
-        QLineEdit* edit = find<QLineEdit>(QStringLiteral("Text%1").arg(slot));
+        QLineEdit* edit = ::testing::child<QLineEdit>(window, QStringLiteral("Text%1").arg(slot));
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClicks(edit, text);
     }
     void reach(Selection s) {
-        QTest::mouseClick(find(QLatin1String(familyInfo(s.family()).railEntry)), Qt::LeftButton);
-        find<QComboBox>(QLatin1String(familyInfo(s.family()).variantSelector))
+        QTest::mouseClick(::testing::child(window, QLatin1String(familyInfo(s.family()).railEntry)),
+                          Qt::LeftButton);
+        ::testing::child<QComboBox>(window, QLatin1String(familyInfo(s.family()).variantSelector))
             ->setCurrentIndex(variantEntry(s.variant));
-        find<QComboBox>(QLatin1String(variantInfo(s.variant).methodSelector))
+        ::testing::child<QComboBox>(window, QLatin1String(variantInfo(s.variant).methodSelector))
             ->setCurrentIndex(methodEntry(s.method));
     }
     // The walk over one window, reported by objectName so that a failure says what to fix.
@@ -130,7 +125,8 @@ private slots:
             const QString caption = cells[slot].section(QLatin1Char(':'), 1, 1).simplified();
             const QString expected =
                 caption.size() == 1 ? QStringLiteral("Angle ") + caption : caption;
-            QCOMPARE(nameOf(find(QStringLiteral("Text%1").arg(slot + 1))), expected);
+            QCOMPARE(nameOf(::testing::child(window, QStringLiteral("Text%1").arg(slot + 1))),
+                     expected);
         }
     }
 
@@ -144,12 +140,12 @@ private slots:
         ToolWindow* graph = openTool(Tool::FunctionGraph, ToolWindowId::FunctionGraph);
         QVERIFY(graph);
         // Each family shows its own parameter boxes, named by the labels beside them.
-        auto* families = find<QComboBox>(graph, QStringLiteral("combotype"));
+        auto* families = ::testing::child<QComboBox>(graph, QStringLiteral("combotype"));
         for (int i = 0; i < families->count(); ++i) {
             families->setCurrentIndex(i);
             expectAllNamed(graph);
-            auto* box = find(graph, QStringLiteral("tx(0)"));
-            QCOMPARE(nameOf(box), find<QLabel>(graph, QStringLiteral("lb0"))->text());
+            auto* box = ::testing::child(graph, QStringLiteral("tx(0)"));
+            QCOMPARE(nameOf(box), ::testing::child<QLabel>(graph, QStringLiteral("lb0"))->text());
         }
         for (auto [tool, id] : {std::pair{Tool::Palette, ToolWindowId::Palette},
                                 std::pair{Tool::TextBoard, ToolWindowId::TextBoard}}) {
@@ -158,20 +154,20 @@ private slots:
             expectAllNamed(tw);
         }
         window->openTool(Tool::Options);
-        QWidget* options = find(QStringLiteral("frmOptions"));
-        auto* pages = find<QTabBar>(options, QStringLiteral("ts"));
+        QWidget* options = ::testing::child(window, QStringLiteral("frmOptions"));
+        auto* pages = ::testing::child<QTabBar>(options, QStringLiteral("ts"));
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             expectAllNamed(options);
         }
-        QCOMPARE(nameOf(find(options, QStringLiteral("ttg"))), QStringLiteral("Green"));
+        QCOMPARE(nameOf(::testing::child(options, QStringLiteral("ttg"))), QStringLiteral("Green"));
     }
 
     void modalWindowsAreNamed() {
         type(1, QStringLiteral("3"));
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
-        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
         CardSource source;
         source.selection = window->workspace()->selection();
         for (int i = 0; i < slotCount; ++i)
@@ -184,7 +180,8 @@ private slots:
         expectAllNamed(&sheet);
         AboutBox about(window);
         expectAllNamed(&about);
-        QCOMPARE(nameOf(find(&about, QStringLiteral("imgstaffcmd"))), QStringLiteral("Staff"));
+        QCOMPARE(nameOf(::testing::child(&about, QStringLiteral("imgstaffcmd"))),
+                 QStringLiteral("Staff"));
     }
 
     // Keys and picture buttons are announced by what they do, not by the symbol on them.
@@ -233,14 +230,14 @@ private slots:
             root = openTool(tools[tool], ToolWindowId(tool));
             QVERIFY(root);
         }
-        QCOMPARE(nameOf(find(root, control)), name);
+        QCOMPARE(nameOf(::testing::child(root, control)), name);
     }
 
     void focusCardCaptureIsACommand() {
         type(1, QStringLiteral("3"));
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
-        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
         CardSource source;
         source.selection = window->workspace()->selection();
         for (int i = 0; i < fieldCount; ++i)
@@ -252,7 +249,7 @@ private slots:
         });
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
-        QWidget* logo = find(&card, QStringLiteral("catch"));
+        QWidget* logo = ::testing::child(&card, QStringLiteral("catch"));
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(logo);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Capture the card"));
         QCOMPARE(iface->role(), QAccessible::Button);
@@ -283,16 +280,18 @@ private slots:
         type(1, QStringLiteral("3"));
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
-        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
-        QAccessibleInterface* verdict =
-            QAccessible::queryAccessibleInterface(find(QStringLiteral("labeldetermine")));
+        QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
+        QAccessibleInterface* verdict = QAccessible::queryAccessibleInterface(
+            ::testing::child(window, QStringLiteral("labeldetermine")));
         QCOMPARE(verdict->text(QAccessible::Name), QStringLiteral("RightTriangle"));
         QCOMPARE(verdict->text(QAccessible::Description),
                  QStringLiteral("Click to switch to this figure"));
         QCOMPARE(verdict->role(), QAccessible::Button);
         verdict->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(find<QComboBox>(QStringLiteral("combotriangle"))->currentIndex(), 1);
-        QCOMPARE(find<QLabel>(QStringLiteral("labelv"))->text(),
+        QCOMPARE(
+            ::testing::child<QComboBox>(window, QStringLiteral("combotriangle"))->currentIndex(),
+            1);
+        QCOMPARE(::testing::child<QLabel>(window, QStringLiteral("labelv"))->text(),
                  QStringLiteral("Triangle(RightTriangle)"));
     }
 
@@ -308,7 +307,7 @@ private slots:
             QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
             for (const char* name :
                  {"labelv", "labelsquare", "labelcircumference", "labeldetermine"}) {
-                QLabel* field = find<QLabel>(QLatin1String(name));
+                QLabel* field = ::testing::child<QLabel>(window, QLatin1String(name));
                 QVERIFY(field->isVisible());
                 const bool announced = std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
                     return h.object == field && h.type == QAccessible::NameChanged &&
@@ -318,10 +317,11 @@ private slots:
                                                    .arg(round)
                                                    .arg(QLatin1String(name), field->text())));
             }
-            QCOMPARE(find<QLabel>(QStringLiteral("labelsquare"))->text(), QStringLiteral("S=6"));
+            QCOMPARE(::testing::child<QLabel>(window, QStringLiteral("labelsquare"))->text(),
+                     QStringLiteral("S=6"));
         }
         // Hidden fields stay quiet.
-        QLabel* hidden = find<QLabel>(QStringLiteral("labelvolume"));
+        QLabel* hidden = ::testing::child<QLabel>(window, QStringLiteral("labelvolume"));
         QVERIFY(hidden->isHidden());
         QVERIFY(std::none_of(heard.begin(), heard.end(),
                              [&](const Heard& h) { return h.object == hidden; }));
@@ -330,11 +330,13 @@ private slots:
     void polygonCalculateAnnouncesItsResults() {
         if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
         ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
-        QTest::keyClicks(find<QLineEdit>(polygon, QStringLiteral("Text0")), QStringLiteral("6"));
-        QTest::keyClicks(find<QLineEdit>(polygon, QStringLiteral("Text1")), QStringLiteral("2"));
+        QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text0")),
+                         QStringLiteral("6"));
+        QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text1")),
+                         QStringLiteral("2"));
         heard.clear();
-        QTest::mouseClick(find(polygon, QStringLiteral("calc")), Qt::LeftButton);
-        QLabel* sum = find<QLabel>(polygon, QStringLiteral("labelsia"));
+        QTest::mouseClick(::testing::child(polygon, QStringLiteral("calc")), Qt::LeftButton);
+        QLabel* sum = ::testing::child<QLabel>(polygon, QStringLiteral("labelsia"));
         QCOMPARE(sum->text(), QStringLiteral("720") + QChar(0x00B0));
         QVERIFY(std::any_of(heard.begin(), heard.end(), [&](const Heard& h) {
             return h.object == sum && h.type == QAccessible::NameChanged && h.name == sum->text();
@@ -344,7 +346,7 @@ private slots:
     // Tab walks the workspace in reading order, and Space or Enter runs a focused picture
     // button as a click does.
     void tabWalksTheWorkspaceAndKeysRunCommands() {
-        QWidget* first = find(QStringLiteral("combotriangle"));
+        QWidget* first = ::testing::child(window, QStringLiteral("combotriangle"));
         first->setFocus();
         QCOMPARE(QApplication::focusWidget(), first);
         const QStringList expected = {
@@ -357,27 +359,28 @@ private slots:
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }
         for (int slot = 1; slot <= 3; ++slot)
-            find<QLineEdit>(QStringLiteral("Text%1").arg(slot))->setText(QStringLiteral("2"));
-        QWidget* calc = find(QStringLiteral("calc"));
+            ::testing::child<QLineEdit>(window, QStringLiteral("Text%1").arg(slot))
+                ->setText(QStringLiteral("2"));
+        QWidget* calc = ::testing::child(window, QStringLiteral("calc"));
         calc->setFocus();
         QTest::keyClick(calc, Qt::Key_Space);
-        QCOMPARE(find<QLabel>(QStringLiteral("labeldetermine"))->text(),
+        QCOMPARE(::testing::child<QLabel>(window, QStringLiteral("labeldetermine"))->text(),
                  QStringLiteral("EquilateralTriangle"));
-        QWidget* clear = find(QStringLiteral("cleara"));
+        QWidget* clear = ::testing::child(window, QStringLiteral("cleara"));
         clear->setFocus();
         QTest::keyClick(clear, Qt::Key_Return);
-        QVERIFY(find<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty());
-        QCOMPARE(find<QLabel>(QStringLiteral("labeldetermine"))->text(),
+        QVERIFY(::testing::child<QLineEdit>(window, QStringLiteral("Text1"))->text().isEmpty());
+        QCOMPARE(::testing::child<QLabel>(window, QStringLiteral("labeldetermine"))->text(),
                  QLatin1String(fieldInfo(Field::Determine).idle));
     }
 
     // A click on a picture button leaves the keyboard focus where it was.
     void clickKeepsTheFocusInTheSlot() {
-        QLineEdit* slot = find<QLineEdit>(QStringLiteral("Text2"));
+        QLineEdit* slot = ::testing::child<QLineEdit>(window, QStringLiteral("Text2"));
         QTest::mouseClick(slot, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), slot);
-        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
-        QTest::mouseClick(find(QStringLiteral("key7")), Qt::LeftButton);
+        QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
+        QTest::mouseClick(::testing::child(window, QStringLiteral("key7")), Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), slot);
     }
 };

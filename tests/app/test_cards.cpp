@@ -6,6 +6,8 @@
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
+#include "tests/shared/windowtesting.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -66,11 +68,6 @@ class TestCards : public QObject {
     QTemporaryDir folder;
 
     Workspace& workspace() { return *window->workspace(); }
-    template <class T = QWidget> T* find(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
-        return w;
-    }
 
     WorkspaceState state() {
         WorkspaceState s;
@@ -92,22 +89,25 @@ class TestCards : public QObject {
             s.fieldShown << !workspace().field(Field(f))->isHidden();
         }
         s.title = workspace().titleLabel()->text();
-        s.focusEnabled = find<QAction>(QStringLiteral("focus"))->isEnabled();
+        s.focusEnabled = ::testing::child<QAction>(window, QStringLiteral("focus"))->isEnabled();
         return s;
     }
 
     // The user's way: the rail, the two lists, typing into the slots, Calculate.
     void calculateByHand(const CardExample& e) {
         const FamilyInfo& family = familyInfo(Family(e.family));
-        QTest::mouseClick(find(QLatin1String(family.railEntry)), Qt::LeftButton);
-        find<QComboBox>(QLatin1String(family.variantSelector))->setCurrentIndex(e.variant);
-        find<QComboBox>(QLatin1String(variantInfo(Family(e.family), e.variant).methodSelector))
+        QTest::mouseClick(::testing::child(window, QLatin1String(family.railEntry)),
+                          Qt::LeftButton);
+        ::testing::child<QComboBox>(window, QLatin1String(family.variantSelector))
+            ->setCurrentIndex(e.variant);
+        ::testing::child<QComboBox>(
+            window, QLatin1String(variantInfo(Family(e.family), e.variant).methodSelector))
             ->setCurrentIndex(e.method);
         for (int slot = 0; slot < slotCount; ++slot) {
             const QString text = QString::fromUtf8(e.typed[std::size_t(slot)]);
             if (!text.isEmpty()) QTest::keyClicks(workspace().input(slot), text);
         }
-        QTest::mouseClick(find(QStringLiteral("calc")), Qt::LeftButton);
+        QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
     }
 
     // A click on the card's logo, answering the save dialog with `path`.

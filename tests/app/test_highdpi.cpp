@@ -12,7 +12,8 @@
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
-#include <QAbstractButton>
+#include "tests/shared/windowtesting.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QImageReader>
@@ -60,8 +61,8 @@ void expectDataPicture(const QPixmap& shown, const QString& relativePath) {
 // Controls a user operates. Labels, frames and drawn shapes may lie over one another by
 // design (a logo over a header band); controls may not.
 bool isControl(QWidget* w, QWidget* root) {
-    return w->isVisibleTo(root) && !w->isWindow() && testing::isInteractive(w) &&
-           !testing::isInnerPart(w, root);
+    return w->isVisibleTo(root) && !w->isWindow() && geo::testing::isInteractive(w) &&
+           !geo::testing::isInnerPart(w, root);
 }
 
 // Pairs of sibling controls that overlap, and controls that reach beyond their parent,
@@ -96,11 +97,6 @@ class TestHighDpi : public QObject {
 
     MainWindow* window = nullptr;
 
-    template <class T = QWidget> T* find(QObject* root, const QString& name) const {
-        T* w = root->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
-        return w;
-    }
     static void expectWhole(QWidget* root, const QString& state) {
         const QStringList wrong = misplaced(root);
         QVERIFY2(wrong.isEmpty(),
@@ -144,31 +140,32 @@ private slots:
 
     void windowPicturesMatchTheirWindow() {
         for (const char* name : {"calc", "cleara"}) {
-            const QPixmap face = find<QLabel>(window, QLatin1String(name))->pixmap();
+            const QPixmap face = ::testing::child<QLabel>(window, QLatin1String(name))->pixmap();
             QCOMPARE(face.devicePixelRatio(), window->devicePixelRatio());
         }
         window->openTool(Tool::RegularPolygon);
         ToolWindow* polygon = window->existingToolWindow(ToolWindowId::RegularPolygon);
-        auto* calc = find<QAbstractButton>(polygon, QStringLiteral("calc"));
+        auto* calc = ::testing::child<QPushButton>(polygon, QStringLiteral("calc"));
         const QPixmap face = calc->icon().pixmap(calc->iconSize(), polygon->devicePixelRatio());
         QCOMPARE(face.devicePixelRatio(), polygon->devicePixelRatio());
         QCOMPARE(face.width(), qRound(calc->iconSize().width() * polygon->devicePixelRatio()));
     }
 
     void dataPicturesMatchTheirWindow() {
-        expectDataPicture(find<QLabel>(window, QStringLiteral("pic"))->pixmap(),
+        expectDataPicture(::testing::child<QLabel>(window, QStringLiteral("pic"))->pixmap(),
                           QStringLiteral("\\Data\\Image\\Shape\\Triangle-Triangle.jpg"));
-        expectDataPicture(find<Surface>(window, QStringLiteral("surface"))->background(),
-                          QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+        const auto* surface = window->findChild<Surface*>(QStringLiteral("surface"));
+        QVERIFY(surface);
+        expectDataPicture(surface->background(), QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
         AboutBox about(window);
         about.show();
-        expectDataPicture(find<QLabel>(&about, QStringLiteral("imgstaffcmd"))->pixmap(),
+        expectDataPicture(::testing::child<QLabel>(&about, QStringLiteral("imgstaffcmd"))->pixmap(),
                           QStringLiteral("\\Data\\Image\\cmd_staff_01.jpg"));
         CardSource source = CardSource::idle(window->workspace()->selection());
         source.inputTexts = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}};
         FocusCard card(source, window);
         card.show();
-        expectDataPicture(find<QLabel>(&card, QStringLiteral("pic"))->pixmap(),
+        expectDataPicture(::testing::child<QLabel>(&card, QStringLiteral("pic"))->pixmap(),
                           QStringLiteral("\\Data\\Image\\Shape\\Triangle-Triangle.jpg"));
     }
 
@@ -200,9 +197,9 @@ private slots:
         FocusCard card(source, window, [&](QWidget*, FileRequest&) { return saved; });
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
-        auto* pic = find<QLabel>(&card, QStringLiteral("pic"));
+        auto* pic = ::testing::child<QLabel>(&card, QStringLiteral("pic"));
         const QPixmap shown = pic->pixmap();
-        QTest::mouseClick(find(&card, QStringLiteral("catch")), Qt::LeftButton);
+        QTest::mouseClick(::testing::child(&card, QStringLiteral("catch")), Qt::LeftButton);
         const QImage written(saved);
         QVERIFY(!written.isNull());
         QCOMPARE(pic->pixmap().devicePixelRatio(), shown.devicePixelRatio()); // shown again
@@ -221,10 +218,11 @@ private slots:
         ToolWindow* graph = window->existingToolWindow(ToolWindowId::FunctionGraph);
         QVERIFY(graph);
         QVERIFY(QTest::qWaitForWindowExposed(graph));
-        auto* plane = find<graph::PlaneWidget>(graph, QStringLiteral("pic"));
-        find<QLineEdit>(graph, QStringLiteral("tx(0)"))->setText(QStringLiteral("2"));
-        find<QLineEdit>(graph, QStringLiteral("tx(1)"))->setText(QStringLiteral("4"));
-        QTest::mouseClick(find(graph, QStringLiteral("prt")), Qt::LeftButton);
+        auto* plane = graph->findChild<graph::PlaneWidget*>(QStringLiteral("pic"));
+        QVERIFY(plane);
+        ::testing::child<QLineEdit>(graph, QStringLiteral("tx(0)"))->setText(QStringLiteral("2"));
+        ::testing::child<QLineEdit>(graph, QStringLiteral("tx(1)"))->setText(QStringLiteral("4"));
+        QTest::mouseClick(::testing::child(graph, QStringLiteral("prt")), Qt::LeftButton);
 
         const qreal ratio = graph->devicePixelRatio();
         const QSize units = plane->size();
@@ -261,11 +259,13 @@ private slots:
 
     void mainWindowIsWholeInEveryConfiguration() {
         for (const FamilyInfo& info : families()) {
-            QTest::mouseClick(find(window, QLatin1String(info.railEntry)), Qt::LeftButton);
-            auto* variants = find<QComboBox>(window, QLatin1String(info.variantSelector));
+            QTest::mouseClick(::testing::child(window, QLatin1String(info.railEntry)),
+                              Qt::LeftButton);
+            auto* variants =
+                ::testing::child<QComboBox>(window, QLatin1String(info.variantSelector));
             for (int v = 0; v < variants->count(); ++v) {
                 variants->setCurrentIndex(v);
-                auto* methods = find<QComboBox>(
+                auto* methods = ::testing::child<QComboBox>(
                     window, QLatin1String(variantInfo(info.family, v).methodSelector));
                 for (int m = 0; m < methods->count(); ++m) {
                     methods->setCurrentIndex(m);
@@ -292,14 +292,14 @@ private slots:
             expectWhole(w, QString());
         }
         ToolWindow* graph = window->existingToolWindow(ToolWindowId::FunctionGraph);
-        auto* families = find<QComboBox>(graph, QStringLiteral("combotype"));
+        auto* families = ::testing::child<QComboBox>(graph, QStringLiteral("combotype"));
         for (int i = 0; i < families->count(); ++i) {
             families->setCurrentIndex(i);
             expectWhole(graph, families->currentText());
         }
         window->openTool(Tool::Options);
-        QWidget* options = find(window, QStringLiteral("frmOptions"));
-        auto* pages = find<QTabBar>(options, QStringLiteral("ts"));
+        QWidget* options = ::testing::child(window, QStringLiteral("frmOptions"));
+        auto* pages = ::testing::child<QTabBar>(options, QStringLiteral("ts"));
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
             expectWhole(options, pages->tabText(i));
