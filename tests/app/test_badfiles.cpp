@@ -3,6 +3,7 @@
 #include "focus/focuscard.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/cardsources.h"
 #include "tests/shared/files.h"
 #include "tests/shared/folders.h"
 #include "tests/shared/windowtesting.h"
@@ -118,16 +119,6 @@ QByteArray randomBytes(int size) {
     return bytes;
 }
 
-// A valid calculation's card: a rectangle of sides 3.5 and 2.
-CardSource rectangleCard() {
-    CardSource source = CardSource::idle(Method::RectangleBySides);
-    source.inputTexts = {QStringLiteral("3.50"), QStringLiteral("2"), QStringLiteral("3.5"),
-                         QStringLiteral("2")};
-    source.setCaption(Field::Area, QStringLiteral("S=7"));
-    source.setCaption(Field::Circumference, QStringLiteral("C=11"));
-    return source;
-}
-
 // The windows that save a file, each saved once through its own menu or button.
 enum class Saver { Card, Board, Text };
 // What stands in the way of the save.
@@ -168,7 +159,7 @@ class TestBadFiles : public QObject {
         answer = target;
         switch (saver) {
         case Saver::Card: {
-            FocusCard card(rectangleCard(), nullptr, chooser());
+            FocusCard card(rectangleCardSource(), nullptr, chooser());
             card.show();
             return messagesOf(
                 [&] { QTest::mouseClick(testing::child(&card, "catch"), Qt::LeftButton); });

@@ -2,6 +2,7 @@
 #include "common/ui/twips.h"
 #include "focus/capture.h"
 #include "focus/focuscard.h"
+#include "tests/shared/cardsources.h"
 #include "tests/shared/windowtesting.h"
 
 #include <QApplication>
@@ -34,15 +35,6 @@ CardSource cubeCuboid() {
     source.setCaption(Field::BasalArea, QStringLiteral("s=4"));
     source.setCaption(Field::Determine, QStringLiteral("Cube"));
     return source;
-}
-
-CardSource rectangle() {
-    CardSource source = CardSource::idle(Method::RectangleBySides);
-    source.inputTexts = {QStringLiteral("3.50"), QStringLiteral("2"), QStringLiteral("3.5"),
-                         QStringLiteral("2")};
-    source.setCaption(Field::Area, QStringLiteral("S=7"));
-    source.setCaption(Field::Circumference, QStringLiteral("C=11"));
-    return source; // the diagonal stays idle
 }
 
 bool near(QRgb a, QColor b, int tolerance) {
@@ -147,7 +139,7 @@ private slots:
         QVERIFY(!child<QLabel>(card, "catch")->pixmap().isNull());
 
         // Filled afresh: a rectangle drops the fourth rows and copies the idle diagonal.
-        card.fill(rectangle());
+        card.fill(rectangleCardSource());
         QCOMPARE(card.height(), px(4620));
         QCOMPARE(text(card, "lbltitle"), QStringLiteral("Rectangle"));
         QCOMPARE(text(card, "pr(0)"), QStringLiteral("Side a=3.5"));
@@ -167,7 +159,7 @@ private slots:
 
         FocusCard card(cubeCuboid(), nullptr, chooser());
         QCOMPARE(child<QLabel>(card, "pic")->pixmap().size(), QSize(20, 10));
-        card.fill(rectangle()); // its picture is missing: the area is left empty
+        card.fill(rectangleCardSource()); // its picture is missing: the area is left empty
         QVERIFY(child<QLabel>(card, "pic")->pixmap().isNull());
     }
 
@@ -244,7 +236,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("card.png"));
         QVERIFY(writeFile(path, "old"));
-        FocusCard card(rectangle());
+        FocusCard card(rectangleCardSource());
         card.show();
 
         QString name, folder;
@@ -324,7 +316,7 @@ private slots:
         QTemporaryDir dir;
         m_answer = dir.filePath(name);
         m_answerFilter = chosenType;
-        FocusCard card(rectangle(), nullptr, chooser());
+        FocusCard card(rectangleCardSource(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
 
@@ -353,7 +345,7 @@ private slots:
 
     void cancelWritesNothing() {
         QTemporaryDir dir;
-        FocusCard card(rectangle(), nullptr, chooser());
+        FocusCard card(rectangleCardSource(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -380,7 +372,7 @@ private slots:
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         QVERIFY(writeFile(blocker, "plain file"));
         m_answer = blocker + QStringLiteral("/card.png");
-        FocusCard card(rectangle(), nullptr, chooser());
+        FocusCard card(rectangleCardSource(), nullptr, chooser());
         card.show();
         QString message;
         const QStringList shown =
@@ -399,7 +391,7 @@ private slots:
 
     void dialogOffersTheLastChosenName() {
         QTemporaryDir dir;
-        FocusCard card(rectangle(), nullptr, chooser());
+        FocusCard card(rectangleCardSource(), nullptr, chooser());
         card.show();
         m_answerFilter = QStringLiteral("BMP (*.bmp)");
         m_answer = dir.filePath(QStringLiteral("first"));
@@ -414,7 +406,7 @@ private slots:
         QCOMPARE(m_offeredFilter, QStringLiteral("BMP (*.bmp)"));
 
         // A new card starts without a name.
-        FocusCard next(rectangle(), nullptr, chooser());
+        FocusCard next(rectangleCardSource(), nullptr, chooser());
         next.show();
         QTest::mouseClick(child(next, "catch"), Qt::LeftButton);
         QCOMPARE(m_folder, QCoreApplication::applicationDirPath());
@@ -433,7 +425,7 @@ private slots:
         m_answer = dir.filePath(QStringLiteral("card.png"));
         const QByteArray old(2'000'000, 'x'); // longer than any picture of the card
         QVERIFY(writeFile(m_answer, old));
-        FocusCard card(rectangle(), nullptr, chooser());
+        FocusCard card(rectangleCardSource(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         const QByteArray now = contents(m_answer);
