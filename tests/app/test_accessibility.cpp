@@ -168,12 +168,7 @@ private slots:
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
         QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
-        CardSource source;
-        source.selection = window->workspace()->selection();
-        for (int i = 0; i < slotCount; ++i)
-            source.inputTexts[std::size_t(i)] = window->workspace()->inputText(i);
-        for (int i = 0; i < fieldCount; ++i)
-            source.captions[std::size_t(i)] = window->workspace()->field(Field(i))->text();
+        const CardSource source = window->workspace()->cardSource();
         FocusCard card(source, window);
         expectAllNamed(&card);
         FormulaSheet sheet(window);
@@ -238,10 +233,7 @@ private slots:
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
         QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
-        CardSource source;
-        source.selection = window->workspace()->selection();
-        for (int i = 0; i < fieldCount; ++i)
-            source.captions[std::size_t(i)] = window->workspace()->field(Field(i))->text();
+        const CardSource source = window->workspace()->cardSource();
         int asked = 0;
         FocusCard card(source, window, [&](QWidget*, FileRequest&) {
             ++asked;
