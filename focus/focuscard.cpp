@@ -116,13 +116,11 @@ void FocusCard::fill(const CardSource& source) {
     m_title->setText(card.title);
     const DataPicture file = dataPictureFor(card.picture, m_pic->devicePixelRatioF());
     m_plainPicture = file.path != file.plain ? file.plain : QString();
-    QPixmap picture;
-    if (!file.path.isEmpty() && picture.load(file.path)) {
-        picture.setDevicePixelRatio(file.ratio);
+    const QPixmap picture = loadDataPicture(file);
+    if (!picture.isNull())
         m_pic->setPixmap(picture);
-    } else {
+    else
         m_pic->clear();
-    }
 
     resize(px(cardWidth), px(card.height));
     m_border->resize(px(cardWidth), px(borderHeight(card.height)));

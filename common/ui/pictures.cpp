@@ -66,7 +66,10 @@ DataPicture dataPictureFor(const QString& relativePath, qreal ratio) {
 }
 
 QPixmap loadDataPicture(const QString& relativePath, qreal ratio) {
-    const DataPicture picture = dataPictureFor(relativePath, ratio);
+    return loadDataPicture(dataPictureFor(relativePath, ratio));
+}
+
+QPixmap loadDataPicture(const DataPicture& picture) {
     QPixmap pixmap;
     if (picture.path.isEmpty() || !pixmap.load(picture.path)) return {};
     pixmap.setDevicePixelRatio(picture.ratio);

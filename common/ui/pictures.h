@@ -49,7 +49,8 @@ DataPicture dataPictureFor(const QString& relativePath, qreal ratio);
 // The relative path of the double-density variant: "@2x" before the extension.
 QString doubleDensityName(const QString& relativePath);
 
-// The picture itself; a null pixmap when it cannot be read.
+// The picture itself, at its ratio; a null pixmap when it cannot be read.
+QPixmap loadDataPicture(const DataPicture& picture);
 QPixmap loadDataPicture(const QString& relativePath, qreal ratio);
 // A Data background read as readBackground does, for an `area` in the window's units.
 QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio);

@@ -545,10 +545,8 @@ void Workspace::loadPicture(const char* fileName) {
     // A missing or unreadable picture leaves the previous one.
     const DataPicture picture = dataPictureFor(QLatin1String(shapeFolder) + QLatin1String(fileName),
                                                picture_->devicePixelRatioF());
-    if (picture.path.isEmpty()) return;
-    QPixmap pixmap;
-    if (!pixmap.load(picture.path)) return;
-    pixmap.setDevicePixelRatio(picture.ratio);
+    const QPixmap pixmap = loadDataPicture(picture);
+    if (pixmap.isNull()) return;
     picture_->setPixmap(pixmap);
     picture_->setProperty("pictureFile", QFileInfo(picture.plain).fileName());
 }
