@@ -2,6 +2,7 @@
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/nolook.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/calculator/calculatorwindow.h"
 
@@ -24,11 +25,7 @@ using geo::calculator::CalculatorWindow;
 
 namespace {
 
-struct NoLook : options::MainWindowLook {
-    void applyInputAlignment(Qt::Alignment) override {}
-    void applyBackground(const QPixmap&) override {}
-    QSize backgroundArea() const override { return {624, 393}; }
-};
+using testing::NoLook;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
 #include "tests/shared/folders.h"
+#include "tests/shared/nolook.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
 #include "tools/palette/picturefile.h"
@@ -27,11 +28,7 @@ using namespace geo::palette;
 
 namespace {
 
-struct NoLook : options::MainWindowLook {
-    void applyInputAlignment(Qt::Alignment) override {}
-    void applyBackground(const QPixmap&) override {}
-    QSize backgroundArea() const override { return {624, 393}; }
-};
+using testing::NoLook;
 
 const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
