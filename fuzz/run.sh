@@ -6,24 +6,25 @@
 #
 # Usage: fuzz/run.sh [seconds per target]          (default 30)
 # Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default nproc),
-#              FUZZ_TARGETS (default: all), FUZZ_TIMEOUT (seconds per input, default 10).
+#              FUZZ_TARGETS (default: all, as the build lists them in fuzz-targets.txt),
+#              FUZZ_TIMEOUT (seconds per input, default 10).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH=${1:-30}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-TARGETS=(${FUZZ_TARGETS:-numbers solvers calculator polygon picture graph text})
 TIMEOUT=${FUZZ_TIMEOUT:-10}
 
 echo "Building the fuzz targets in $BUILD_DIR ..."
-CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DGEOMETRY_FUZZ=ON -DGEOMETRY_BUILD_TESTS=OFF \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset fuzz -B "$BUILD_DIR" >/dev/null
 if ! cmake --build "$BUILD_DIR" -j"${FUZZ_JOBS:-$(nproc)}" --target fuzzers \
         >"$BUILD_DIR/fuzz-build.log" 2>&1; then
     cat "$BUILD_DIR/fuzz-build.log" >&2
     echo "The fuzz build failed." >&2
     exit 1
 fi
+TARGETS=(${FUZZ_TARGETS:-$(cat "$BUILD_DIR/fuzz-targets.txt")})
+((${#TARGETS[@]})) || { echo "No fuzz targets listed in $BUILD_DIR/fuzz-targets.txt" >&2; exit 1; }
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}

@@ -28,20 +28,12 @@ if [[ $(id -u) -ne 0 ]]; then
     exit 1
 fi
 
-# What the check needs beyond the build: dpkg-shlibdeps (dependencies of the package), the
-# two validators, a virtual display, xdotool to find the window, Xlib to close it.
-TOOLS=(dpkg-dev desktop-file-utils appstream xvfb xauth xdotool libx11-dev)
-missing=()
-for p in "${TOOLS[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
+# What the check needs beyond the build (scripts/packages.sh).
+source scripts/packages.sh
+step "Packages for the check"
+ensure_packages "${PACKAGE_CHECK_PACKAGES[@]}"
 export DEBIAN_FRONTEND=noninteractive
 APT=(apt-get -o DPkg::Lock::Timeout=600)
-if ((${#missing[@]})); then
-    step "Installing ${missing[*]}"
-    "${APT[@]}" update -qq
-    "${APT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
-fi
 
 work=$(mktemp -d)
 installed=0

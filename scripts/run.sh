@@ -2,7 +2,7 @@
 # Sets everything up, builds, and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
+scripts/setup.sh default
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can open." >&2
     echo "To run the program anyway on a virtual display:" >&2

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test.
-# Usage: scripts/test.sh [build-dir] [extra cmake options...]
+# Usage: scripts/test.sh [preset] [extra cmake options...]   (presets as scripts/setup.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=${1:-build}
+PRESET=${1:-default}
 shift || true
-scripts/setup.sh "$BUILD_DIR" "$@"
-cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+scripts/setup.sh "$PRESET" "$@"
+ctest --preset "$PRESET" -j"$(nproc)"

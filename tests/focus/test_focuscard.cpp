@@ -194,40 +194,15 @@ private slots:
         QCOMPARE(patterns, QStringList({"*.jpg", "*.bmp", "*.png"}));
     }
 
-    void characterKeysClose_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
-        QTest::newRow("letter") << int(Qt::Key_Q) << true;
-        QTest::newRow("digit") << int(Qt::Key_5) << true;
-        QTest::newRow("space") << int(Qt::Key_Space) << true;
-        QTest::newRow("F1") << int(Qt::Key_F1) << false;
-        QTest::newRow("Left") << int(Qt::Key_Left) << false;
-        QTest::newRow("Shift") << int(Qt::Key_Shift) << false;
-    }
+    // A character key closes it, another key does not (the keys of every modal window:
+    // tests/common/test_modalcloser.cpp).
     void characterKeysClose() {
-        QFETCH(int, key);
-        QFETCH(bool, closes);
-        FocusCard card(cubeCuboid(), nullptr, chooser());
-        card.show();
-        QTest::keyClick(&card, Qt::Key(key));
-        QCOMPARE(card.isVisible(), !closes);
-    }
-
-    void escAndEnterCloseWithoutText_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
-    }
-    void escAndEnterCloseWithoutText() {
-        QFETCH(int, key);
-        FocusCard card(cubeCuboid(), nullptr, chooser());
-        card.show();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&card, &press);
-        QVERIFY(!card.isVisible());
+        for (auto [key, closes] : {std::pair{Qt::Key_X, true}, std::pair{Qt::Key_F1, false}}) {
+            FocusCard card(cubeCuboid(), nullptr, chooser());
+            card.show();
+            QTest::keyClick(&card, key);
+            QCOMPARE(card.isVisible(), !closes);
+        }
     }
 
     // The real save dialog: named `cdl`, starting in the program's folder with the three

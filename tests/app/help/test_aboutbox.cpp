@@ -153,40 +153,15 @@ private slots:
         QVERIFY(box.unfolded());
     }
 
-    void characterKeysClose_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<bool>("closes");
-        QTest::newRow("letter") << int(Qt::Key_X) << true;
-        QTest::newRow("digit") << int(Qt::Key_1) << true;
-        QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
-        QTest::newRow("Enter") << int(Qt::Key_Return) << true;
-        QTest::newRow("space") << int(Qt::Key_Space) << true;
-        QTest::newRow("F1") << int(Qt::Key_F1) << false;
-        QTest::newRow("Shift") << int(Qt::Key_Shift) << false;
-        QTest::newRow("Down") << int(Qt::Key_Down) << false;
-    }
+    // A character key closes it, another key does not (the keys of every modal window:
+    // tests/common/test_modalcloser.cpp).
     void characterKeysClose() {
-        QFETCH(int, key);
-        QFETCH(bool, closes);
-        AboutBox box;
-        box.show();
-        QTest::keyClick(&box, Qt::Key(key));
-        QCOMPARE(box.isVisible(), !closes);
-    }
-
-    void escAndEnterCloseWithoutText_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("Enter") << int(Qt::Key_Enter);
-    }
-    void escAndEnterCloseWithoutText() {
-        QFETCH(int, key);
-        AboutBox box;
-        box.show();
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(&box, &press);
-        QVERIFY(!box.isVisible());
+        for (auto [key, closes] : {std::pair{Qt::Key_X, true}, std::pair{Qt::Key_F1, false}}) {
+            AboutBox box;
+            box.show();
+            QTest::keyClick(&box, key);
+            QCOMPARE(box.isVisible(), !closes);
+        }
     }
 
     void opensModallyFoldedInEachTime() {
