@@ -51,7 +51,7 @@ InputPanel::InputPanel(QWidget* surface, Workspace* workspace)
         target->setGeometry(twipRect(2985, targetTops[i], 315, 210));
         connect(target, &ClickableLabel::clicked, this, [this, i] { markSlot(i); });
     }
-    markers_[0]->setFill(markedFill);
+    markers_[std::size_t(markedSlot())]->setFill(markedFill);
 
     QFont font(QStringLiteral("Segoe UI Semibold"));
     font.setPointSize(9);
@@ -86,12 +86,12 @@ void InputPanel::setEditActions(QAction* cut, QAction* copy, QAction* paste, QAc
 }
 
 int InputPanel::markedSlot() const {
-    for (int i = 0; i < 4; ++i)
-        if (markers_[std::size_t(i)]->fill().isValid()) return i;
-    return 0;
+    return workspace_->model().markedSlot();
 }
 
 void InputPanel::markSlot(int slot) {
+    workspace_->markSlot(slot);
+    slot = markedSlot();
     for (int i = 0; i < 4; ++i)
         markers_[std::size_t(i)]->setFill(i == slot ? markedFill : QColor());
     static const char* const captions[] = {"Cut_Text%1(&T)", "Copy_Text%1(&C)", "Paste_Text%1(&P)",
@@ -106,7 +106,7 @@ QLineEdit* InputPanel::markedInput() const {
 }
 
 QLineEdit* InputPanel::keypadTarget() const {
-    return workspace_->input(keypadSlot(workspace_->currentFamily(), markedSlot()));
+    return workspace_->input(workspace_->model().keypadSlot());
 }
 
 void InputPanel::typeKey(QChar c) {

@@ -28,188 +28,55 @@ const RowSource surfaceArea{"Surface Area", Field::SurfaceArea};
 const RowSource basalArea{"Basal Area", Field::BasalArea};
 const RowSource generatrix{"Generatrix", Field::Generatrix};
 
-// A verdict that swaps the picture and adds a "Determine" row.
-struct VerdictPicture {
-    const char* verdict;
-    const char* picture;
-};
-
+// The card's title and picture are its variant's selector entry and picture. A verdict
+// naming one of `verdicts` shows that variant's picture and adds a "Determine" row.
 struct Layout {
     Method method;
-    const char* title;
-    const char* picture;
     std::vector<const char*> inputs; // row labels; row k shows input slot k
     std::vector<RowSource> results;
-    std::vector<VerdictPicture> verdicts = {};
+    std::vector<Variant> verdicts = {};
 };
 
 const std::vector<Layout>& layouts() {
+    // clang-format off
     static const std::vector<Layout> table = {
-        {Method::TriangleBySides,
-         "Triangle",
-         "Triangle-Triangle.jpg",
-         {"Side a=", "Side b=", "Side c="},
-         {square, circumference},
-         {{"RightTriangle", "Triangle-RightTriangle.jpg"},
-          {"EquilateralTriangle", "Triangle-EquilateralTriangle.jpg"}}},
-        {Method::TriangleByAngleA,
-         "Triangle",
-         "Triangle-Triangle.jpg",
-         {"Sin a=", "Side b=", "Side c="},
-         {square, circumference}},
-        {Method::TriangleByAngleB,
-         "Triangle",
-         "Triangle-Triangle.jpg",
-         {"Side a=", "Sin b=", "Side c="},
-         {square, circumference}},
-        {Method::TriangleByAngleC,
-         "Triangle",
-         "Triangle-Triangle.jpg",
-         {"Side a=", "Side b=", "Sin c="},
-         {square, circumference}},
-        {Method::RightTriangleBySides,
-         "RightTriangle",
-         "Triangle-RightTriangle.jpg",
-         {"Side a=", "Side b=", "Side c="},
-         {square, circumference}},
-        {Method::RightTriangleBySideAndAngle,
-         "RightTriangle",
-         "Triangle-RightTriangle.jpg",
-         {"Side a=", "Sin a="},
-         {square, circumference}},
-        {Method::EquilateralBySides,
-         "EquilateralTriangle",
-         "Triangle-EquilateralTriangle.jpg",
-         {"Side a=", "Side b=", "Side c="},
-         {square, circumference}},
-        {Method::EquilateralByInradius,
-         "EquilateralTriangle",
-         "Triangle-EquilateralTriangle.jpg",
-         {"Side r="},
-         {square, circumference}},
-        {Method::EquilateralByCircumradius,
-         "EquilateralTriangle",
-         "Triangle-EquilateralTriangle.jpg",
-         {"Side R="},
-         {square, circumference}},
-        {Method::RectangleBySides,
-         "Rectangle",
-         "Quadrilateral-Rectangle.jpg",
-         {"Side a=", "Side b=", "Side c=", "Side d="},
-         {square, circumference, diagonal},
-         {{"Square", "Quadrilateral-Square.jpg"}}},
-        {Method::RectangleByDiagonal,
-         "Rectangle",
-         "Quadrilateral-Rectangle.jpg",
-         {"Side a=", "Side d'="},
-         {square, circumference, sideB}},
+        {Method::TriangleBySides, {"Side a=", "Side b=", "Side c="}, {square, circumference}, {Variant::RightTriangle, Variant::EquilateralTriangle}},
+        {Method::TriangleByAngleA, {"Sin a=", "Side b=", "Side c="}, {square, circumference}},
+        {Method::TriangleByAngleB, {"Side a=", "Sin b=", "Side c="}, {square, circumference}},
+        {Method::TriangleByAngleC, {"Side a=", "Side b=", "Sin c="}, {square, circumference}},
+        {Method::RightTriangleBySides, {"Side a=", "Side b=", "Side c="}, {square, circumference}},
+        {Method::RightTriangleBySideAndAngle, {"Side a=", "Sin a="}, {square, circumference}},
+        {Method::EquilateralBySides, {"Side a=", "Side b=", "Side c="}, {square, circumference}},
+        {Method::EquilateralByInradius, {"Side r="}, {square, circumference}},
+        {Method::EquilateralByCircumradius, {"Side R="}, {square, circumference}},
+        {Method::RectangleBySides, {"Side a=", "Side b=", "Side c=", "Side d="}, {square, circumference, diagonal}, {Variant::Square}},
+        {Method::RectangleByDiagonal, {"Side a=", "Side d'="}, {square, circumference, sideB}},
         // Rhombus: chosen from the inputs, see rhombus().
-        {Method::SquareBySides,
-         "Square",
-         "Quadrilateral-Square.jpg",
-         {"Side a=", "Side b=", "Side c=", "Side d="},
-         {square, circumference, diagonal}},
-        {Method::SquareByDiagonal,
-         "Square",
-         "Quadrilateral-Square.jpg",
-         {"Side d'="},
-         {square, circumference, sideA}},
-        {Method::SquareByInradius,
-         "Square",
-         "Quadrilateral-Square.jpg",
-         {"Side r="},
-         {square, circumference, diagonal, sideA}},
-        {Method::SquareByCircumradius,
-         "Square",
-         "Quadrilateral-Square.jpg",
-         {"Side R="},
-         {square, circumference, diagonal, sideA}},
+        {Method::SquareBySides, {"Side a=", "Side b=", "Side c=", "Side d="}, {square, circumference, diagonal}},
+        {Method::SquareByDiagonal, {"Side d'="}, {square, circumference, sideA}},
+        {Method::SquareByInradius, {"Side r="}, {square, circumference, diagonal, sideA}},
+        {Method::SquareByCircumradius, {"Side R="}, {square, circumference, diagonal, sideA}},
         // The second slot is labelled "Side c" in the main window for this method.
-        {Method::TrapeziumByBasesAndHeight,
-         "Trapezium",
-         "Quadrilateral-Trapezium.jpg",
-         {"Side a=", "Side c=", "Side h="},
-         {square}},
-        {Method::TrapeziumBySides,
-         "Trapezium",
-         "Quadrilateral-Trapezium.jpg",
-         {"Side a=", "Side b=", "Side c=", "Side d="},
-         {square, circumference}},
-        {Method::CircleByRadius,
-         "Circle",
-         "Circle-Circle.jpg",
-         {"Side r="},
-         {square, circumference, diameter}},
-        {Method::CircleByDiameter,
-         "Circle",
-         "Circle-Circle.jpg",
-         {"Side d="},
-         {square, circumference, radius}},
-        {Method::SectorByRadiusAndAngle,
-         "Sector",
-         "Circle-Sector.jpg",
-         {"Side r=", "Central Angle="},
-         {square, circumference, arcLength},
-         {{"Circle", "Circle-Circle.jpg"}}},
-        {Method::CuboidBySides,
-         "Cuboid",
-         "Cuboid-Cuboid.jpg",
-         {"Side a=", "Side b=", "Side h="},
-         {volume, surfaceArea, basalArea},
-         {{"Cube", "Cuboid-Cube.jpg"}}},
-        {Method::CubeBySides,
-         "Cube",
-         "Cuboid-Cube.jpg",
-         {"Side a=", "Side b=", "Side h="},
-         {volume, surfaceArea, basalArea}},
-        {Method::CylinderByRadius,
-         "Circular Cylinder",
-         "Circular Cylinder.jpg",
-         {"Side r=", "Side h="},
-         {volume, surfaceArea, basalArea}},
-        {Method::CylinderByDiameter,
-         "Circular Cylinder",
-         "Circular Cylinder.jpg",
-         {"Side d=", "Side h="},
-         {volume, surfaceArea, basalArea}},
-        {Method::ConeByRadiusAndHeight,
-         "Circular Cone",
-         "Circular Cone.jpg",
-         {"Side r=", "Side h="},
-         {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByDiameterAndHeight,
-         "Circular Cone",
-         "Circular Cone.jpg",
-         {"Side d=", "Side h="},
-         {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByRadiusAndGeneratrix,
-         "Circular Cone",
-         "Circular Cone.jpg",
-         {"Side r=", "Side l="},
-         {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByDiameterAndGeneratrix,
-         "Circular Cone",
-         "Circular Cone.jpg",
-         {"Side d=", "Side l="},
-         {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByHeightAndGeneratrix,
-         "Circular Cone",
-         "Circular Cone.jpg",
-         {"Side h=", "Side l="},
-         {volume, surfaceArea, basalArea, radius}},
-        {Method::FrustumByHeight,
-         "Frustum of a Cone",
-         "Frustum of a Cone.jpg",
-         {"Side r=", "Side R=", "Side h="},
-         {volume, surfaceArea, basalArea, generatrix}},
-        {Method::FrustumByGeneratrix,
-         "Frustum of a Cone",
-         "Frustum of a Cone.jpg",
-         {"Side r=", "Side R=", "Side l="},
-         {volume, surfaceArea, basalArea, height}},
-        {Method::GlobeByRadius, "Globe", "Globe.jpg", {"Side r="}, {volume, surfaceArea, diameter}},
-        {Method::GlobeByDiameter, "Globe", "Globe.jpg", {"Side d="}, {volume, surfaceArea, radius}},
+        {Method::TrapeziumByBasesAndHeight, {"Side a=", "Side c=", "Side h="}, {square}},
+        {Method::TrapeziumBySides, {"Side a=", "Side b=", "Side c=", "Side d="}, {square, circumference}},
+        {Method::CircleByRadius, {"Side r="}, {square, circumference, diameter}},
+        {Method::CircleByDiameter, {"Side d="}, {square, circumference, radius}},
+        {Method::SectorByRadiusAndAngle, {"Side r=", "Central Angle="}, {square, circumference, arcLength}, {Variant::Circle}},
+        {Method::CuboidBySides, {"Side a=", "Side b=", "Side h="}, {volume, surfaceArea, basalArea}, {Variant::Cube}},
+        {Method::CubeBySides, {"Side a=", "Side b=", "Side h="}, {volume, surfaceArea, basalArea}},
+        {Method::CylinderByRadius, {"Side r=", "Side h="}, {volume, surfaceArea, basalArea}},
+        {Method::CylinderByDiameter, {"Side d=", "Side h="}, {volume, surfaceArea, basalArea}},
+        {Method::ConeByRadiusAndHeight, {"Side r=", "Side h="}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::ConeByDiameterAndHeight, {"Side d=", "Side h="}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::ConeByRadiusAndGeneratrix, {"Side r=", "Side l="}, {volume, surfaceArea, basalArea, height}},
+        {Method::ConeByDiameterAndGeneratrix, {"Side d=", "Side l="}, {volume, surfaceArea, basalArea, height}},
+        {Method::ConeByHeightAndGeneratrix, {"Side h=", "Side l="}, {volume, surfaceArea, basalArea, radius}},
+        {Method::FrustumByHeight, {"Side r=", "Side R=", "Side h="}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::FrustumByGeneratrix, {"Side r=", "Side R=", "Side l="}, {volume, surfaceArea, basalArea, height}},
+        {Method::GlobeByRadius, {"Side r="}, {volume, surfaceArea, diameter}},
+        {Method::GlobeByDiameter, {"Side d="}, {volume, surfaceArea, radius}},
     };
+    // clang-format on
     return table;
 }
 
@@ -218,8 +85,8 @@ int heightForRows(qsizetype rows) {
     return 3720 + 450 * static_cast<int>(rows > 1 ? rows - 1 : 0);
 }
 
-QString shapePath(const char* file) {
-    return QString::fromLatin1(shapeFolder) + QLatin1String(file);
+QString picturePath(Variant variant) {
+    return QString::fromLatin1(shapeFolder) + QLatin1String(variantInfo(variant).picture);
 }
 
 // Input values under the failure rule: a reading that overflows leaves 0.
@@ -243,8 +110,8 @@ void addResult(CardContent& card, const CardSource& source, const RowSource& row
 // perimeter.
 CardContent rhombus(const CardSource& source, Method method, double x1, double x2) {
     CardContent card;
-    card.title = QStringLiteral("Rhombus");
-    card.picture = shapePath("Quadrilateral-Rhombus.jpg");
+    card.title = QLatin1String(variantInfo(Variant::Rhombus).entry);
+    card.picture = picturePath(Variant::Rhombus);
     if (method == Method::RhombusByDiagonals) {
         addInput(card, "Side m=", x1);
         addInput(card, "Side n=", x2);
@@ -261,7 +128,7 @@ CardContent rhombus(const CardSource& source, Method method, double x1, double x
         addResult(card, source, square);
         addResult(card, source, circumference);
         if (x1 == x2) {
-            card.picture = shapePath("Quadrilateral-Square.jpg");
+            card.picture = picturePath(Variant::Square);
             addResult(card, source, determine);
         }
     }
@@ -298,16 +165,16 @@ CardContent composeCard(const CardSource& source) {
     CardContent card;
     for (const Layout& layout : layouts()) {
         if (layout.method != s.method) continue;
-        card.title = QString::fromLatin1(layout.title);
-        card.picture = shapePath(layout.picture);
+        card.title = QLatin1String(variantInfo(s.variant).entry);
+        card.picture = picturePath(s.variant);
         for (std::size_t i = 0; i < layout.inputs.size(); ++i)
             addInput(card, layout.inputs[i], x[i]);
         for (const RowSource& row : layout.results)
             addResult(card, source, row);
         const QString& verdict = source.caption(Field::Determine);
-        for (const VerdictPicture& v : layout.verdicts) {
-            if (verdict == QLatin1String(v.verdict)) {
-                card.picture = shapePath(v.picture);
+        for (Variant v : layout.verdicts) {
+            if (verdict == QLatin1String(variantInfo(v).entry)) {
+                card.picture = picturePath(v);
                 addResult(card, source, determine);
                 break;
             }

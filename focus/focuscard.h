@@ -38,23 +38,23 @@ private:
     QLabel* addLabel(QWidget* parent, const QString& name, int left, int top, int width,
                      int height);
 
-    FileChooser m_chooser;
-    ModalCloser* m_closer = nullptr;
+    FileChooser chooser_;
+    ModalCloser* closer_ = nullptr;
     // What the save dialog last chose, offered again while the card stays open.
-    QString m_chosenName;
-    QString m_chosenFilter;
-    QWidget* m_border = nullptr;
-    QGroupBox* m_frame = nullptr;
-    QLabel* m_logo = nullptr;
-    QLabel* m_pic = nullptr;
+    QString chosenName_;
+    QString chosenFilter_;
+    QWidget* border_ = nullptr;
+    QGroupBox* sampleFrame_ = nullptr;
+    QLabel* logo_ = nullptr;
+    QLabel* picture_ = nullptr;
     // The plain file of a double-density picture shown in `pic`, for the saved card.
-    QString m_plainPicture;
-    QLabel* m_title = nullptr;
-    QLabel* m_surface = nullptr;
-    std::array<QLabel*, 4> m_inputs{};
-    std::array<QLabel*, 4> m_names{};
-    std::array<QLabel*, 4> m_values{};
-    QString m_record; // what a saved picture keeps of the card (focus/cardrecord.h)
+    QString plainPicture_;
+    QLabel* title_ = nullptr;
+    QLabel* grabSurface_ = nullptr;
+    std::array<QLabel*, 4> inputRows_{};
+    std::array<QLabel*, 4> resultNames_{};
+    std::array<QLabel*, 4> resultValues_{};
+    QString record_; // what a saved picture keeps of the card (focus/cardrecord.h)
 };
 
 // Opens the card modally when the gate allows; returns false (and shows nothing) when

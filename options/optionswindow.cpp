@@ -268,17 +268,7 @@ void OptionsWindow::saveAndQuit() {
         const QPixmap picture = readBackground(settings.backgroundPicture, look_.backgroundArea());
         if (!picture.isNull()) look_.applyBackground(picture);
     }
-    switch (settings.alignment) {
-    case Alignment::Left:
-        look_.applyInputAlignment(Qt::AlignLeft);
-        break;
-    case Alignment::Right:
-        look_.applyInputAlignment(Qt::AlignRight);
-        break;
-    case Alignment::Middle:
-        look_.applyInputAlignment(Qt::AlignHCenter);
-        break;
-    }
+    look_.applyInputAlignment(inputAlignment(settings.alignment));
     hide();
 }
 

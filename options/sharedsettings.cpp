@@ -35,6 +35,18 @@ std::optional<std::array<int, 3>> sampleColour(const std::array<QString, 3>& tex
     return rgb;
 }
 
+Qt::Alignment inputAlignment(Alignment alignment) {
+    switch (alignment) {
+    case Alignment::Left:
+        return Qt::AlignLeft;
+    case Alignment::Right:
+        return Qt::AlignRight;
+    case Alignment::Middle:
+        return Qt::AlignHCenter;
+    }
+    return Qt::AlignLeft;
+}
+
 QString clampedDrawWidthText(const QString& text) {
     const double value = leadingValue(text);
     if (value < 1) return QStringLiteral("1");

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <Qt>
 
 #include <array>
 #include <optional>
@@ -38,6 +39,9 @@ QString clampedColourText(const QString& text);
 // The colour of the sample for three colour texts (each converted to a 16-bit integer,
 // halves to even), or nothing when one of them is not a number.
 std::optional<std::array<int, 3>> sampleColour(const std::array<QString, 3>& texts);
+
+// The horizontal alignment of the main window's input slots for the alignment setting.
+Qt::Alignment inputAlignment(Alignment alignment);
 
 // What the draw-width box keeps: below 1 (empty included) becomes "1", above 50 "50".
 QString clampedDrawWidthText(const QString& text);

@@ -1,5 +1,7 @@
 #include "workspace/catalogue.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -30,20 +32,21 @@ constexpr FieldInfo fieldTable[fieldCount] = {
     {"labelgeneratrix", "Generatrix*", "l=", "Generatrix", 0x00CFF0F0, 4800},
 };
 
+using Fit = LabelFit;
 constexpr SideLabelInfo sideLabelTable[sideLabelCount] = {
     {"Label0a", "Side a", 1440, 1275, 865, 375, 14.25},
     {"Label0b", "Side b", 1440, 1905, 865, 375, 14.25},
     {"Label0c", "Side c", 1440, 2520, 865, 375, 14.25},
     {"Label0d", "Side d", 1440, 3120, 865, 375, 14.25},
-    {"label0anglea", "A", 1680, 1320, 255, 375, 14.25},
-    {"label0angleb", "B", 1680, 1920, 255, 375, 14.25},
-    {"label0anglec", "C", 1680, 2520, 255, 375, 14.25},
+    {"label0anglea", "A", 1680, 1320, 255, 375, 14.25, Fit::OneLine, true},
+    {"label0angleb", "B", 1680, 1920, 255, 375, 14.25, Fit::OneLine, true},
+    {"label0anglec", "C", 1680, 2520, 255, 375, 14.25, Fit::OneLine, true},
     {"label0h", "Side h", 1440, 2520, 855, 375, 14.25},
     {"label0height", "Height", 1440, 2520, 870, 375, 14.25},
-    {"label0generatrix", "Generatrix", 1440, 2000, 870, 255, 9},
+    {"label0generatrix", "Generatrix", 1440, 2000, 870, 255, 9, Fit::Wrapping},
     {"Rradius", "Radius", 1440, 1320, 975, 375, 14.25},
     {"Rdiagonal", "Diagonal", 1440, 1920, 975, 375, 10.5},
-    {"Label0bb", "  Central        Angle", 1440, 1815, 855, 495, 9},
+    {"Label0bb", "  Central        Angle", 1440, 1815, 855, 495, 9, Fit::TwoLines},
     {"Label0r1", "Side r", 1440, 1320, 855, 375, 14.25},
     {"Label0r2", "Side R", 1440, 1320, 855, 375, 14.25},
 };
@@ -61,120 +64,114 @@ constexpr SlotUse sideR2At1920{L::R2, "Side R", 1920};
 constexpr SlotUse heightAt1920{L::Height, "Height", 1920};
 constexpr SlotUse heightAt2520{L::Height, "Height", 2520};
 constexpr SlotUse generatrixAt2000{L::Generatrix, "Generatrix", 2000};
+constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
+constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
+constexpr SlotUse angleCAt2520{L::AngleC, "C", 2520};
+constexpr SlotUse angleAInSlot2{L::AngleB, "A", 1920}; // the right triangle's angle, beside slot 2
+constexpr SlotUse diagonalAt1320{L::Diagonal, "Diagonal", 1320};
+constexpr SlotUse diagonalAt1920{L::Diagonal, "Diagonal", 1920};
+constexpr SlotUse sideHAt1920{L::Height0h, "Side h", 1920};
+constexpr SlotUse sideHAt2520{L::Height0h, "Side h", 2520};
+constexpr SlotUse sideM{L::Label0a, "Side m", 1275};
+constexpr SlotUse sideN{L::Label0b, "Side n", 1905};
+constexpr SlotUse sideCAt1920{L::Label0c, "Side c", 1920};
+constexpr SlotUse centralAngle{L::CentralAngle, "  Central        Angle", 1815};
+constexpr SlotUse heightAt1320{L::Height, "Height", 1320};
+constexpr SlotUse generatrixAt2600{L::Generatrix, "Generatrix", 2600};
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
 constexpr ResultRow sqCircDet[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
 constexpr ResultRow sqCirc[] = {{F::Area, 3360}, {F::Circumference, 3840}};
 constexpr ResultRow sqCircHyp[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Hypotenuse, 4320}};
-constexpr ResultRow rectangleSides[] = {
-    {F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
-constexpr ResultRow rectangleDiagonal[] = {
-    {F::Area, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
-constexpr ResultRow rhombusHeight[] = {
-    {F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
-constexpr ResultRow rhombusDiagonals[] = {
-    {F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}, {F::Determine, 4800}};
+constexpr ResultRow rectangleSides[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
+constexpr ResultRow rectangleDiagonal[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
+constexpr ResultRow rhombusHeight[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
+constexpr ResultRow rhombusDiagonals[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}, {F::Determine, 4800}};
 constexpr ResultRow squareSides[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}};
 constexpr ResultRow squareDiagonal[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}};
-constexpr ResultRow squareRadius[] = {
-    {F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Side0a, 4800}};
+constexpr ResultRow squareRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Side0a, 4800}};
 constexpr ResultRow squareOnly[] = {{F::Area, 3360}};
 constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
 constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
-constexpr ResultRow sector[] = {
-    {F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
-constexpr ResultRow cuboid[] = {
-    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
+constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
+constexpr ResultRow cuboid[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
 constexpr ResultRow cube[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}};
-constexpr ResultRow solidDiameter[] = {
-    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
-constexpr ResultRow solidRadius[] = {
-    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Radius, 4800}};
-constexpr ResultRow solidGeneratrix[] = {
-    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Generatrix, 4800}};
-constexpr ResultRow solidHeight[] = {
-    {F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Side0h, 4800}};
+constexpr ResultRow solidDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
+constexpr ResultRow solidRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Radius, 4800}};
+constexpr ResultRow solidGeneratrix[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Generatrix, 4800}};
+constexpr ResultRow solidHeight[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Side0h, 4800}};
 constexpr ResultRow globeRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Diameter, 4320}};
 constexpr ResultRow globeDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Radius, 4320}};
 
-const Configuration triangleMethods[] = {
+// The frustum's re-selection puts the third slot's label back at 2520.
+constexpr Reshown heightReshown{L::Height, 2520};
+constexpr Reshown generatrixReshown{L::Generatrix, 2520};
+
+// One row a configuration: method, entry, slots 1 to 4, frame height, result rows, hint,
+// and where a row needs them, its hint hidden when chosen and its re-shown label.
+constexpr Configuration triangleMethods[] = {
     {M::TriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
-    {M::TriangleByAngleA, "A;Side b;Side c", {SlotUse{L::AngleA, "A", 1320}, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
-    {M::TriangleByAngleB, "Side a;B;Side c", {sideA, SlotUse{L::AngleB, "B", 1920}, sideC, none}, 3000, sqCirc, "( B < 180 )"},
-    {M::TriangleByAngleC, "Side a;Side b;C", {sideA, sideB, SlotUse{L::AngleC, "C", 2520}, none}, 3000, sqCirc, "( C < 180 )"},
+    {M::TriangleByAngleA, "A;Side b;Side c", {angleAAt1320, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
+    {M::TriangleByAngleB, "Side a;B;Side c", {sideA, angleBAt1920, sideC, none}, 3000, sqCirc, "( B < 180 )"},
+    {M::TriangleByAngleC, "Side a;Side b;C", {sideA, sideB, angleCAt2520, none}, 3000, sqCirc, "( C < 180 )"},
 };
-const Configuration rightTriangleMethods[] = {
-    {M::RightTriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircHyp,
-     "( Side a < Side c ; Side b < Side c )"},
-    {M::RightTriangleBySideAndAngle, "Side a;A", {sideA, SlotUse{L::AngleB, "A", 1920}, none, none}, 2350, sqCircHyp, "( A < 90 )"},
+constexpr Configuration rightTriangleMethods[] = {
+    {M::RightTriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircHyp, "( Side a < Side c ; Side b < Side c )"},
+    {M::RightTriangleBySideAndAngle, "Side a;A", {sideA, angleAInSlot2, none, none}, 2350, sqCircHyp, "( A < 90 )"},
 };
-const Configuration equilateralMethods[] = {
+constexpr Configuration equilateralMethods[] = {
     {M::EquilateralBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCirc, "Side a = Side b = Side c"},
     {M::EquilateralByInradius, "Side r", {sideR1, none, none, none}, 1750, sqCirc, nullptr},
     {M::EquilateralByCircumradius, "Side R", {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
 };
-const Configuration rectangleMethods[] = {
-    // The family and variant selections show this hint; choosing the method hides it.
-    {M::RectangleBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, rectangleSides,
-     "Side a = Side c ; Side b = Side d"},
-    {M::RectangleByDiagonal, "Side a;Diagonal", {sideA, SlotUse{L::Diagonal, "Diagonal", 1920}, none, none}, 2350,
-     rectangleDiagonal, "Side a = Side c ; Side b = Side d ( Side a < Side d' )"},
+constexpr Configuration rectangleMethods[] = {
+    {M::RectangleBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, rectangleSides, "Side a = Side c ; Side b = Side d", true},
+    {M::RectangleByDiagonal, "Side a;Diagonal", {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, "Side a = Side c ; Side b = Side d ( Side a < Side d' )"},
 };
-const Configuration rhombusMethods[] = {
-    {M::RhombusBySideAndHeight, "Side a;Side h", {sideA, SlotUse{L::Height0h, "Side h", 1920}, none, none}, 2350, rhombusHeight,
-     nullptr},
-    {M::RhombusByDiagonals, "Side m;Side n", {SlotUse{L::Label0a, "Side m", 1275}, SlotUse{L::Label0b, "Side n", 1905}, none, none},
-     2350, rhombusDiagonals, nullptr},
+constexpr Configuration rhombusMethods[] = {
+    {M::RhombusBySideAndHeight, "Side a;Side h", {sideA, sideHAt1920, none, none}, 2350, rhombusHeight, nullptr},
+    {M::RhombusByDiagonals, "Side m;Side n", {sideM, sideN, none, none}, 2350, rhombusDiagonals, nullptr},
 };
-const Configuration squareMethods[] = {
-    {M::SquareBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, squareSides,
-     "Side a = Side b = Side c = Side d"},
-    {M::SquareByDiagonal, "Diagonal", {SlotUse{L::Diagonal, "Diagonal", 1320}, none, none, none}, 1750, squareDiagonal, nullptr},
+constexpr Configuration squareMethods[] = {
+    {M::SquareBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, squareSides, "Side a = Side b = Side c = Side d"},
+    {M::SquareByDiagonal, "Diagonal", {diagonalAt1320, none, none, none}, 1750, squareDiagonal, nullptr},
     {M::SquareByInradius, "Side r", {sideR1, none, none, none}, 1750, squareRadius, nullptr},
     {M::SquareByCircumradius, "Side R", {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
 };
-const Configuration trapeziumMethods[] = {
-    {M::TrapeziumByBasesAndHeight, "Side a;Side b;Side h",
-     {sideA, SlotUse{L::Label0c, "Side c", 1920}, SlotUse{L::Height0h, "Side h", 2520}, none}, 3000,
-     squareOnly, nullptr},
-    {M::TrapeziumBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, sqCirc,
-     "Side b = Side d ( Side a > Side c )"},
+constexpr Configuration trapeziumMethods[] = {
+    {M::TrapeziumByBasesAndHeight, "Side a;Side b;Side h", {sideA, sideCAt1920, sideHAt2520, none}, 3000, squareOnly, nullptr},
+    {M::TrapeziumBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, sqCirc, "Side b = Side d ( Side a > Side c )"},
 };
-const Configuration circleMethods[] = {
+constexpr Configuration circleMethods[] = {
     {M::CircleByRadius, "Radius", {radius, none, none, none}, 1750, circleRadius, nullptr},
     {M::CircleByDiameter, "Diameter", {diameter, none, none, none}, 1750, circleDiameter, nullptr},
 };
-const Configuration sectorMethods[] = {
-    {M::SectorByRadiusAndAngle, "Radius;Central Angle",
-     {radius, SlotUse{L::CentralAngle, "  Central        Angle", 1815}, none, none}, 2350, sector, nullptr},
+constexpr Configuration sectorMethods[] = {
+    {M::SectorByRadiusAndAngle, "Radius;Central Angle", {radius, centralAngle, none, none}, 2350, sector, nullptr},
 };
-const Configuration cuboidMethods[] = {
+constexpr Configuration cuboidMethods[] = {
     {M::CuboidBySides, "Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
 };
-const Configuration cubeMethods[] = {
+constexpr Configuration cubeMethods[] = {
     {M::CubeBySides, "Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cube, "Side a = Side b = Side h"},
 };
-const Configuration cylinderMethods[] = {
+constexpr Configuration cylinderMethods[] = {
     {M::CylinderByRadius, "Radius;Height", {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
     {M::CylinderByDiameter, "Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
 };
-const Configuration coneMethods[] = {
+constexpr Configuration coneMethods[] = {
     {M::ConeByRadiusAndHeight, "Radius;Height", {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
     {M::ConeByDiameterAndHeight, "Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
     {M::ConeByRadiusAndGeneratrix, "Radius;Generatrix", {radius, generatrixAt2000, none, none}, 2350, solidHeight, "( Side r < Side l )"},
-    {M::ConeByDiameterAndGeneratrix, "Diameter;Generatrix", {diameter, generatrixAt2000, none, none}, 2350, solidHeight,
-     "( Side d / 2 < Side l )"},
-    {M::ConeByHeightAndGeneratrix, "Height;Generatrix", {SlotUse{L::Height, "Height", 1320}, generatrixAt2000, none, none}, 2350,
-     solidRadius, "( Side h < Side l )"},
+    {M::ConeByDiameterAndGeneratrix, "Diameter;Generatrix", {diameter, generatrixAt2000, none, none}, 2350, solidHeight, "( Side d / 2 < Side l )"},
+    {M::ConeByHeightAndGeneratrix, "Height;Generatrix", {heightAt1320, generatrixAt2000, none, none}, 2350, solidRadius, "( Side h < Side l )"},
 };
-const Configuration frustumMethods[] = {
-    {M::FrustumByHeight, "Side r;Side R;Height", {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix,
-     "( Side r < Side R )"},
-    {M::FrustumByGeneratrix, "Side r;Side R;Generatrix", {sideR1, sideR2At1920, SlotUse{L::Generatrix, "Generatrix", 2600}, none},
-     3000, solidHeight, "( Side r < Side R )"},
+constexpr Configuration frustumMethods[] = {
+    {M::FrustumByHeight, "Side r;Side R;Height", {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix, "( Side r < Side R )", false, heightReshown},
+    {M::FrustumByGeneratrix, "Side r;Side R;Generatrix", {sideR1, sideR2At1920, generatrixAt2600, none}, 3000, solidHeight, "( Side r < Side R )", false, generatrixReshown},
 };
-const Configuration globeMethods[] = {
+constexpr Configuration globeMethods[] = {
     {M::GlobeByRadius, "Radius", {radius, none, none, none}, 1750, globeRadius, nullptr},
     {M::GlobeByDiameter, "Diameter", {diameter, none, none, none}, 1750, globeDiameter, nullptr},
 };
@@ -193,87 +190,60 @@ constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Gen
 constexpr Field globeIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 constexpr MethodReset noProcedure{false, 0, {}};
 
-const VariantInfo triangleVariants[] = {
-    {V::Triangle, Family::Triangle, "Triangle", "Triangle(Triangle)", "Not a Triangle",
-     "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle}},
-    {V::RightTriangle, Family::Triangle, "RightTriangle", "Triangle(RightTriangle)",
-     "Not a Triangle", "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle",
-     rightTriangleMethods, {true, 3, triangleIdle}},
-    {V::EquilateralTriangle, Family::Triangle, "EquilateralTriangle",
-     "Triangle(EquilateralTriangle)", "Not a Triangle", "Triangle-EquilateralTriangle.jpg",
-     "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
+// One row a variant: variant, family, selector entry, title, failure title, picture, method
+// selector, methods, what choosing a method resets, and where the variant selection spells
+// the picture otherwise.
+constexpr VariantInfo triangleVariants[] = {
+    {V::Triangle, Family::Triangle, "Triangle", "Triangle(Triangle)", "Not a Triangle", "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle, true}},
+    {V::RightTriangle, Family::Triangle, "RightTriangle", "Triangle(RightTriangle)", "Not a Triangle", "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, triangleIdle}},
+    {V::EquilateralTriangle, Family::Triangle, "EquilateralTriangle", "Triangle(EquilateralTriangle)", "Not a Triangle", "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
 };
-const VariantInfo quadrilateralVariants[] = {
-    {V::Rectangle, Family::Quadrilateral, "Rectangle", "Quadrilateral(Rectangle)",
-     "Not a Rectangle", "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle",
-     rectangleMethods, {true, 4, rectangleIdle}},
-    {V::Rhombus, Family::Quadrilateral, "Rhombus", "Quadrilateral(Rhombus)", "Not a Rhombus",
-     "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods,
-     {true, 4, rhombusIdle}},
-    {V::Square, Family::Quadrilateral, "Square", "Quadrilateral(Square)", "Not a Square",
-     "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods,
-     {true, 4, squareIdle}},
-    {V::Trapezium, Family::Quadrilateral, "Trapezium", "Quadrilateral(Trapezium)",
-     "Not a Trapezium", "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium",
-     trapeziumMethods, {true, 4, trapeziumIdle}},
+constexpr VariantInfo quadrilateralVariants[] = {
+    {V::Rectangle, Family::Quadrilateral, "Rectangle", "Quadrilateral(Rectangle)", "Not a Rectangle", "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
+    {V::Rhombus, Family::Quadrilateral, "Rhombus", "Quadrilateral(Rhombus)", "Not a Rhombus", "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
+    {V::Square, Family::Quadrilateral, "Square", "Quadrilateral(Square)", "Not a Square", "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods, {true, 4, squareIdle}},
+    {V::Trapezium, Family::Quadrilateral, "Trapezium", "Quadrilateral(Trapezium)", "Not a Trapezium", "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium", trapeziumMethods, {true, 4, trapeziumIdle}},
 };
-const VariantInfo circleVariants[] = {
-    {V::Circle, Family::Circle, "Circle", "Circle(Circle)", "Not a Circle", "Circle-Circle.jpg",
-     "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
-    {V::Sector, Family::Circle, "Sector", "Circle(Sector)", "Not a Sector", "Circle-Sector.jpg",
-     "combomethodcirclesector", sectorMethods, noProcedure},
+constexpr VariantInfo circleVariants[] = {
+    {V::Circle, Family::Circle, "Circle", "Circle(Circle)", "Not a Circle", "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
+    {V::Sector, Family::Circle, "Sector", "Circle(Sector)", "Not a Sector", "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
 // The variant selection names these two pictures with a lower-case first letter; the
 // lookup ignores case, so they load the same files as the family selection's.
-const VariantInfo cuboidVariants[] = {
-    {V::Cuboid, Family::Cuboid, "Cuboid", "Cuboid(Cuboid)", "Not a Cuboid", "cuboid-Cuboid.jpg",
-     "combomethodcuboidcuboid", cuboidMethods, noProcedure},
-    {V::Cube, Family::Cuboid, "Cube", "Cuboid(Cube)", "Not a Cube", "cuboid-Cube.jpg",
-     "combomethodcuboidcube", cubeMethods, noProcedure},
+constexpr VariantInfo cuboidVariants[] = {
+    {V::Cuboid, Family::Cuboid, "Cuboid", "Cuboid(Cuboid)", "Not a Cuboid", "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
+    {V::Cube, Family::Cuboid, "Cube", "Cuboid(Cube)", "Not a Cube", "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
 };
-const VariantInfo cylinderVariants[] = {
-    {V::CircularCylinder, Family::CircularCylinder, "Circular Cylinder", "Circular Cylinder",
-     "Not a Circular Cylinder", "Circular Cylinder.jpg", "combomethodcircularcylinder",
-     cylinderMethods, {true, 2, cylinderIdle}},
+constexpr VariantInfo cylinderVariants[] = {
+    {V::CircularCylinder, Family::CircularCylinder, "Circular Cylinder", "Circular Cylinder", "Not a Circular Cylinder", "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
 };
-const VariantInfo coneVariants[] = {
-    {V::CircularCone, Family::CircularCone, "Circular Cone", "Circular Cone",
-     "Not a Circular Cone", "Circular Cone.jpg", "combomethodcircularcone", coneMethods,
-     {true, 2, coneIdle}},
+constexpr VariantInfo coneVariants[] = {
+    {V::CircularCone, Family::CircularCone, "Circular Cone", "Circular Cone", "Not a Circular Cone", "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
 };
-const VariantInfo frustumVariants[] = {
-    {V::FrustumOfACone, Family::FrustumOfACone, "Frustum of a Cone", "Frustum of a Cone",
-     "Not a Frustum of a Cone", "Frustum of a Cone.jpg", "combomethodfrustumofacone",
-     frustumMethods, {true, 4, frustumIdle}},
+constexpr VariantInfo frustumVariants[] = {
+    {V::FrustumOfACone, Family::FrustumOfACone, "Frustum of a Cone", "Frustum of a Cone", "Not a Frustum of a Cone", "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
 };
-const VariantInfo globeVariants[] = {
-    {V::Globe, Family::Globe, "Globe", "Globe", "Not a Globe", "Globe.jpg", "combomethodglobe",
-     globeMethods, {true, 1, globeIdle}},
+constexpr VariantInfo globeVariants[] = {
+    {V::Globe, Family::Globe, "Globe", "Globe", "Not a Globe", "Globe.jpg", "combomethodglobe", globeMethods, {true, 1, globeIdle}},
 };
 
+// One row a family: family, name, rail entry, its caption and style, its top, variant
+// selector, variants, what choosing a variant runs and whether it hides the angle labels,
+// and the family's formula sheet with the sheet window's height.
 using R = RailCaption;
-const FamilyInfo familyTable[familyCount] = {
-    {Family::Triangle, "Triangle", "Striangle", "Triangle", R::Large, 600, "combotriangle",
-     "Triangle-Triangle.jpg", triangleVariants},
-    {Family::Quadrilateral, "Quadrilateral", "Squadrilateral", "Quadrilateral", R::Small, 1080,
-     "comboquadrilateral", "Quadrilateral-Rectangle.jpg", quadrilateralVariants},
-    {Family::Circle, "Circle", "Scircle", "Circle", R::Large, 1560, "combocircle",
-     "Circle-Circle.jpg", circleVariants},
-    {Family::Cuboid, "Cuboid", "Scuboid", "Cuboid", R::Large, 3600, "combocuboid",
-     "Cuboid-Cuboid.jpg", cuboidVariants},
-    {Family::CircularCylinder, "Circular Cylinder", "Scircularcylinder",
-     "      Circular                Cylinder", R::TwoLines, 4080, "combocircularcylinder",
-     "Circular Cylinder.jpg", cylinderVariants},
-    {Family::CircularCone, "Circular Cone", "Scircularcone", "Circular Cone", R::Small, 4560,
-     "combocircularcone", "Circular Cone.jpg", coneVariants},
-    {Family::FrustumOfACone, "Frustum of a Cone", "Sfrustumofacone",
-     "   Frustum of a              Cone", R::TwoLines, 5040, "combofrustumofacone",
-     "Frustum of a Cone.jpg", frustumVariants},
-    {Family::Globe, "Globe", "Sglobe", "Globe", R::Large, 5520, "comboglobe", "Globe.jpg",
-     globeVariants},
+using C = VariantChoice;
+constexpr FamilyInfo familyTable[familyCount] = {
+    {Family::Triangle, "Triangle", "Striangle", "Triangle", R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
+    {Family::Quadrilateral, "Quadrilateral", "Squadrilateral", "Quadrilateral", R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
+    {Family::Circle, "Circle", "Scircle", "Circle", R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200},
+    {Family::Cuboid, "Cuboid", "Scuboid", "Cuboid", R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
+    {Family::CircularCylinder, "Circular Cylinder", "Scircularcylinder", "      Circular                Cylinder", R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
+    {Family::CircularCone, "Circular Cone", "Scircularcone", "Circular Cone", R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
+    {Family::FrustumOfACone, "Frustum of a Cone", "Sfrustumofacone", "   Frustum of a              Cone", R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
+    {Family::Globe, "Globe", "Sglobe", "Globe", R::Large, 5520, "comboglobe", globeVariants, C::None, false, "Formula for Globe.jpg", 2700},
 };
 
-const MethodSelectorRef methodSelectorTable[] = {
+constexpr MethodSelectorRef methodSelectorTable[] = {
     {"combomethodtriangle", V::Triangle},
     {"combomethodtrianglerighttriangle", V::RightTriangle},
     {"combomethodtriangleequilateraltriangle", V::EquilateralTriangle},
@@ -293,6 +263,16 @@ const MethodSelectorRef methodSelectorTable[] = {
 // clang-format on
 
 } // namespace
+
+QString formulaSheetEntry(Family family) {
+    const FamilyInfo& info = familyInfo(family);
+    QString entry = QLatin1String(info.name);
+    if (info.variants.size() < 2) return entry;
+    QStringList variants;
+    for (const VariantInfo& v : info.variants)
+        variants << QLatin1String(v.entry);
+    return entry + u'(' + variants.join(u';') + u')';
+}
 
 int Configuration::slotsInUse() const {
     return int(std::count_if(slotUses.begin(), slotUses.end(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <array>
 #include <optional>
 #include <span>
@@ -87,11 +89,17 @@ struct FieldInfo {
     int defaultTop;
 };
 
+// How a side label fits its caption: narrowed to one line, narrowed while wrapping
+// allowed, or set on two lines by the runs of blanks in its caption (never narrowed).
+enum class LabelFit { OneLine, Wrapping, TwoLines };
+
 struct SideLabelInfo {
     const char* name; // objectName
     const char* defaultCaption;
     int left, top, width, height;
     double fontSize;
+    LabelFit fit = LabelFit::OneLine;
+    bool angle = false; // "A", "B", "C": an angle in degrees
 };
 
 // A slot in use: the side label beside it, the caption and top the label gets, and for
@@ -108,6 +116,13 @@ struct ResultRow {
     int top;
 };
 
+// A side label put back at a top when the variant is chosen again in its one-entry
+// variant selector while this method is shown.
+struct Reshown {
+    SideLabel label;
+    int top;
+};
+
 struct Configuration {
     Method id;
     const char* method; // method entry, e.g. "Side a;Side b;Side c"
@@ -115,6 +130,10 @@ struct Configuration {
     int frameHeight;
     std::span<const ResultRow> results;
     const char* hint; // nullptr: the hint line is hidden
+    // The family and variant selections show the hint; choosing the method in its own
+    // selector hides it.
+    bool hintHiddenWhenChosen = false;
+    std::optional<Reshown> reshownOnReselection = std::nullopt;
     int slotsInUse() const;
 };
 
@@ -123,22 +142,34 @@ struct MethodReset {
     bool hasProcedure; // false: the selector has one entry and no procedure
     int slotsEmptied;  // Text1 .. Text<n>
     std::span<const Field> idle;
+    bool hidesAngleLabels = false; // also while the selector is hidden
 };
 
 struct VariantInfo {
     Variant id;
     Family family;
-    const char* entry;        // entry of the variant selector
-    const char* title;        // success title, e.g. "Triangle(RightTriangle)"
-    const char* failureTitle; // e.g. "Not a Triangle"
-    const char* picture;      // file name in \Data\Image\Shape\ (as the variant selection names it)
+    const char* entry;          // entry of the variant selector
+    const char* title;          // success title, e.g. "Triangle(RightTriangle)"
+    const char* failureTitle;   // e.g. "Not a Triangle"
+    const char* picture;        // file name in \Data\Image\Shape\, e.g. "Cuboid-Cube.jpg"
     const char* methodSelector; // objectName of the method selector
     std::span<const Configuration> methods;
     MethodReset methodReset;
+    // The variant selection's own spelling of the picture where it differs ("cuboid-Cube.jpg");
+    // names match without regard to case, so both load the same file.
+    const char* selectionPicture = nullptr;
+    const char* pictureAsSelected() const { return selectionPicture ? selectionPicture : picture; }
 };
 
 // How a rail entry shows its caption.
 enum class RailCaption { Large, Small, TwoLines };
+
+// What choosing an entry in a family's variant selector runs.
+enum class VariantChoice {
+    None,        // one entry, no procedure
+    Selection,   // the variant selection, whenever the entry changes
+    Reselection, // one entry: choosing it again re-shows the method's side label
+};
 
 struct FamilyInfo {
     Family family;
@@ -147,9 +178,12 @@ struct FamilyInfo {
     const char* railCaption;
     RailCaption railCaptionStyle;
     int railTop;
-    const char* variantSelector; // objectName, e.g. "combocircularcone"
-    const char* picture;         // picture shown by the family selection
-    std::span<const VariantInfo> variants;
+    const char* variantSelector;           // objectName, e.g. "combocircularcone"
+    std::span<const VariantInfo> variants; // the first one's picture is the family's
+    VariantChoice variantChoice = VariantChoice::None;
+    bool variantChoiceHidesAngleLabels = false; // also while the selector is hidden
+    const char* formulaSheet = nullptr;         // file name in \Data\Image\Formula for\.
+    int formulaSheetHeight = 0;                 // twips: the sheet window's height for it
 };
 
 // Lookups go by name: reordering a table cannot make one name stand for another.
@@ -164,6 +198,10 @@ Variant variantOf(Method method);
 int variantEntry(Variant variant); // position in its family's variant selector
 int methodEntry(Method method);    // position in its variant's method selector
 Method methodAt(Variant variant, int entry);
+
+// The family's entry in the formula sheet's selector: its name, followed by its variants in
+// brackets where it has more than one ("Circle(Circle;Sector)").
+QString formulaSheetEntry(Family family);
 
 // The current figure: a variant and one of its methods.
 struct Selection {
@@ -195,7 +233,8 @@ inline constexpr int slotHeight = 495;
 inline constexpr std::array<int, slotCount> slotTops = {1215, 1830, 2445, 3060};
 inline constexpr int inputMaxLength = 14;
 
-// The relative path of a figure picture.
+// The relative paths of the figure pictures and the formula sheets.
 inline constexpr const char* shapeFolder = "\\Data\\Image\\Shape\\";
+inline constexpr const char* formulaFolder = "\\Data\\Image\\Formula for\\";
 
 } // namespace geo

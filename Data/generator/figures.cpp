@@ -2,8 +2,8 @@
 
 #include "canvas.h"
 
+#include <QFileInfo>
 #include <QLinearGradient>
-#include <QMap>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -307,42 +307,57 @@ void globe(Sketch& s, QPainter& painter) {
     s.letter(o + QPointF(radius / 2, -8), QStringLiteral("r"));
 }
 
-const QMap<QString, Draw>& drawings() {
-    static const QMap<QString, Draw> table = {
-        {QStringLiteral("Triangle-Triangle"), triangle},
-        {QStringLiteral("Triangle-RightTriangle"), rightTriangle},
-        {QStringLiteral("Triangle-EquilateralTriangle"), equilateralTriangle},
-        {QStringLiteral("Quadrilateral-Rectangle"), rectangle},
-        {QStringLiteral("Quadrilateral-Rhombus"), rhombus},
-        {QStringLiteral("Quadrilateral-Square"), square},
-        {QStringLiteral("Quadrilateral-Trapezium"), trapezium},
-        {QStringLiteral("Circle-Circle"), circle},
-        {QStringLiteral("Circle-Sector"), sector},
-        {QStringLiteral("Cuboid-Cuboid"), cuboid},
-        {QStringLiteral("Cuboid-Cube"), cube},
-        {QStringLiteral("Circular Cylinder"), cylinder},
-        {QStringLiteral("Circular Cone"), cone},
-        {QStringLiteral("Frustum of a Cone"), frustum},
-        {QStringLiteral("Globe"), globe},
-    };
-    return table;
+Draw drawing(Variant variant) {
+    switch (variant) {
+    case Variant::Triangle:
+        return triangle;
+    case Variant::RightTriangle:
+        return rightTriangle;
+    case Variant::EquilateralTriangle:
+        return equilateralTriangle;
+    case Variant::Rectangle:
+        return rectangle;
+    case Variant::Rhombus:
+        return rhombus;
+    case Variant::Square:
+        return square;
+    case Variant::Trapezium:
+        return trapezium;
+    case Variant::Circle:
+        return circle;
+    case Variant::Sector:
+        return sector;
+    case Variant::Cuboid:
+        return cuboid;
+    case Variant::Cube:
+        return cube;
+    case Variant::CircularCylinder:
+        return cylinder;
+    case Variant::CircularCone:
+        return cone;
+    case Variant::FrustumOfACone:
+        return frustum;
+    case Variant::Globe:
+        return globe;
+    }
+    return {};
 }
 
 } // namespace
 
-QStringList figureNames() {
-    return drawings().keys();
+QString figureName(Variant variant) {
+    return QFileInfo(QLatin1String(variantInfo(variant).picture)).completeBaseName();
 }
 
-QImage figurePicture(const QString& name, int scale) {
+QImage figurePicture(Variant variant, int scale) {
+    const Draw draw = drawing(variant);
+    if (!draw) return {};
     QImage image(QSize(161, 153) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
-    const auto found = drawings().constFind(name);
-    if (found == drawings().constEnd()) return {};
     QPainter painter(&image);
     Sketch sketch(painter);
-    (*found)(sketch, painter);
+    draw(sketch, painter);
     return image;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "workspace/catalogue.h"
+
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 namespace geo::data {
 
-// The pictures of the figures, 161 x 153 pixels on white, named by their file names without
-// the extension ("Triangle-Triangle", "Circular Cone", ...). With a `scale` of 2, the same
-// drawing at twice the pixels for dense screens (devicePixelRatio 2).
-QStringList figureNames();
-QImage figurePicture(const QString& name, int scale = 1);
+// The picture of a variant's figure, 161 x 153 pixels on white, saved under the name of the
+// variant's picture without its extension ("Triangle-Triangle", "Circular Cone", ...). With
+// a `scale` of 2, the same drawing at twice the pixels for dense screens (devicePixelRatio 2).
+QString figureName(Variant variant);
+QImage figurePicture(Variant variant, int scale = 1);
 
 } // namespace geo::data

@@ -87,12 +87,14 @@ int main(int argc, char* argv[]) {
         ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")));
         ok &= save(geo::data::staffToggle(false, scale), file(QStringLiteral("cmd_staff_01")));
         ok &= save(geo::data::staffToggle(true, scale), file(QStringLiteral("cmd_staff_02")));
-        for (const QString& name : geo::data::figureNames())
-            ok &=
-                save(geo::data::figurePicture(name, scale), file(QStringLiteral("Shape/") + name));
-        for (const geo::data::SheetFile& sheet : geo::data::sheetFiles())
-            ok &= save(geo::data::formulaSheet(sheet.family, scale),
-                       file(QStringLiteral("Formula for/Formula for ") + sheet.family));
+        for (const geo::FamilyInfo& family : geo::families()) {
+            for (const geo::VariantInfo& variant : family.variants)
+                ok &= save(geo::data::figurePicture(variant.id, scale),
+                           file(QStringLiteral("Shape/") + geo::data::figureName(variant.id)));
+            const QString sheet = QFileInfo(QLatin1String(family.formulaSheet)).completeBaseName();
+            ok &= save(geo::data::formulaSheet(family.family, scale),
+                       file(QStringLiteral("Formula for/") + sheet));
+        }
     }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -24,27 +24,24 @@ struct Method {
     QStringList formulas; // in the order the calculation writes them
 };
 
-struct Variant {
-    QString title;
-    QString figure;
+// A variant's title and figure come from the catalogue.
+struct VariantFormulas {
+    Variant variant;
     QList<Method> methods;
 };
 
+// A family's name and the sheet window's height for it come from the catalogue.
 struct Sheet {
-    QString family;
-    int height;
-    QList<Variant> variants;
+    Family family;
+    QList<VariantFormulas> variants;
     QString legend;
 };
 
-// Heights of the sheet window for each family (in pixels, at 15 twips to the pixel).
 const QList<Sheet>& sheets() {
     const QString heron = QStringLiteral("S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2");
     static const QList<Sheet> all = {
-        {QStringLiteral("Triangle"),
-         559,
-         {{QStringLiteral("Triangle(Triangle)"),
-           QStringLiteral("Triangle-Triangle"),
+        {Family::Triangle,
+         {{Variant::Triangle,
            {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
             {QStringLiteral("A; Side b; Side c"),
              {QStringLiteral("S = ½ · b · c · sin A"),
@@ -61,8 +58,7 @@ const QList<Sheet>& sheets() {
             {QStringLiteral("Determine"),
              {QStringLiteral("a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle"),
               QStringLiteral("a = b = c: EquilateralTriangle")}}}},
-          {QStringLiteral("Triangle(RightTriangle)"),
-           QStringLiteral("Triangle-RightTriangle"),
+          {Variant::RightTriangle,
            {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
             {QStringLiteral("one side empty"),
              {QStringLiteral("c = √(a² + b²), H = c"), QStringLiteral("a = √(c² − b²)"),
@@ -70,8 +66,7 @@ const QList<Sheet>& sheets() {
             {QStringLiteral("Side a; A"),
              {QStringLiteral("b = √(a² / (sin A)² − a²)"), QStringLiteral("S = a · b / 2"),
               QStringLiteral("C = a + a / sin A + b"), QStringLiteral("H = a / sin A")}}}},
-          {QStringLiteral("Triangle(EquilateralTriangle)"),
-           QStringLiteral("Triangle-EquilateralTriangle"),
+          {Variant::EquilateralTriangle,
            {{QStringLiteral("Side a; Side b; Side c"),
              {QStringLiteral("S = √(s(s − a)(s − b)(s − c)) = (√3 / 4) · a²"),
               QStringLiteral("C = a + b + c = 3a")}},
@@ -82,10 +77,8 @@ const QList<Sheet>& sheets() {
          QStringLiteral("a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of "
                         "the inscribed and circumscribed circles · S area · C perimeter · "
                         "H hypotenuse")},
-        {QStringLiteral("Quadrilateral"),
-         700,
-         {{QStringLiteral("Quadrilateral(Rectangle)"),
-           QStringLiteral("Quadrilateral-Rectangle"),
+        {Family::Quadrilateral,
+         {{Variant::Rectangle,
            {{QStringLiteral("Side a; Side b; Side c; Side d"),
              {QStringLiteral("S = a · b"), QStringLiteral("C = 2a + 2b"),
               QStringLiteral("d' = √(a² + b²)")}},
@@ -93,16 +86,14 @@ const QList<Sheet>& sheets() {
              {QStringLiteral("b = √(d'² − a²)"), QStringLiteral("S = a · b"),
               QStringLiteral("C = 2a + 2b")}},
             {QStringLiteral("Determine"), {QStringLiteral("a = b: Square")}}}},
-          {QStringLiteral("Quadrilateral(Rhombus)"),
-           QStringLiteral("Quadrilateral-Rhombus"),
+          {Variant::Rhombus,
            {{QStringLiteral("Side a; Side h"),
              {QStringLiteral("S = a · h"), QStringLiteral("C = 4a")}},
             {QStringLiteral("Side m; Side n"),
              {QStringLiteral("S = m · n / 2"), QStringLiteral("C = 4 · √(m² / 4 + n² / 4)"),
               QStringLiteral("a = √((m / 2)² + (n / 2)²)")}},
             {QStringLiteral("Determine"), {QStringLiteral("a = h or m = n: Square")}}}},
-          {QStringLiteral("Quadrilateral(Square)"),
-           QStringLiteral("Quadrilateral-Square"),
+          {Variant::Square,
            {{QStringLiteral("Side a; Side b; Side c; Side d"),
              {QStringLiteral("S = a · b = a²"), QStringLiteral("C = a + b + c + d"),
               QStringLiteral("d' = √(a² + b²)")}},
@@ -115,8 +106,7 @@ const QList<Sheet>& sheets() {
             {QStringLiteral("Side R"),
              {QStringLiteral("S = 2R²"), QStringLiteral("C = 4 · √2 · R"),
               QStringLiteral("d' = 2R"), QStringLiteral("a = √2 · R")}}}},
-          {QStringLiteral("Quadrilateral(Trapezium)"),
-           QStringLiteral("Quadrilateral-Trapezium"),
+          {Variant::Trapezium,
            {{QStringLiteral("Side a; Side c; Side h"), {QStringLiteral("S = (a + c) · h / 2")}},
             {QStringLiteral("Side a; Side b; Side c; Side d"),
              {QStringLiteral("S = (a + c) / (4(a − c)) · √((a + b − c + d)(a − b − c + d)"
@@ -125,43 +115,35 @@ const QList<Sheet>& sheets() {
          QStringLiteral("a, b, c, d sides (trapezium: a > c parallel) · d' diagonal · m, n "
                         "diagonals · h height · r, R radii of the inscribed and circumscribed "
                         "circles · S area · C perimeter")},
-        {QStringLiteral("Circle"),
-         280,
-         {{QStringLiteral("Circle(Circle)"),
-           QStringLiteral("Circle-Circle"),
+        {Family::Circle,
+         {{Variant::Circle,
            {{QStringLiteral("Radius"),
              {QStringLiteral("S = π · r²"), QStringLiteral("C = 2 · π · r"),
               QStringLiteral("d = 2r")}},
             {QStringLiteral("Diameter"),
              {QStringLiteral("S = π · (d / 2)²"), QStringLiteral("C = π · d"),
               QStringLiteral("r = d / 2")}}}},
-          {QStringLiteral("Circle(Sector)"),
-           QStringLiteral("Circle-Sector"),
+          {Variant::Sector,
            {{QStringLiteral("Radius; Central Angle"),
              {QStringLiteral("S = θ · π · r² / 360"), QStringLiteral("L = θ · π · r / 180"),
               QStringLiteral("C = L + 2r")}},
             {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
          QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
                         "L arc length · S area · C perimeter · π = 3.14159265358979")},
-        {QStringLiteral("Cuboid"),
-         233,
-         {{QStringLiteral("Cuboid(Cuboid)"),
-           QStringLiteral("Cuboid-Cuboid"),
+        {Family::Cuboid,
+         {{Variant::Cuboid,
            {{QStringLiteral("Side a; Side b; Height"),
              {QStringLiteral("V = a · b · h"), QStringLiteral("S = 2ah + 2ab + 2bh"),
               QStringLiteral("s = a · b")}},
             {QStringLiteral("Determine"), {QStringLiteral("a = b = h: Cube")}}}},
-          {QStringLiteral("Cuboid(Cube)"),
-           QStringLiteral("Cuboid-Cube"),
+          {Variant::Cube,
            {{QStringLiteral("Side a; Side b; Height"),
              {QStringLiteral("V = a · b · h = a³"), QStringLiteral("S = 2ah + 2ab + 2bh = 6a²"),
               QStringLiteral("s = a · b = a²")}}}}},
          QStringLiteral("a, b sides of the base · h height · V volume · S surface area · "
                         "s basal area")},
-        {QStringLiteral("Circular Cylinder"),
-         220,
-         {{QStringLiteral("Circular Cylinder"),
-           QStringLiteral("Circular Cylinder"),
+        {Family::CircularCylinder,
+         {{Variant::CircularCylinder,
            {{QStringLiteral("Radius; Height"),
              {QStringLiteral("V = π · r² · h"), QStringLiteral("S = 2π · r · (r + h)"),
               QStringLiteral("s = π · r²"), QStringLiteral("d = 2r")}},
@@ -171,10 +153,8 @@ const QList<Sheet>& sheets() {
               QStringLiteral("r = d / 2")}}}}},
          QStringLiteral("r radius · d diameter · h height · V volume · S surface area · "
                         "s basal area")},
-        {QStringLiteral("Circular Cone"),
-         460,
-         {{QStringLiteral("Circular Cone"),
-           QStringLiteral("Circular Cone"),
+        {Family::CircularCone,
+         {{Variant::CircularCone,
            {{QStringLiteral("Radius; Height"),
              {QStringLiteral("l = √(r² + h²)"), QStringLiteral("V = π · r² · h / 3"),
               QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
@@ -194,10 +174,8 @@ const QList<Sheet>& sheets() {
               QStringLiteral("s = π · (l² − h²)")}}}}},
          QStringLiteral("r radius · d diameter · h height · l generatrix (longer than r and "
                         "h) · V volume · S surface area · s basal area")},
-        {QStringLiteral("Frustum of a Cone"),
-         220,
-         {{QStringLiteral("Frustum of a Cone"),
-           QStringLiteral("Frustum of a Cone"),
+        {Family::FrustumOfACone,
+         {{Variant::FrustumOfACone,
            {{QStringLiteral("Side r; Side R; Height"),
              {QStringLiteral("l = √(h² + (R − r)²)"),
               QStringLiteral("V = (1/3)π · h · (r² + R² + r · R)"),
@@ -209,10 +187,8 @@ const QList<Sheet>& sheets() {
               QStringLiteral("s = π · R²")}}}}},
          QStringLiteral("r, R radii of the top and the base (r < R) · h height · l generatrix · "
                         "V volume · S surface area · s basal area")},
-        {QStringLiteral("Globe"),
-         180,
-         {{QStringLiteral("Globe"),
-           QStringLiteral("Globe"),
+        {Family::Globe,
+         {{Variant::Globe,
            {{QStringLiteral("Radius"),
              {QStringLiteral("V = (4/3)π · r³"), QStringLiteral("S = 4π · r²"),
               QStringLiteral("d = 2r")}},
@@ -228,10 +204,10 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
-QString variantHtml(const Variant& variant) {
+QString variantHtml(const VariantFormulas& variant) {
     QString html = QStringLiteral("<p style=\"margin-bottom:3px\"><span style=\"color:#7a5ce8; "
                                   "font-weight:bold\">%1</span></p>")
-                       .arg(escaped(variant.title));
+                       .arg(escaped(QLatin1String(variantInfo(variant.variant).title)));
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
     for (const Method& method : variant.methods) {
         QStringList cells;
@@ -249,7 +225,7 @@ QString variantHtml(const Variant& variant) {
 
 struct Block {
     QTextDocument* text;
-    QString figure;
+    Variant figure;
     int height;
     int thumb;
 };
@@ -265,20 +241,16 @@ void prepare(QTextDocument& document, const QString& html, int pixels, int width
 
 } // namespace
 
-QList<SheetFile> sheetFiles() {
-    QList<SheetFile> files;
-    for (const Sheet& sheet : sheets())
-        files.append({sheet.family, sheet.height});
-    return files;
-}
-
-QImage formulaSheet(const QString& family, int scale) {
+QImage formulaSheet(Family family, int scale) {
     const Sheet* sheet = nullptr;
     for (const Sheet& candidate : sheets())
         if (candidate.family == family) sheet = &candidate;
     if (!sheet) return {};
+    const FamilyInfo& info = familyInfo(family);
+    const int height = info.formulaSheetHeight / 15;
+    const QString name = QLatin1String(info.name);
 
-    QImage image(QSize(kWidth, sheet->height) * scale, QImage::Format_RGB32);
+    QImage image(QSize(kWidth, height) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -292,13 +264,12 @@ QImage formulaSheet(const QString& family, int scale) {
     painter.setFont(titleFont);
     painter.setPen(art::kLavender);
     painter.drawText(QRectF(kMargin, 0, kSelectorLeft - 2 * kMargin, 32),
-                     Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Formula for %1").arg(sheet->family));
+                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Formula for %1").arg(name));
     painter.setPen(QPen(QColor(192, 192, 255), 2));
     painter.drawLine(QPointF(kMargin, 33), QPointF(kWidth - kMargin, 33));
 
     const int textWidth = kWidth - 2 * kMargin - kThumbWidth - 20;
-    const int available = sheet->height - kTop - 6;
+    const int available = height - kTop - 6;
     const int gap = 8;
 
     // The largest text size at which the sheet fits its window; figures shrink before text.
@@ -311,13 +282,13 @@ QImage formulaSheet(const QString& family, int scale) {
         documents.clear();
         blocks.clear();
         used = 0;
-        for (const Variant& variant : sheet->variants) {
+        for (const VariantFormulas& variant : sheet->variants) {
             auto* document = new QTextDocument;
             documents.append(document);
             prepare(*document, variantHtml(variant), pixels, textWidth);
-            const int height = qCeil(document->size().height());
-            blocks.append({document, variant.figure, height, qMin(height, kThumbHeight)});
-            used += height + gap;
+            const int textHeight = qCeil(document->size().height());
+            blocks.append({document, variant.variant, textHeight, qMin(textHeight, kThumbHeight)});
+            used += textHeight + gap;
         }
         prepare(
             legend,
@@ -326,7 +297,7 @@ QImage formulaSheet(const QString& family, int scale) {
         used += qCeil(legend.size().height());
         if (used <= available) break;
     }
-    if (used > available) qWarning("The %s formula sheet is too full", qPrintable(family));
+    if (used > available) qWarning("The %s formula sheet is too full", qPrintable(name));
     // Room left over goes to the figures, all of them the same height, up to their own size.
     int legendHeight = qCeil(legend.size().height());
     for (int thumb = kThumbHeight; thumb >= 24; --thumb) {

@@ -1,18 +1,14 @@
 #pragma once
 
+#include "workspace/catalogue.h"
+
 #include <QImage>
-#include <QList>
-#include <QString>
 
 namespace geo::data {
 
-// One formula sheet per family: 955 pixels wide, as tall as the sheet window shows it.
-struct SheetFile {
-    QString family; // "Triangle", ..., as in "Formula for Triangle.jpg"
-    int height;
-};
-QList<SheetFile> sheetFiles();
-// With a `scale` of 2, the same sheet at twice the pixels (devicePixelRatio 2).
-QImage formulaSheet(const QString& family, int scale = 1);
+// One formula sheet per family: 955 pixels wide, as tall as the sheet window shows it, saved
+// under the family's formula sheet name. With a `scale` of 2, the same sheet at twice the
+// pixels (devicePixelRatio 2).
+QImage formulaSheet(Family family, int scale = 1);
 
 } // namespace geo::data

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "workspace/catalogue.h"
+
+#include <QByteArray>
 #include <QDialog>
 #include <QPixmap>
+#include <QString>
+
+#include <array>
 
 class QComboBox;
 
@@ -15,12 +21,13 @@ class FormulaSheet : public QDialog {
 public:
     explicit FormulaSheet(QWidget* parent = nullptr);
 
+    // One entry a figure family, in rail order.
     struct Entry {
-        const char* caption;
-        const char* picture; // Data-relative path
-        int height;          // twips
+        QString caption;
+        QByteArray picture; // Data-relative path, Latin-1
+        int height;         // twips
     };
-    static const Entry entries[8];
+    static const std::array<Entry, familyCount> entries;
     static constexpr int widthTwips = 14325;
 
 protected:
@@ -29,8 +36,8 @@ protected:
 private:
     void showSheet(int entry);
 
-    QComboBox* m_type = nullptr;
-    QPixmap m_sheet;
+    QComboBox* familySelector_ = nullptr;
+    QPixmap sheet_;
 };
 
 // Shows the formula sheet modally, at the triangle formulas.

@@ -36,7 +36,7 @@ QFont pixelFont(const QString& family, int pixels, bool bold) {
     return font;
 }
 
-void drawIcon(QPainter& painter, int number) {
+void drawIcon(QPainter& painter, Icon icon) {
     const QPen outline(QColor(122, 92, 226), 1);
     const QColor fill(176, 198, 255);
     QColor blue = kBlue;
@@ -45,27 +45,27 @@ void drawIcon(QPainter& painter, int number) {
     violet.setAlpha(170);
     painter.setPen(outline);
     painter.setBrush(fill);
-    switch (number) {
-    case 1:
+    switch (icon) {
+    case Icon::Logo:
         drawFanIn(painter, QRectF(0, 0, 14, 14));
         break;
-    case 2:
+    case Icon::SquareInSquare:
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(QRectF(1.5, 1.5, 11, 11));
         painter.setBrush(fill);
         painter.drawRect(QRectF(4.5, 4.5, 5, 5));
         break;
-    case 3:
+    case Icon::LShape:
         painter.drawPolygon(
             QPolygonF{{1.5, 1.5}, {5.5, 1.5}, {5.5, 8.5}, {12.5, 8.5}, {12.5, 12.5}, {1.5, 12.5}});
         break;
-    case 4:
+    case Icon::OverlappingSquares:
         painter.setBrush(blue);
         painter.drawRect(QRectF(1.5, 1.5, 8, 8));
         painter.setBrush(violet);
         painter.drawRect(QRectF(4.5, 4.5, 8, 8));
         break;
-    case 5: {
+    case Icon::SlantedSquare: {
         painter.setRenderHint(QPainter::Antialiasing);
         QTransform turn;
         turn.translate(7, 7);
@@ -73,30 +73,28 @@ void drawIcon(QPainter& painter, int number) {
         painter.drawPolygon(turn.map(QPolygonF(QRectF(-4.5, -4.5, 9, 9))));
         break;
     }
-    case 6:
+    case Icon::Cross:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(kViolet, 2.2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(2.5, 2.5), QPointF(11.5, 11.5));
         painter.setPen(QPen(kBlue, 2.2, Qt::SolidLine, Qt::RoundCap));
         painter.drawLine(QPointF(11.5, 2.5), QPointF(2.5, 11.5));
         break;
-    case 7:
+    case Icon::Parallelogram:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.drawPolygon(QPolygonF{{4.5, 3.5}, {13, 3.5}, {9.5, 10.5}, {1, 10.5}});
         break;
-    case 8:
+    case Icon::VerticalBar:
         painter.drawRect(QRectF(5.5, 1.5, 3, 11));
         break;
-    case 9:
+    case Icon::HorizontalBar:
         painter.drawRect(QRectF(1.5, 5.5, 11, 3));
         break;
-    case 10:
+    case Icon::SquareOverBar:
         painter.setBrush(violet);
         painter.drawRect(QRectF(4.5, 1.5, 5, 5));
         painter.setBrush(fill);
         painter.drawRect(QRectF(1.5, 9.5, 11, 3));
-        break;
-    default:
         break;
     }
 }
@@ -142,7 +140,7 @@ QPixmap menuIcon(int number) {
     if (number < 1 || number > 10) return {};
     QPixmap pixmap = blank(QSize(14, 14), Qt::white);
     QPainter painter(&pixmap);
-    drawIcon(painter, number);
+    drawIcon(painter, Icon(number));
     return pixmap;
 }
 

@@ -5,9 +5,24 @@
 
 using namespace geo::options;
 
+Q_DECLARE_METATYPE(Alignment)
+
 class TestSettings : public QObject {
     Q_OBJECT
 private slots:
+    void inputAlignments_data() {
+        QTest::addColumn<Alignment>("setting");
+        QTest::addColumn<Qt::Alignment>("alignment");
+        QTest::newRow("left") << Alignment::Left << Qt::Alignment(Qt::AlignLeft);
+        QTest::newRow("right") << Alignment::Right << Qt::Alignment(Qt::AlignRight);
+        QTest::newRow("middle") << Alignment::Middle << Qt::Alignment(Qt::AlignHCenter);
+    }
+    void inputAlignments() {
+        QFETCH(Alignment, setting);
+        QFETCH(Qt::Alignment, alignment);
+        QCOMPARE(inputAlignment(setting), alignment);
+    }
+
     void colourText_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");

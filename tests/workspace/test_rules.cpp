@@ -1,5 +1,6 @@
 #include "workspace/catalogue.h"
 #include "workspace/rules.h"
+#include "workspace/workspacemodel.h"
 
 #include <QStringList>
 #include <QTest>
@@ -175,6 +176,21 @@ private slots:
         const std::optional<Family> shown =
             family < 0 ? std::nullopt : std::optional<Family>(Family(family));
         QCOMPARE(geo::keypadSlot(shown, marked), target);
+    }
+
+    // The mark outlives a change of family, and the keypad follows the family shown.
+    void modelKeepsTheMarkAcrossFamilies() {
+        WorkspaceModel model;
+        QCOMPARE(model.family(), Family::Triangle);
+        model.markSlot(2);
+        model.markSlot(4); // no such slot: the mark stays
+        model.markSlot(-1);
+        QCOMPARE(model.markedSlot(), 2);
+        model.showFamily(Family::Globe);
+        QCOMPARE(model.keypadSlot(), 0);
+        QCOMPARE(model.markedSlot(), 2);
+        model.showFamily(Family::Cuboid);
+        QCOMPARE(model.keypadSlot(), 2);
     }
 
     void keypadText_data() {

@@ -108,6 +108,11 @@ bool isFunction(Family family, const Parameters& p) {
     return false;
 }
 
+PlotOutcome plotOutcome(Family family, const Parameters& p) {
+    if (!isFunction(family, p)) return {};
+    return {true, interceptText(family, p)};
+}
+
 std::optional<QString> evaluationText(Family family, const Parameters& p, const QString& xText) {
     if (familyInfo(family).trigonometric) return std::nullopt;
     double x = 0;

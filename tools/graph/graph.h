@@ -65,6 +65,15 @@ std::optional<QString> interceptText(Family family, const Parameters& p);
 // False for parameters that make no function of the family ("Not a Function").
 bool isFunction(Family family, const Parameters& p);
 
+// What Plot ends with: a function is drawn, and `pf` shows its intercepts where the family
+// has a text for them (nothing: `pf` keeps its text). Parameters that make no function
+// leave the bare plane, an empty `pf` and the title "Not a Function".
+struct PlotOutcome {
+    bool drawn = false;
+    std::optional<QString> intercepts;
+};
+PlotOutcome plotOutcome(Family family, const Parameters& p);
+
 // The text of `pf` after evaluating at the lenient value of `xText`; nothing when `pf`
 // keeps its text (the trigonometric families, or a failed computation).
 std::optional<QString> evaluationText(Family family, const Parameters& p, const QString& xText);

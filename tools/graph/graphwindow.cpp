@@ -241,15 +241,17 @@ void GraphWindow::plot() {
     readParameters();
     redrawcoordinates();
     const Family f = family();
-    pic_->picture().plot(f, parameters_);
-    pic_->update();
-    if (const auto text = interceptText(f, parameters_)) showInPf(*text);
-    if (!isFunction(f, parameters_)) {
-        pic_->picture().clear();
-        redrawcoordinates();
-        setTitle(notAFunction);
-        pf_->clear();
+    const PlotOutcome outcome = plotOutcome(f, parameters_);
+    if (outcome.drawn) {
+        pic_->picture().plot(f, parameters_);
+        pic_->update();
+        if (outcome.intercepts) showInPf(*outcome.intercepts);
+        return;
     }
+    pic_->picture().clear();
+    redrawcoordinates();
+    setTitle(notAFunction);
+    pf_->clear();
 }
 
 void GraphWindow::redraw() {

@@ -1,6 +1,7 @@
 #include "tools/palette/palettecore.h"
 
 #include "common/numbers.h"
+#include "options/sharedsettings.h"
 
 #include <QFileInfo>
 
@@ -13,6 +14,10 @@ Stroke strokeFor(unsigned buttons, bool eraser, const LastPosition& last) {
     if (buttons == LeftButton) return Stroke::Pen;
     if (buttons == RightButton && eraser) return Stroke::Eraser;
     return Stroke::None;
+}
+
+Rgb penColour(const Rgb& previous, const std::array<QString, 3>& texts) {
+    return options::sampleColour(texts).value_or(previous);
 }
 
 void remember(LastPosition& last, QPointF position) {

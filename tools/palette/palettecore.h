@@ -35,6 +35,11 @@ enum class Stroke { None, Pen, Eraser };
 // the previous position has a coordinate of exactly 0.
 Stroke strokeFor(unsigned buttons, bool eraser, const LastPosition& last);
 
+// The pen's colour (red, green, blue) after a stroke reads the colour texts of the
+// settings: their sample colour, or `previous` while one of them is no number.
+using Rgb = std::array<int, 3>;
+Rgb penColour(const Rgb& previous, const std::array<QString, 3>& texts);
+
 // Every movement becomes the previous position (halves to even). A position beyond the
 // 32-bit range leaves it as it was.
 void remember(LastPosition& last, QPointF position);

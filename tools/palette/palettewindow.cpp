@@ -119,8 +119,8 @@ void PaletteWindow::moved(QPointF position, unsigned buttons) {
     case Stroke::Pen:
         if (settings.colour != penTexts_) { // converted again only when a text changed
             penTexts_ = settings.colour;
-            if (const auto rgb = options::sampleColour(penTexts_))
-                pen_ = QColor((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+            const Rgb rgb = penColour({pen_.red(), pen_.green(), pen_.blue()}, penTexts_);
+            pen_ = QColor(rgb[0], rgb[1], rgb[2]);
         }
         board_->drawLine(line, pen_);
         break;

@@ -60,7 +60,7 @@ void Workspace::buildRail(QWidget* surface) {
             entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             fitWrappedText(entry);
         }
-        setTextColor(entry, i == 0 ? sideBlue : QColor(Qt::black));
+        setTextColor(entry, info.family == model_.family() ? sideBlue : QColor(Qt::black));
         connect(entry, &ClickableLabel::clicked, this,
                 [this, family = info.family] { selectFamily(family); });
         railEntries_[std::size_t(i)] = entry;
@@ -68,7 +68,7 @@ void Workspace::buildRail(QWidget* surface) {
         auto* line = new LineWidget(surface, bgr(0x00FF0000), 2);
         line->setObjectName(QStringLiteral("le(%1)").arg(i));
         line->setLine(QPoint(px(1200), px(info.railTop)), QPoint(px(1200), px(info.railTop + 360)));
-        line->setVisible(i == 0);
+        line->setVisible(info.family == model_.family());
         indicators_[std::size_t(i)] = line;
     }
 }
@@ -93,22 +93,20 @@ void Workspace::buildSelectors(QWidget* surface) {
         fillBackground(combo, bgr(0x00F98992));
         for (const VariantInfo& v : info.variants)
             combo->addItem(QLatin1String(v.entry));
-        combo->setVisible(info.family == Family::Triangle);
+        combo->setVisible(info.family == model_.family());
         a11y::nameControl(combo, QStringLiteral("Type"), QStringLiteral("Variant of the figure"));
         variantSelectors_[std::size_t(info.family)] = combo;
-        switch (info.family) {
-        case Family::Triangle:
-        case Family::Quadrilateral:
-        case Family::Circle:
-        case Family::Cuboid:
+        switch (info.variantChoice) {
+        case VariantChoice::Selection:
             connect(combo, &QComboBox::currentIndexChanged, this,
                     [this, family = info.family] { variantSelected(family); });
             break;
-        case Family::FrustumOfACone:
+        case VariantChoice::Reselection:
             // One entry: choosing it again is the only way to run its procedure.
-            connect(combo, &QComboBox::activated, this, [this] { frustumReselected(); });
+            connect(combo, &QComboBox::activated, this,
+                    [this, family = info.family] { reselected(family); });
             break;
-        default:
+        case VariantChoice::None:
             break;
         }
     }
@@ -122,7 +120,7 @@ void Workspace::buildSelectors(QWidget* surface) {
         for (const Configuration& c : variantInfo(ref.variant).methods)
             combo->addItem(QLatin1String(c.method));
         fitComboToWidth(combo);
-        combo->setVisible(ref.variant == Variant::Triangle);
+        combo->setVisible(ref.variant == currentVariant());
         a11y::nameControl(combo, QStringLiteral("Method"), QStringLiteral("Measures to type"));
         methodSelectors_[std::size_t(ref.variant)] = combo;
         if (variantInfo(ref.variant).methodReset.hasProcedure)
@@ -137,15 +135,18 @@ void Workspace::buildInputs(QWidget* surface) {
         label->setObjectName(QLatin1String(info.name));
         label->setGeometry(twipRect(info.left, info.top, info.width, info.height));
         label->setFont(semiboldFont(info.fontSize));
-        label->setWordWrap(info.height > 375 || info.fontSize < 10);
+        label->setWordWrap(info.fit != LabelFit::OneLine);
         setTextColor(label, sideBlue);
-        showSideLabel(label, label->text());
-        sideLabels_[std::size_t(&info - sideLabels().data())] = label;
+        const auto which = SideLabel(&info - sideLabels().data());
+        sideLabels_[std::size_t(which)] = label;
+        showSideLabel(which, label->text());
     }
+    // The window opens on the first configuration of the first family.
+    const Configuration& first = configuration(model_.family(), 0, 0);
     for (QLabel* l : sideLabels_)
         l->hide();
-    for (SideLabel shown : {SideLabel::Label0a, SideLabel::Label0b, SideLabel::Label0c})
-        sideLabels_[std::size_t(shown)]->show();
+    for (const auto& use : first.slotUses)
+        if (use) sideLabels_[std::size_t(use->label)]->show();
 
     for (int i = 0; i < slotCount; ++i) {
         auto* edit = new InputSlot(surface);
@@ -157,7 +158,7 @@ void Workspace::buildInputs(QWidget* surface) {
         p.setColor(QPalette::Text, sideBlue);
         p.setColor(QPalette::Base, QColor(240, 240, 240));
         edit->setPalette(p);
-        edit->setVisible(i < 3);
+        edit->setVisible(first.slotUses[std::size_t(i)].has_value());
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textChanged, this, [this, i] { inputChanged(i); });
         inputs_[std::size_t(i)] = edit;
@@ -165,7 +166,7 @@ void Workspace::buildInputs(QWidget* surface) {
 }
 
 void Workspace::buildResults(QWidget* surface) {
-    title_ = new QLabel(QStringLiteral("Triangle(Triangle)"), surface);
+    title_ = new QLabel(QLatin1String(variantInfo(model_.family(), 0).title), surface);
     title_->setObjectName(QStringLiteral("labelv"));
     title_->setFont(semiboldFont(12));
     title_->setAlignment(Qt::AlignCenter);
@@ -187,8 +188,8 @@ void Workspace::buildResults(QWidget* surface) {
         fields_[std::size_t(&info - fields().data())] = label;
         label->hide();
     }
-    for (Field shown : {Field::Area, Field::Circumference, Field::Determine})
-        field(shown)->show();
+    for (const ResultRow& row : configuration(model_.family(), 0, 0).results)
+        field(row.field)->show();
     connect(fields_[std::size_t(Field::Determine)], &ClickableLabel::clicked, this,
             [this] { determine(); });
 
@@ -216,17 +217,14 @@ QComboBox* Workspace::methodSelector(Variant variant) const {
     return methodSelectors_[std::size_t(variant)];
 }
 
-std::optional<Family> Workspace::currentFamily() const {
-    for (int i = 0; i < familyCount; ++i)
-        if (!variantSelectors_[std::size_t(i)]->isHidden()) return Family(i);
-    return std::nullopt;
+// The selected entry of the shown family's variant selector.
+Variant Workspace::currentVariant() const {
+    const Family family = model_.family();
+    return variantInfo(family, variantSelectors_[std::size_t(family)]->currentIndex()).id;
 }
 
 Selection Workspace::selection() const {
-    const auto family = currentFamily();
-    if (!family) return {};
-    const Variant variant =
-        variantInfo(*family, variantSelectors_[std::size_t(*family)]->currentIndex()).id;
+    const Variant variant = currentVariant();
     return methodAt(variant, methodSelector(variant)->currentIndex());
 }
 
@@ -342,7 +340,6 @@ void Workspace::inputChanged(int slot) {
 }
 
 void Workspace::mirror(int slot) {
-    if (!currentFamily()) return;
     // Each copy that changes its target is an input change of its own, nested here.
     for (int target : mirrorTargets(selection(), slot))
         writeInput(inputs_[std::size_t(target)], inputs_[std::size_t(slot)]->text());
@@ -353,9 +350,9 @@ void Workspace::makeAllIdle() {
         setCaption(Field(i), QLatin1String(fieldInfo(Field(i)).idle));
 }
 
-// The title of the variant shown; with no variant selector shown the title stays.
+// The title of the variant shown.
 void Workspace::restoreVariantTitle() {
-    if (currentFamily()) setTitle(QLatin1String(variantInfo(selection().variant).title));
+    setTitle(QLatin1String(variantInfo(currentVariant()).title));
 }
 
 void Workspace::resetResults() {
@@ -367,11 +364,12 @@ void Workspace::resetResults() {
 // ---- Selection -----------------------------------------------------------------------
 
 void Workspace::loadFirstFigure() {
-    loadPicture(familyInfo(Family::Triangle).picture);
+    const VariantInfo& first = variantInfo(model_.family(), 0);
+    loadPicture(first.picture);
     // Setting the first entries runs the variant and method selections as a choice does.
-    variantSelected(Family::Triangle);
-    methodSelected(Variant::Triangle);
-    setTitle(QLatin1String(variantInfo(Variant::Triangle).title));
+    variantSelected(model_.family());
+    methodSelected(first.id);
+    setTitle(QLatin1String(first.title));
 }
 
 void Workspace::selectFamily(Family family) {
@@ -382,12 +380,13 @@ void Workspace::selectFamily(Family family) {
         setTextColor(railEntries_[std::size_t(i)], i == int(family) ? sideBlue : QColor(Qt::black));
         indicators_[std::size_t(i)]->setVisible(i == int(family));
     }
-    loadPicture(info.picture);
+    loadPicture(info.variants.front().picture);
     showSideLabels(first);
     showSlots(first);
     emptySlots(slotCount);
     setTitle(QLatin1String(variantInfo(family, 0).title));
     setFrameHeight(first.frameHeight);
+    model_.showFamily(family);
     for (int i = 0; i < familyCount; ++i)
         variantSelectors_[std::size_t(i)]->setVisible(i == int(family));
     variantSelectors_[std::size_t(family)]->setCurrentIndex(0);
@@ -407,9 +406,9 @@ void Workspace::variantSelected(Family family) {
     if (v < 0) return;
     const VariantInfo& variant = variantInfo(family, v);
     const Configuration& c = variant.methods.front();
-    if (family == Family::Triangle) hideAngleLabels();
-    loadPicture(variant.picture);
-    if (selector->isHidden()) return;
+    if (familyInfo(family).variantChoiceHidesAngleLabels) hideAngleLabels();
+    loadPicture(variant.pictureAsSelected());
+    if (family != model_.family()) return;
     setTitle(QLatin1String(variant.title));
     emptySlots(slotCount);
     showResults(c, true);
@@ -425,37 +424,37 @@ void Workspace::variantSelected(Family family) {
 }
 
 void Workspace::methodSelected(Variant variant) {
-    QComboBox* selector = methodSelector(variant);
-    const int m = selector->currentIndex();
+    const int m = methodSelector(variant)->currentIndex();
     if (m < 0) return;
-    if (variant == Variant::Triangle) hideAngleLabels();
-    if (selector->isHidden()) return;
+    const MethodReset& reset = variantInfo(variant).methodReset;
+    if (reset.hidesAngleLabels) hideAngleLabels();
+    if (variant != currentVariant()) return; // its selector is hidden
     const Configuration& c = configuration(methodAt(variant, m));
     showConfiguration(c);
-    // The rectangle's first method shows no hint when chosen in its own selector.
-    if (c.id == Method::RectangleBySides) hint_->hide();
-    const MethodReset& reset = variantInfo(variant).methodReset;
+    if (c.hintHiddenWhenChosen) hint_->hide();
     emptySlots(reset.slotsEmptied);
     for (Field f : reset.idle)
         setCaption(f, QLatin1String(fieldInfo(f).idle));
     setTitle(QLatin1String(variantInfo(variant).title));
 }
 
-void Workspace::frustumReselected() {
-    QComboBox* methods = methodSelector(Variant::FrustumOfACone);
-    if (methods->isHidden()) return;
-    QLabel* height = sideLabels_[std::size_t(SideLabel::Height)];
-    QLabel* generatrix = sideLabels_[std::size_t(SideLabel::Generatrix)];
-    if (methods->currentIndex() == 0) {
-        height->move(height->x(), px(2520));
-        height->show();
-        generatrix->hide();
-    } else {
-        height->hide();
-        generatrix->move(generatrix->x(), px(2520));
-        generatrix->show();
+// Choosing the only entry of a variant selector again: the shown method's re-shown side
+// label goes back to its top, the other methods' are hidden, and the title is restored.
+void Workspace::reselected(Family family) {
+    const VariantInfo& variant = variantInfo(family, 0);
+    if (family != model_.family() || currentVariant() != variant.id) return;
+    const Method shown = selection().method;
+    for (const Configuration& c : variant.methods) {
+        if (!c.reshownOnReselection) continue;
+        QLabel* label = sideLabels_[std::size_t(c.reshownOnReselection->label)];
+        if (c.id == shown) {
+            label->move(label->x(), px(c.reshownOnReselection->top));
+            label->show();
+        } else {
+            label->hide();
+        }
     }
-    setTitle(QStringLiteral("Frustum of a Cone"));
+    setTitle(QLatin1String(variant.title));
 }
 
 // ---- Showing a configuration ---------------------------------------------------------
@@ -478,24 +477,26 @@ void Workspace::showSideLabels(const Configuration& c) {
         f.setPointSizeF(use->fontSize > 0 ? use->fontSize : sideLabelInfo(use->label).fontSize);
         f.setStretch(100);
         label->setFont(f);
-        showSideLabel(label, QLatin1String(use->caption));
+        showSideLabel(use->label, QLatin1String(use->caption));
         shown[std::size_t(use->label)] = true;
     }
-    // A slot is announced by the caption beside it; a lone letter there names an angle.
+    // A slot is announced by the caption beside it.
     for (std::size_t i = 0; i < c.slotUses.size(); ++i) {
         if (!c.slotUses[i]) continue;
         const QString side = QString::fromLatin1(c.slotUses[i]->caption).simplified();
-        a11y::nameControl(inputs_[i], side.size() == 1 ? QStringLiteral("Angle ") + side : side);
+        const bool angle = sideLabelInfo(c.slotUses[i]->label).angle;
+        a11y::nameControl(inputs_[i], angle ? QStringLiteral("Angle ") + side : side);
     }
     for (int i = 0; i < sideLabelCount; ++i)
         sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
 }
 
-// A one-line side label is narrowed where the free fonts would cut its caption; the
-// two-line "Central Angle" wraps instead.
-void Workspace::showSideLabel(QLabel* label, const QString& caption) {
+// A side label is narrowed where the free fonts would cut its caption; a two-line caption
+// wraps instead.
+void Workspace::showSideLabel(SideLabel which, const QString& caption) {
+    QLabel* label = sideLabels_[std::size_t(which)];
     label->setText(caption);
-    if (!caption.contains(QLatin1String("  "))) fitTextToWidth(label);
+    if (sideLabelInfo(which).fit != LabelFit::TwoLines) fitTextToWidth(label);
 }
 
 void Workspace::showSlots(const Configuration& c) {
@@ -528,8 +529,8 @@ void Workspace::showHint(const Configuration& c) {
 }
 
 void Workspace::hideAngleLabels() {
-    for (SideLabel l : {SideLabel::AngleA, SideLabel::AngleB, SideLabel::AngleC})
-        sideLabels_[std::size_t(l)]->hide();
+    for (const SideLabelInfo& info : sideLabels())
+        if (info.angle) sideLabels_[std::size_t(&info - sideLabels().data())]->hide();
 }
 
 void Workspace::emptySlots(int count) {

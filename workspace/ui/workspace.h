@@ -2,6 +2,7 @@
 
 #include "focus/card.h"
 #include "workspace/sheet.h"
+#include "workspace/workspacemodel.h"
 
 #include <QFont>
 #include <QKeySequence>
@@ -37,7 +38,11 @@ public:
     QComboBox* methodSelector(Variant variant) const;
 
     // The family whose variant selector is shown.
-    std::optional<Family> currentFamily() const;
+    Family currentFamily() const { return model_.family(); }
+    // The family shown and the marked input slot.
+    const WorkspaceModel& model() const { return model_; }
+    // Marks an input slot (0..3) for the keypad and the Edit commands.
+    void markSlot(int slot) { model_.markSlot(slot); }
 
     // What the Focus card is made from: the figure, the slot texts and the field captions.
     CardSource cardSource() const;
@@ -81,7 +86,8 @@ private:
 
     void variantSelected(Family family);
     void methodSelected(Variant variant);
-    void frustumReselected();
+    void reselected(Family family);
+    Variant currentVariant() const;
     void inputChanged(int slot);
     void resetResults();
     void makeAllIdle();
@@ -98,8 +104,9 @@ private:
     void loadPicture(const char* fileName);
     void setFrameHeight(int twips);
     void setFocusAvailable(bool available);
-    void showSideLabel(QLabel* label, const QString& caption);
+    void showSideLabel(SideLabel which, const QString& caption);
 
+    WorkspaceModel model_;
     std::array<ClickableLabel*, familyCount> railEntries_{};
     std::array<LineWidget*, familyCount> indicators_{};
     std::array<QComboBox*, familyCount> variantSelectors_{};

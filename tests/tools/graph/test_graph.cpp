@@ -99,6 +99,34 @@ private slots:
         QCOMPARE(isFunction(family, p), valid);
     }
 
+    // Plot draws a function with its intercepts; no function shows none, even where the
+    // family has a text for them.
+    void plotOutcomes_data() {
+        QTest::addColumn<Family>("family");
+        QTest::addColumn<Parameters>("p");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<QString>("intercepts");
+        // clang-format off
+        QTest::newRow("linear") << Family::Linear << params(2, 4) << true << "[ x = 0 ] y = 4 ; [ y = 0 ] x = -2";
+        QTest::newRow("exponential 2") << Family::Exponential << params(2) << true << "[ x = 0 ] y = 1";
+        QTest::newRow("cubics keeps pf") << Family::Cubics << params(1, 2, 3, 4) << true << unchanged;
+        QTest::newRow("sine keeps pf") << Family::Sine << params(1, 1) << true << unchanged;
+        QTest::newRow("linear k = 0") << Family::Linear << params(0, 4) << false << unchanged;
+        QTest::newRow("quadratic a = 0, c = 0") << Family::Quadratic << params(0, 3, 0) << false << unchanged;
+        QTest::newRow("exponential 1") << Family::Exponential << params(1) << false << unchanged;
+        QTest::newRow("tangent ω = 0") << Family::Tangent << params(1, 0, 1, 1) << false << unchanged;
+        // clang-format on
+    }
+    void plotOutcomes() {
+        QFETCH(Family, family);
+        QFETCH(Parameters, p);
+        QFETCH(bool, drawn);
+        QFETCH(QString, intercepts);
+        const PlotOutcome outcome = plotOutcome(family, p);
+        QCOMPARE(outcome.drawn, drawn);
+        QCOMPARE(outcome.intercepts.value_or(unchanged), intercepts);
+    }
+
     void evaluation_data() {
         QTest::addColumn<Family>("family");
         QTest::addColumn<Parameters>("p");

@@ -5,6 +5,7 @@
 using namespace geo::palette;
 
 Q_DECLARE_METATYPE(Stroke)
+Q_DECLARE_METATYPE(Rgb)
 Q_DECLARE_METATYPE(PictureType)
 Q_DECLARE_METATYPE(std::optional<PictureType>)
 
@@ -98,6 +99,27 @@ private slots:
         QFETCH(int, lastX);
         QFETCH(int, lastY);
         QTEST(strokeFor(buttons, eraser, LastPosition{lastX, lastY}), "stroke");
+    }
+
+    // The pen takes the colour of the three texts, and keeps its colour while one of them is
+    // no number.
+    void penColours_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<Rgb>("colour");
+        const Rgb previous{10, 20, 30};
+        // clang-format off
+        QTest::newRow("numbers") << QStringList{"255", "128", "0"} << Rgb{255, 128, 0};
+        QTest::newRow("halves to even") << QStringList{"2.5", "3.5", "00"} << Rgb{2, 4, 0};
+        QTest::newRow("beyond a channel") << QStringList{"300", "-5", "7"} << Rgb{255, 0, 7};
+        QTest::newRow("letters keep the pen") << QStringList{"0", "abc", "0"} << previous;
+        QTest::newRow("trailing letter") << QStringList{"0", "0", "2x"} << previous;
+        QTest::newRow("beyond 16 bits") << QStringList{"40000", "0", "0"} << previous;
+        // clang-format on
+    }
+    void penColours() {
+        QFETCH(QStringList, texts);
+        QFETCH(Rgb, colour);
+        QCOMPARE(penColour({10, 20, 30}, {texts[0], texts[1], texts[2]}), colour);
     }
 
     void rememberRoundsHalvesToEven() {
