@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev pkg-config
           xvfb xauth x11-utils xdotool
-          fonts-dejavu-core fonts-liberation2 fonts-noto-core)
+          fonts-dejavu-core fonts-liberation2 fonts-noto-core qt6-svg-dev poppler-utils)
 if [[ ${GEOMETRY_PRINT_TEST:-0} == 1 ]]; then
     PACKAGES+=(cups printer-driver-cups-pdf poppler-utils)
 fi

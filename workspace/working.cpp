@@ -4,6 +4,21 @@
 
 namespace geo {
 
+namespace {
+
+// Whether `formula` uses the symbol `name` (not merely a letter of a longer word).
+bool mentions(const QString& formula, const QString& name) {
+    for (qsizetype at = formula.indexOf(name); at >= 0; at = formula.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        const bool before = at > 0 && formula[at - 1].isLetterOrNumber();
+        const bool after = end < formula.size() && formula[end].isLetterOrNumber();
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString GivenMeasure::text() const {
     return symbol + QStringLiteral(" = ") + numberText(value) +
            (angle ? QStringLiteral("°") : QString());
@@ -24,11 +39,20 @@ void Working::begin(const Selection& selection) {
 void Working::finish(const QString& title) {
     title_ = title;
     calculated_ = true;
-    // A failed figure shows no results: its steps would describe measures of nothing.
-    if (failed()) {
-        steps_.clear();
-        verdict_.clear();
-        verdictTest_.clear();
+    // Intermediate steps whose results were all reset describe nothing shown any more.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (auto it = steps_.begin(); it != steps_.end(); ++it) {
+            if (it->field || it->slot >= 0) continue;
+            const bool used = std::any_of(steps_.begin(), steps_.end(), [&](const WorkingStep& s) {
+                return &s != &*it && mentions(s.formula, it->name);
+            });
+            if (!used) {
+                steps_.erase(it);
+                removed = true;
+                break;
+            }
+        }
     }
 }
 
@@ -62,7 +86,7 @@ void Working::dropField(Field field) {
         if (it->field == field) {
             // A step other steps rest on stays as an intermediate.
             const bool used = std::any_of(it + 1, steps_.end(), [&](const WorkingStep& s) {
-                return s.formula.contains(it->name);
+                return mentions(s.formula, it->name);
             });
             if (used) {
                 it->field.reset();

@@ -314,6 +314,7 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
 
 void Workspace::calculate() {
     geo::calculate(*this);
+    emit calculated();
     // A screen reader reads the title and the shown results, changed or not, so that every
     // Calculate is heard.
     a11y::announce(title_);
@@ -326,6 +327,7 @@ void Workspace::clear() {
         edit->setText(QString());
     makeAllIdle();
     restoreVariantTitle();
+    announceReset();
 }
 
 void Workspace::determine() {
@@ -362,6 +364,13 @@ void Workspace::resetResults() {
     restoreVariantTitle();
     makeAllIdle();
     setFocusAvailable(false);
+    announceReset();
+}
+
+void Workspace::announceReset() {
+    // Inside a Calculate (a completed slot) the steps shown so far no longer stand.
+    working_.dropAllFields();
+    emit resultsReset();
 }
 
 // ---- Selection -----------------------------------------------------------------------
@@ -399,6 +408,7 @@ void Workspace::selectFamily(Family family) {
     for (QComboBox* combo : methodSelectors_)
         combo->setCurrentIndex(0);
     showHint(first);
+    announceReset();
 }
 
 void Workspace::variantSelected(Family family) {
@@ -422,6 +432,7 @@ void Workspace::variantSelected(Family family) {
         combo->setCurrentIndex(0);
     }
     showHint(c);
+    announceReset();
 }
 
 void Workspace::methodSelected(Variant variant) {
@@ -439,6 +450,7 @@ void Workspace::methodSelected(Variant variant) {
     for (Field f : reset.idle)
         setCaption(f, QLatin1String(fieldInfo(f).idle));
     setTitle(QLatin1String(variantInfo(variant).title));
+    announceReset();
 }
 
 void Workspace::frustumReselected() {

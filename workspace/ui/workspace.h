@@ -60,6 +60,10 @@ public:
     void setCaption(Field field, const QString& caption) override;
     void setInputText(int slot, const QString& text) override;
     void unlockFocus() override;
+    Working* working() override { return &working_; }
+
+    // The working of the last Calculate.
+    const Working& lastWorking() const { return working_; }
 
 signals:
     // A family entry was chosen on the rail: slot 1 is to be marked and focused.
@@ -68,6 +72,10 @@ signals:
     void focusAvailabilityChanged(bool available);
     // A click into an input slot (a keyboard move into it does not count).
     void inputClicked(int slot);
+    // A Calculate has run; lastWorking() holds its working.
+    void calculated();
+    // The results went back to idle: an input change, Clear or another figure.
+    void resultsReset();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +92,7 @@ private:
     void frustumReselected();
     void inputChanged(int slot);
     void resetResults();
+    void announceReset();
     void makeAllIdle();
     void restoreVariantTitle();
     void mirror(int slot);
@@ -113,6 +122,7 @@ private:
     ShapeWidget* frame_ = nullptr;
     QList<QKeySequence> windowShortcuts_;
     QFont resultFont_;
+    Working working_;
 };
 
 } // namespace geo
