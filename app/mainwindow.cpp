@@ -19,7 +19,6 @@
 #include "tools/palette/palettewindow.h"
 #include "tools/polygon/polygonwindow.h"
 #include "tools/textboard/textboardwindow.h"
-#include "working/ui/workingwindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -166,8 +165,6 @@ void MainWindow::buildFrame() {
 
     workspace_ = new Workspace(surface_);
     connect(workspace_, &Workspace::focusAvailabilityChanged, this, &MainWindow::setFocusAvailable);
-    connect(workspace_, &Workspace::calculated, this, [this] { showWorking(true); });
-    connect(workspace_, &Workspace::resultsReset, this, [this] { showWorking(false); });
     acceptCardDrops(this, workspace_);
 
     auto* clear = makeLabel(surface_, "cleara", QString(), twipRect(1365, 3840, 1470, 390));
@@ -256,9 +253,7 @@ void MainWindow::buildMenus() {
         {"rpc", "Regular Polygon Calculator(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R),
          Tool::RegularPolygon, nullptr},
         {"fgc", "Function Graphing Calculator(&G)...", QKeySequence(Qt::CTRL | Qt::Key_G),
-         Tool::FunctionGraph, nullptr},
-        {"working", "Working Sheet(&K)", QKeySequence(Qt::CTRL | Qt::Key_K), Tool::Working,
-         "line4n"},
+         Tool::FunctionGraph, "line4n"},
         {"focus", "Focus(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), Tool::Focus, "line5n"},
         {"options", "Options(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), Tool::Options, nullptr},
     };
@@ -310,16 +305,6 @@ void MainWindow::setFocusAvailable(bool available) {
     focusAction_->setEnabled(available);
 }
 
-void MainWindow::showWorking(bool calculated) {
-    workingCalculated_ = calculated;
-    auto* sheet = static_cast<WorkingWindow*>(existingToolWindow(ToolWindowId::Working));
-    if (!sheet) return;
-    if (calculated)
-        sheet->showWorking(workspace_->lastWorking());
-    else
-        sheet->showSample();
-}
-
 void MainWindow::markRailTool(int index, bool marked) {
     setTextColor(railTools_[std::size_t(index)], marked ? toolMark : QColor(Qt::black));
     railToolLines_[std::size_t(index)]->setVisible(marked);
@@ -348,7 +333,6 @@ const MainWindow::ToolWindowRow& MainWindow::toolWindowRow(ToolWindowId id) {
         {ToolWindowId::FunctionGraph,  Tool::FunctionGraph,   1, false},
         {ToolWindowId::Palette,        Tool::Palette,        -1, false},
         {ToolWindowId::TextBoard,      Tool::TextBoard,      -1, false},
-        {ToolWindowId::Working,        Tool::Working,        -1, false},
     };
     // clang-format on
     return rows[int(id)];
@@ -371,11 +355,6 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
         return new textboard::TextboardWindow(textboard::fileDialog, this);
     case ToolWindowId::FunctionGraph:
         return new graph::GraphWindow(this);
-    case ToolWindowId::Working: {
-        auto* sheet = new WorkingWindow(this);
-        if (workingCalculated_) sheet->showWorking(workspace_->lastWorking());
-        return sheet;
-    }
     }
     return nullptr;
 }
@@ -427,9 +406,6 @@ void MainWindow::openTool(Tool tool) {
         break;
     case Tool::TextBoard:
         openToolWindow(ToolWindowId::TextBoard);
-        break;
-    case Tool::Working:
-        openToolWindow(ToolWindowId::Working);
         break;
     case Tool::Focus:
         openFocusCard(this, workspace_->cardSource());

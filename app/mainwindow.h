@@ -31,13 +31,12 @@ enum class Tool {
     Focus,
     Options,
     Formula,
-    About,
-    Working
+    About
 };
 
 // The modeless tool windows among them, in the order of the main window's table.
-enum class ToolWindowId { Calculator, RegularPolygon, FunctionGraph, Palette, TextBoard, Working };
-inline constexpr int toolWindowCount = 6;
+enum class ToolWindowId { Calculator, RegularPolygon, FunctionGraph, Palette, TextBoard };
+inline constexpr int toolWindowCount = 5;
 
 // The main window's client area: the background picture drawn at its own size over the
 // window's ground.
@@ -90,8 +89,6 @@ private:
     void load();
     void markRailTool(int index, bool marked);
     void setFocusAvailable(bool available);
-    // The working sheet follows every Calculate and every result reset.
-    void showWorking(bool calculated);
 
     struct ToolWindowRow {
         ToolWindowId id;
@@ -117,7 +114,6 @@ private:
     QAction* focusAction_ = nullptr;
     struct Tools;
     Tools* tools_ = nullptr;
-    bool workingCalculated_ = false; // the results on screen come from a Calculate
 };
 
 } // namespace geo

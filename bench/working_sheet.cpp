@@ -5,7 +5,7 @@
 // repainted), and their ratio.
 
 #include "app/mainwindow.h"
-#include "working/ui/workingwindow.h"
+#include "tools/working/ui/workingwindow.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 

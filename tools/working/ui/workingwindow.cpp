@@ -1,6 +1,6 @@
-#include "working/ui/workingwindow.h"
+#include "tools/working/ui/workingwindow.h"
 
-#include "working/ui/sheetrender.h"
+#include "tools/working/ui/sheetrender.h"
 
 #include "common/art/painting.h"
 #include "common/wholefile.h"

@@ -1,7 +1,7 @@
-#include "../workspace/fakesheet.h"
+#include "tests/workspace/fakesheet.h"
 #include "evaluator.h"
 
-#include "working/figure.h"
+#include "tools/working/figure.h"
 #include "workspace/solvers.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "working/figure.h"
+#include "tools/working/figure.h"
 
 #include "common/numbers.h"
 

@@ -2,7 +2,7 @@
 
 #include "app/mainwindow.h"
 #include "tests/shared/windowtesting.h"
-#include "working/ui/workingwindow.h"
+#include "tools/working/ui/workingwindow.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "working/figure.h"
+#include "tools/working/figure.h"
 
 #include <QByteArray>
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "working/ui/sheetrender.h"
+#include "tools/working/ui/sheetrender.h"
 
 #include "common/art/painting.h"
 
