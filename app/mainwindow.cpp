@@ -1,8 +1,6 @@
 #include "app/mainwindow.h"
 
 #include "app/cardopener.h"
-#include "app/help/aboutbox.h"
-#include "app/help/formulasheet.h"
 #include "app/inputpanel.h"
 #include "app/mainwindowaccess.h"
 #include "common/art/artwork.h"
@@ -11,14 +9,9 @@
 #include "common/ui/toolwindow.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
-#include "focus/focuscard.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
-#include "tools/calculator/calculatorwindow.h"
-#include "tools/graph/graphwindow.h"
 #include "tools/palette/palettewindow.h"
-#include "tools/polygon/polygonwindow.h"
-#include "tools/textboard/textboardwindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -29,7 +22,7 @@
 #include <QPainter>
 #include <QPointer>
 
-#include <memory>
+#include <algorithm>
 
 namespace geo {
 namespace {
@@ -49,21 +42,19 @@ ClickableLabel* makeLabel(QWidget* parent, const char* name, const QString& capt
 
 } // namespace
 
-// Deletes a window once control is back in the event loop, so a window can be let go
-// from inside its own close event.
-struct DeferredDelete {
-    void operator()(QObject* object) const { object->deleteLater(); }
-};
-
-// The modeless tool windows, each created on first use; the settings record lives for
-// the run.
+// The windows of the tools, each created on first use and owned by the main window as its
+// parent; the settings record lives for the run.
 struct MainWindow::Tools {
+    explicit Tools(std::size_t count) : windows(count) {}
     options::SettingsStore settings;
-    options::OptionsWindow* options = nullptr;
-    std::array<std::unique_ptr<ToolWindow, DeferredDelete>, toolWindowCount> windows;
-    // A window under construction: a nested request for it (a width pushed while the
-    // palette reads the settings at its load) finds no window instead of a second one.
-    std::array<bool, toolWindowCount> building{};
+    QPointer<options::OptionsWindow> options;
+    struct Slot {
+        QPointer<ToolWindow> window;
+        // The window under construction: a nested request for it (a width pushed while the
+        // palette reads the settings at its load) finds no window instead of a second one.
+        bool building = false;
+    };
+    std::vector<Slot> windows; // one for each row, at the row's place
     // The palette's previous mouse position lasts for the run, beyond its window.
     palette::LastPosition paletteLast;
 };
@@ -86,7 +77,7 @@ void Surface::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, background_);
 }
 
-MainWindow::MainWindow() : tools_(new Tools) {
+MainWindow::MainWindow() : tools_(std::make_unique<Tools>(toolRows().size())) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Tessaly Geometry Calculator Q8"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -100,8 +91,7 @@ MainWindow::MainWindow() : tools_(new Tools) {
     // A width from the Options slider (or the default of a record just created) reaches
     // the palette's board at once; the palette is created hidden when it does not exist.
     connect(&tools_->settings, &options::SettingsStore::drawWidthPushed, this, [this](int width) {
-        if (auto* palette =
-                qobject_cast<palette::PaletteWindow*>(toolWindow(ToolWindowId::Palette)))
+        if (auto* palette = qobject_cast<palette::PaletteWindow*>(toolWindow(Tool::Palette)))
             palette->setDrawWidth(width);
     });
     buildFrame();
@@ -113,9 +103,7 @@ MainWindow::MainWindow() : tools_(new Tools) {
     workspace_->input(0)->setFocus();
 }
 
-MainWindow::~MainWindow() {
-    delete tools_;
-}
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildFrame() {
     const QColor headerGround(180, 180, 180);
@@ -132,29 +120,24 @@ void MainWindow::buildFrame() {
         label->setWordWrap(true);
         fillBackground(label, headerGround);
     }
-    const char* const toolNames[] = {"SGregularpolygon", "SGfunctiongraph"};
-    const char* const toolCaptions[] = {"       Regular                Polygon",
-                                        "     Function     Graph"};
-    for (int i = 0; i < 2; ++i) {
+    for (const ToolRow& row : toolRows()) {
+        if (!row.rail.name) continue;
+        const int i = int(railTools_.size());
         const int top = 2040 + 480 * i;
-        auto* entry = makeLabel(surface_, toolNames[i], QLatin1String(toolCaptions[i]),
+        auto* entry = makeLabel(surface_, row.rail.name, QLatin1String(row.rail.caption),
                                 twipRect(0, top, 1215, 375));
         entry->setWordWrap(true);
-        entry->setAlignment(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        entry->setAlignment(row.rail.alignment);
         fitWrappedText(entry);
         fillBackground(entry, QColor(238, 238, 238));
         setTextColor(entry, Qt::black);
-        railTools_[std::size_t(i)] = entry;
         auto* line = new LineWidget(surface_, toolMark, 2);
         line->setObjectName(QStringLiteral("lle(%1)").arg(i));
         line->setLine(QPoint(px(1200), px(top)), QPoint(px(1200), px(top + 360)));
         line->hide();
-        railToolLines_[std::size_t(i)] = line;
+        railTools_.push_back({row.tool, entry, line});
+        connect(entry, &ClickableLabel::clicked, this, [this, tool = row.tool] { openTool(tool); });
     }
-    connect(railTools_[0], &ClickableLabel::clicked, this,
-            [this] { openTool(Tool::RegularPolygon); });
-    connect(railTools_[1], &ClickableLabel::clicked, this,
-            [this] { openTool(Tool::FunctionGraph); });
 
     auto* board = makeLabel(surface_, "board", QString(), twipRect(5040, 120, 4215, 2550));
     fillBackground(board, Qt::white);
@@ -178,32 +161,34 @@ void MainWindow::buildFrame() {
 
     inputPanel_ = new InputPanel(surface_, workspace_);
 
-    struct Launch {
-        const char* name;
-        const char* caption;
-        QRect geometry;
-        Tool tool;
-    };
-    const Launch launches[] = {
-        {"callfocus", "Focus(&F)", twipRect(5040, 2420, 855, 255), Tool::Focus},
-        {"callpalette", "Palette(&E)", twipRect(8400, 2420, 855, 255), Tool::Palette},
-        {"calltextboard", "TextBoard(&T)", twipRect(1365, 5640, 1695, 255), Tool::TextBoard},
-        {"callcalculator", "Calculator(&L)", twipRect(3170, 5640, 1695, 255), Tool::Calculator},
-        {"callformula", "Formula", twipRect(5040, 5640, 4200, 255), Tool::Formula},
-    };
-    for (const Launch& l : launches) {
-        auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption), l.geometry);
+    buildLaunchers();
+}
+
+void MainWindow::buildLaunchers() {
+    std::vector<const ToolRow*> launched;
+    for (const ToolRow& row : toolRows())
+        if (row.launcher.name) launched.push_back(&row);
+    // Made in reading order, which is the order Tab walks them.
+    std::stable_sort(launched.begin(), launched.end(), [](const ToolRow* a, const ToolRow* b) {
+        const TwipRect& p = a->launcher.place;
+        const TwipRect& q = b->launcher.place;
+        return std::pair(p.top, p.left) < std::pair(q.top, q.left);
+    });
+    for (const ToolRow* row : launched) {
+        const ToolRow::Launcher& l = row->launcher;
+        auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption),
+                                twipRect(l.place.left, l.place.top, l.place.width, l.place.height));
         label->setFont(semiboldFont(9));
         fitTextToWidth(label);
         label->setAlignment(Qt::AlignCenter);
         label->setShowMnemonic(true);
         label->setCursor(Qt::PointingHandCursor);
         fillBackground(label, launchGround);
-        setTextColor(label, Qt::black);
-        connect(label, &ClickableLabel::clicked, this, [this, tool = l.tool] { openTool(tool); });
-        if (l.tool == Tool::Focus) callFocus_ = label;
+        setTextColor(label, row->needsResult ? lockedGrey : QColor(Qt::black));
+        connect(label, &ClickableLabel::clicked, this,
+                [this, tool = row->tool] { openTool(tool); });
+        if (row->needsResult) resultLaunchers_.push_back(label);
     }
-    setTextColor(callFocus_, lockedGrey);
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
@@ -235,44 +220,26 @@ void MainWindow::buildMenus() {
     connect(calculate, &QAction::triggered, workspace_, &Workspace::calculate);
     inputPanel_->setEditActions(cut, copy, paste, remove);
 
+    // The tools' items, in the order of their rows.
+    const auto addToolItems = [this](QMenu* menu, Menu which) {
+        for (const ToolRow& row : toolRows()) {
+            if (row.menu != which) continue;
+            QAction* action = addAction(menu, row.action, row.caption, QKeySequence(row.shortcut));
+            connect(action, &QAction::triggered, this, [this, tool = row.tool] { openTool(tool); });
+            if (row.needsResult) {
+                action->setEnabled(false);
+                resultActions_.push_back(action);
+            }
+            if (row.separatorAfter)
+                menu->addSeparator()->setObjectName(QLatin1String(row.separatorAfter));
+        }
+    };
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
-    struct Item {
-        const char* name;
-        const char* caption;
-        QKeySequence shortcut;
-        Tool tool;
-        const char* separatorAfter;
-    };
-    const Item items[] = {
-        {"textboard", "TextBoard(&T)...", QKeySequence(Qt::CTRL | Qt::Key_T), Tool::TextBoard,
-         nullptr},
-        {"calculator", "Calculator(&L)...", QKeySequence(Qt::CTRL | Qt::Key_L), Tool::Calculator,
-         nullptr},
-        {"palette", "Palette(&E)...", QKeySequence(Qt::CTRL | Qt::Key_E), Tool::Palette, "line3n"},
-        {"rpc", "Regular Polygon Calculator(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R),
-         Tool::RegularPolygon, nullptr},
-        {"fgc", "Function Graphing Calculator(&G)...", QKeySequence(Qt::CTRL | Qt::Key_G),
-         Tool::FunctionGraph, "line4n"},
-        {"focus", "Focus(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F), Tool::Focus, "line5n"},
-        {"options", "Options(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O), Tool::Options, nullptr},
-    };
-    for (const Item& item : items) {
-        QAction* action = addAction(tools, item.name, item.caption, item.shortcut);
-        connect(action, &QAction::triggered, this, [this, tool = item.tool] { openTool(tool); });
-        if (item.tool == Tool::Focus) focusAction_ = action;
-        if (item.separatorAfter)
-            tools->addSeparator()->setObjectName(QLatin1String(item.separatorAfter));
-    }
-    focusAction_->setEnabled(false);
-
+    addToolItems(tools, Menu::Tools);
     QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
     help->setObjectName(QStringLiteral("helps"));
-    QAction* formula = addAction(help, "formulafor", "Formula(&F)...", QKeySequence(Qt::Key_F1));
-    help->addSeparator()->setObjectName(QStringLiteral("line6n"));
-    QAction* about = addAction(help, "about", "About Tessaly Geometry Calculator(&A)...");
-    connect(formula, &QAction::triggered, this, [this] { openTool(Tool::Formula); });
-    connect(about, &QAction::triggered, this, [this] { openTool(Tool::About); });
+    addToolItems(help, Menu::Help);
 
     QList<QKeySequence> shortcuts;
     for (QAction* action : findChildren<QAction*>())
@@ -301,13 +268,18 @@ void MainWindow::load() {
 }
 
 void MainWindow::setFocusAvailable(bool available) {
-    setTextColor(callFocus_, available ? QColor(Qt::black) : lockedGrey);
-    focusAction_->setEnabled(available);
+    for (ClickableLabel* launcher : resultLaunchers_)
+        setTextColor(launcher, available ? QColor(Qt::black) : lockedGrey);
+    for (QAction* action : resultActions_)
+        action->setEnabled(available);
 }
 
-void MainWindow::markRailTool(int index, bool marked) {
-    setTextColor(railTools_[std::size_t(index)], marked ? toolMark : QColor(Qt::black));
-    railToolLines_[std::size_t(index)]->setVisible(marked);
+void MainWindow::markRailTool(Tool tool, bool marked) {
+    for (const RailTool& rail : railTools_) {
+        if (rail.tool != tool) continue;
+        setTextColor(rail.entry, marked ? toolMark : QColor(Qt::black));
+        rail.mark->setVisible(marked);
+    }
 }
 
 options::OptionsWindow* MainWindow::optionsWindow() {
@@ -323,109 +295,54 @@ options::OptionsWindow* MainWindow::optionsWindow() {
     return t.options;
 }
 
-// One row a modeless tool window: what launches it is wired in buildFrame() and
-// buildMenus(); the row says what the window is made of and how it ends.
-const MainWindow::ToolWindowRow& MainWindow::toolWindowRow(ToolWindowId id) {
-    // clang-format off
-    static const ToolWindowRow rows[toolWindowCount] = {
-        {ToolWindowId::Calculator,     Tool::Calculator,     -1, true},
-        {ToolWindowId::RegularPolygon, Tool::RegularPolygon,  0, false},
-        {ToolWindowId::FunctionGraph,  Tool::FunctionGraph,   1, false},
-        {ToolWindowId::Palette,        Tool::Palette,        -1, false},
-        {ToolWindowId::TextBoard,      Tool::TextBoard,      -1, false},
-    };
-    // clang-format on
-    return rows[int(id)];
-}
-
-ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
-    Tools& t = *tools_;
-    switch (id) {
-    case ToolWindowId::Calculator:
-        return new calculator::CalculatorWindow(
-            t.settings, [this] { optionsWindow()->showTab(options::OptionsTab::Calculator); },
-            this);
-    case ToolWindowId::RegularPolygon:
-        return new polygon::PolygonWindow(this);
-    case ToolWindowId::Palette:
-        return new palette::PaletteWindow(
-            t.settings, t.paletteLast,
-            [this] { optionsWindow()->showTab(options::OptionsTab::Palette); }, {}, this);
-    case ToolWindowId::TextBoard:
-        return new textboard::TextboardWindow(textboard::fileDialog, this);
-    case ToolWindowId::FunctionGraph:
-        return new graph::GraphWindow(this);
-    }
-    return nullptr;
-}
-
-ToolWindow* MainWindow::toolWindow(ToolWindowId id) {
-    auto& slot = tools_->windows[std::size_t(id)];
-    if (!slot) {
-        bool& building = tools_->building[std::size_t(id)];
-        if (building) return nullptr;
-        building = true;
-        ToolWindow* window = makeToolWindow(id);
-        building = false;
+ToolWindow* MainWindow::toolWindow(Tool tool) {
+    const ToolRow& row = toolRow(tool);
+    if (!row.make) return nullptr;
+    Tools::Slot& slot = tools_->windows[std::size_t(tool)];
+    if (!slot.window) {
+        if (slot.building) return nullptr;
+        slot.building = true;
+        const ToolContext context{
+            *this, tools_->settings, tools_->paletteLast,
+            [this](options::OptionsTab tab) { optionsWindow()->showTab(tab); }};
+        ToolWindow* window = row.make(context);
+        slot.building = false;
         if (!window) return nullptr;
-        slot.reset(window);
-        connect(window, &ToolWindow::closed, this, [this, id] {
-            toolClosed(toolWindowRow(id).tool);
-            if (!toolWindowRow(id).keepOnClose) tools_->windows[std::size_t(id)].reset();
-        });
+        slot.window = window;
+        connect(window, &ToolWindow::closed, this, [this, tool] { toolClosed(tool); });
     }
-    return slot.get();
-}
-
-ToolWindow* MainWindow::existingToolWindow(ToolWindowId id) const {
-    return tools_->windows[std::size_t(id)].get();
-}
-
-void MainWindow::openToolWindow(ToolWindowId id) {
-    const ToolWindowRow& row = toolWindowRow(id);
-    if (row.railEntry >= 0) markRailTool(row.railEntry, true);
-    if (ToolWindow* window = toolWindow(id)) window->present();
-}
-
-void MainWindow::openTool(Tool tool) {
-    switch (tool) {
-    case Tool::Options:
-        optionsWindow()->showTab(options::OptionsTab::MainMenu);
-        break;
-    case Tool::Calculator:
-        openToolWindow(ToolWindowId::Calculator);
-        break;
-    case Tool::RegularPolygon:
-        openToolWindow(ToolWindowId::RegularPolygon);
-        break;
-    case Tool::FunctionGraph:
-        openToolWindow(ToolWindowId::FunctionGraph);
-        break;
-    case Tool::Palette:
-        openToolWindow(ToolWindowId::Palette);
-        break;
-    case Tool::TextBoard:
-        openToolWindow(ToolWindowId::TextBoard);
-        break;
-    case Tool::Focus:
-        openFocusCard(this, workspace_->cardSource());
-        activateWindow(); // keyboard input comes back here when the modal window closes
-        break;
-    case Tool::Formula:
-        openFormulaSheet(this);
-        activateWindow();
-        break;
-    case Tool::About:
-        openAboutBox(this);
-        activateWindow();
-        break;
-    }
+    return slot.window;
 }
 
 void MainWindow::toolClosed(Tool tool) {
-    for (int i = 0; i < toolWindowCount; ++i) {
-        const ToolWindowRow& row = toolWindowRow(ToolWindowId(i));
-        if (row.tool == tool && row.railEntry >= 0) markRailTool(row.railEntry, false);
+    markRailTool(tool, false);
+    if (toolRow(tool).keepOnClose) return;
+    // The close box destroys the window once its close event has returned; a launch from
+    // now on makes a fresh one.
+    Tools::Slot& slot = tools_->windows[std::size_t(tool)];
+    slot.window->deleteLater();
+    slot.window = nullptr;
+}
+
+QWidget* MainWindow::existingWindow(Tool tool) const {
+    if (toolRow(tool).opening == Opening::Options) return tools_->options;
+    return tools_->windows[std::size_t(tool)].window;
+}
+
+void MainWindow::openTool(Tool tool) {
+    const ToolRow& row = toolRow(tool);
+    switch (row.opening) {
+    case Opening::Window:
+        markRailTool(tool, true);
+        if (ToolWindow* window = toolWindow(tool)) window->present();
+        break;
+    case Opening::Modal:
+        row.showModal(*this);
+        activateWindow(); // keyboard input comes back here when the modal window closes
+        break;
+    case Opening::Options:
+        optionsWindow()->showTab(options::OptionsTab::MainMenu);
+        break;
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/toolregistry.h"
 #include "options/mainwindowlook.h"
 
 #include <QMainWindow>
 #include <QPixmap>
-#include <array>
+#include <memory>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -20,23 +22,6 @@ class ToolWindow;
 class InputPanel;
 class LineWidget;
 class Workspace;
-
-// The tool windows the main window launches, each a single instance.
-enum class Tool {
-    TextBoard,
-    Calculator,
-    Palette,
-    RegularPolygon,
-    FunctionGraph,
-    Focus,
-    Options,
-    Formula,
-    About
-};
-
-// The modeless tool windows among them, in the order of the main window's table.
-enum class ToolWindowId { Calculator, RegularPolygon, FunctionGraph, Palette, TextBoard };
-inline constexpr int toolWindowCount = 5;
 
 // The main window's client area: the background picture drawn at its own size over the
 // window's ground.
@@ -64,11 +49,11 @@ public:
     InputPanel* inputPanel() const { return inputPanel_; }
     Surface* surface() const { return surface_; }
 
+    // Opens the tool's window as its launchers do (toolRow(tool) says how).
     void openTool(Tool tool);
-    // The tool window if it exists now (nullptr otherwise); it is not created.
-    ToolWindow* existingToolWindow(ToolWindowId id) const;
-    // A tool window with a rail entry was closed: the entry loses its mark.
-    void toolClosed(Tool tool);
+    // The tool's window if it exists now: its tool window, or the Options window; nullptr
+    // otherwise (a modal window exists only while it runs). It is not created.
+    QWidget* existingWindow(Tool tool) const;
     void showCentred();
     // Lays out and renders the window once while it is hidden, so that its first
     // showing finds fonts, glyphs and pictures ready.
@@ -87,20 +72,13 @@ private:
     void buildFrame();
     void buildMenus();
     void load();
-    void markRailTool(int index, bool marked);
+    void buildLaunchers();
+    void markRailTool(Tool tool, bool marked);
     void setFocusAvailable(bool available);
 
-    struct ToolWindowRow {
-        ToolWindowId id;
-        Tool tool;
-        int railEntry;    // the rail entry marked while it is open; -1 for none
-        bool keepOnClose; // the close box keeps the object (its state lasts for the run)
-    };
-    static const ToolWindowRow& toolWindowRow(ToolWindowId id);
-    ToolWindow* makeToolWindow(ToolWindowId id);
     // The tool window, created (hidden) when it does not exist yet.
-    ToolWindow* toolWindow(ToolWindowId id);
-    void openToolWindow(ToolWindowId id);
+    ToolWindow* toolWindow(Tool tool);
+    void toolClosed(Tool tool);
     options::OptionsWindow* optionsWindow();
     QAction* addAction(QMenu* menu, const char* name, const char* caption,
                        QKeySequence shortcut = {});
@@ -108,12 +86,18 @@ private:
     Surface* surface_ = nullptr;
     Workspace* workspace_ = nullptr;
     InputPanel* inputPanel_ = nullptr;
-    ClickableLabel* callFocus_ = nullptr;
-    std::array<ClickableLabel*, 2> railTools_{};
-    std::array<LineWidget*, 2> railToolLines_{};
-    QAction* focusAction_ = nullptr;
+    // A rail entry of a tool and the line that marks it.
+    struct RailTool {
+        Tool tool;
+        ClickableLabel* entry;
+        LineWidget* mark;
+    };
+    std::vector<RailTool> railTools_;
+    // The launchers and menu items of the tools that need a result.
+    std::vector<ClickableLabel*> resultLaunchers_;
+    std::vector<QAction*> resultActions_;
     struct Tools;
-    Tools* tools_ = nullptr;
+    std::unique_ptr<Tools> tools_;
 };
 
 } // namespace geo

@@ -1,5 +1,4 @@
 #include "app/help/aboutbox.h"
-#include "app/help/formulasheet.h"
 #include "app/mainwindow.h"
 #include "common/ui/toolwindow.h"
 #include "focus/focuscard.h"
@@ -76,9 +75,9 @@ class TestAccessibility : public QObject {
                  qPrintable(root->objectName() + QLatin1String(": no accessible name for ") +
                             unnamed.join(QLatin1String(", "))));
     }
-    ToolWindow* openTool(Tool tool, ToolWindowId id) {
+    QWidget* openTool(Tool tool) {
         window->openTool(tool);
-        return window->existingToolWindow(id);
+        return window->existingWindow(tool);
     }
 
 private slots:
@@ -130,16 +129,16 @@ private slots:
         }
     }
 
+    // Every window a row of the registry opens, as its launchers open it.
     void toolWindowsAreNamed() {
-        ToolWindow* calculator = openTool(Tool::Calculator, ToolWindowId::Calculator);
-        QVERIFY(calculator);
-        expectAllNamed(calculator);
-        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
-        QVERIFY(polygon);
-        expectAllNamed(polygon);
-        ToolWindow* graph = openTool(Tool::FunctionGraph, ToolWindowId::FunctionGraph);
-        QVERIFY(graph);
-        // Each family shows its own parameter boxes, named by the labels beside them.
+        for (const ToolRow& row : toolRows()) {
+            if (row.opening == Opening::Modal) continue;
+            QWidget* root = openTool(row.tool);
+            QVERIFY2(root, row.action);
+            expectAllNamed(root);
+        }
+        // Each graph family shows its own parameter boxes, named by the labels beside them.
+        QWidget* graph = window->existingWindow(Tool::FunctionGraph);
         auto* families = ::testing::child<QComboBox>(graph, QStringLiteral("combotype"));
         for (int i = 0; i < families->count(); ++i) {
             families->setCurrentIndex(i);
@@ -147,14 +146,7 @@ private slots:
             auto* box = ::testing::child(graph, QStringLiteral("tx(0)"));
             QCOMPARE(nameOf(box), ::testing::child<QLabel>(graph, QStringLiteral("lb0"))->text());
         }
-        for (auto [tool, id] : {std::pair{Tool::Palette, ToolWindowId::Palette},
-                                std::pair{Tool::TextBoard, ToolWindowId::TextBoard}}) {
-            ToolWindow* tw = openTool(tool, id);
-            QVERIFY(tw);
-            expectAllNamed(tw);
-        }
-        window->openTool(Tool::Options);
-        QWidget* options = ::testing::child(window, QStringLiteral("frmOptions"));
+        QWidget* options = window->existingWindow(Tool::Options);
         auto* pages = ::testing::child<QTabBar>(options, QStringLiteral("ts"));
         for (int i = 0; i < pages->count(); ++i) {
             pages->setCurrentIndex(i);
@@ -168,26 +160,33 @@ private slots:
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
         QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
-        const CardSource source = window->workspace()->cardSource();
-        FocusCard card(source, window);
-        expectAllNamed(&card);
-        FormulaSheet sheet(window);
-        expectAllNamed(&sheet);
+        for (const ToolRow& row : toolRows()) {
+            if (row.opening != Opening::Modal) continue;
+            QStringList unnamed;
+            const QStringList opened = ::testing::answerModals([&] { window->openTool(row.tool); },
+                                                               [&](QWidget* modal) {
+                                                                   unnamed = unnamedControls(modal);
+                                                                   modal->close();
+                                                               });
+            QCOMPARE(opened.size(), 1);
+            QVERIFY2(unnamed.isEmpty(),
+                     qPrintable(opened[0] + QLatin1String(": no accessible name for ") +
+                                unnamed.join(QLatin1String(", "))));
+        }
         AboutBox about(window);
-        expectAllNamed(&about);
         QCOMPARE(nameOf(::testing::child(&about, QStringLiteral("imgstaffcmd"))),
                  QStringLiteral("Staff"));
     }
 
     // Keys and picture buttons are announced by what they do, not by the symbol on them.
     void keysHaveSpokenNames_data() {
-        QTest::addColumn<int>("tool"); // -1: the main window
+        QTest::addColumn<int>("tool"); // a Tool, or -1: the main window
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
         const int main = -1;
-        const int calculator = int(ToolWindowId::Calculator);
-        const int polygon = int(ToolWindowId::RegularPolygon);
-        const int graph = int(ToolWindowId::FunctionGraph);
+        const int calculator = int(Tool::Calculator);
+        const int polygon = int(Tool::RegularPolygon);
+        const int graph = int(Tool::FunctionGraph);
         // clang-format off
         QTest::newRow("main 7") << main << "key7" << "Seven";
         QTest::newRow("main 0") << main << "key0" << "Zero";
@@ -221,8 +220,7 @@ private slots:
         QFETCH(QString, name);
         QObject* root = window;
         if (tool >= 0) {
-            const Tool tools[] = {Tool::Calculator, Tool::RegularPolygon, Tool::FunctionGraph};
-            root = openTool(tools[tool], ToolWindowId(tool));
+            root = openTool(Tool(tool));
             QVERIFY(root);
         }
         QCOMPARE(nameOf(::testing::child(root, control)), name);
@@ -321,7 +319,7 @@ private slots:
 
     void polygonCalculateAnnouncesItsResults() {
         if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
-        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        QWidget* polygon = openTool(Tool::RegularPolygon);
         QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text0")),
                          QStringLiteral("6"));
         QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text1")),

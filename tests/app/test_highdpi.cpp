@@ -144,7 +144,7 @@ private slots:
             QCOMPARE(face.devicePixelRatio(), window->devicePixelRatio());
         }
         window->openTool(Tool::RegularPolygon);
-        ToolWindow* polygon = window->existingToolWindow(ToolWindowId::RegularPolygon);
+        QWidget* polygon = window->existingWindow(Tool::RegularPolygon);
         auto* calc = ::testing::child<QPushButton>(polygon, QStringLiteral("calc"));
         const QPixmap face = calc->icon().pixmap(calc->iconSize(), polygon->devicePixelRatio());
         QCOMPARE(face.devicePixelRatio(), polygon->devicePixelRatio());
@@ -172,7 +172,8 @@ private slots:
     // Where the screen's pixels match the file's one for one, the sheet shows the file's
     // own pixels: nothing is scaled on the way.
     void formulaSheetShowsItsFileUnscaled() {
-        if (requestedFactor() != dataDensity()) return; // 1.5: a 2x picture drawn at 0.75
+        if (requestedFactor() != dataDensity())
+            QSKIP("a 2x picture is drawn at 0.75 on a 1.5 screen: no pixels to compare");
         FormulaSheet sheet(window);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
@@ -215,7 +216,7 @@ private slots:
     // plain plane has its pixels: a graph point is a block of device pixels in its place.
     void graphPlaneIsDrawnForTheScreen() {
         window->openTool(Tool::FunctionGraph);
-        ToolWindow* graph = window->existingToolWindow(ToolWindowId::FunctionGraph);
+        QWidget* graph = window->existingWindow(Tool::FunctionGraph);
         QVERIFY(graph);
         QVERIFY(QTest::qWaitForWindowExposed(graph));
         auto* plane = graph->findChild<graph::PlaneWidget*>(QStringLiteral("pic"));
@@ -279,19 +280,14 @@ private slots:
     }
 
     void toolWindowsAreWhole() {
-        const std::pair<Tool, ToolWindowId> tools[] = {
-            {Tool::Calculator, ToolWindowId::Calculator},
-            {Tool::RegularPolygon, ToolWindowId::RegularPolygon},
-            {Tool::FunctionGraph, ToolWindowId::FunctionGraph},
-        };
-        for (auto [tool, id] : tools) {
+        for (Tool tool : {Tool::Calculator, Tool::RegularPolygon, Tool::FunctionGraph}) {
             window->openTool(tool);
-            ToolWindow* w = window->existingToolWindow(id);
+            QWidget* w = window->existingWindow(tool);
             QVERIFY(w);
             QVERIFY(QTest::qWaitForWindowExposed(w));
             expectWhole(w, QString());
         }
-        ToolWindow* graph = window->existingToolWindow(ToolWindowId::FunctionGraph);
+        QWidget* graph = window->existingWindow(Tool::FunctionGraph);
         auto* families = ::testing::child<QComboBox>(graph, QStringLiteral("combotype"));
         for (int i = 0; i < families->count(); ++i) {
             families->setCurrentIndex(i);

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "app/toolregistry.h"
 #include "common/resources.h"
 #include "common/ui/twips.h"
 #include "tests/shared/configurationtable.h"
@@ -27,6 +28,7 @@
 using namespace geo;
 
 Q_DECLARE_METATYPE(geo::Method)
+Q_DECLARE_METATYPE(geo::Tool)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -66,7 +68,8 @@ class TestMainWindow : public QObject {
         const bool enabled = action(QStringLiteral("focus"))->isEnabled();
         const QColor color =
             label(QStringLiteral("callfocus"))->palette().color(QPalette::WindowText);
-        if (enabled != (color == QColor(Qt::black))) qFatal("Focus label and menu item disagree");
+        if (enabled != (color == QColor(Qt::black)))
+            QTest::qFail("the Focus label and menu item disagree", __FILE__, __LINE__);
         return enabled;
     }
 
@@ -492,12 +495,72 @@ private slots:
         QVERIFY(shown("lle(0)"));
         QCOMPARE(label("SGregularpolygon")->palette().color(QPalette::WindowText),
                  QColor(128, 128, 255));
-        window->toolClosed(Tool::RegularPolygon);
+        find("frmRPC")->close();
         QVERIFY(!shown("lle(0)"));
         click("SGfunctiongraph");
         QVERIFY(shown("lle(1)"));
         click("Scuboid"); // the family selection leaves the tool marks alone
         QVERIFY(shown("lle(1)"));
+    }
+
+    // The rail entry of a tool (nullptr for none) and its mark.
+    std::pair<QLabel*, QWidget*> railEntry(Tool tool) const {
+        int index = 0;
+        for (const ToolRow& row : toolRows()) {
+            if (!row.rail.name) continue;
+            if (row.tool == tool)
+                return {label(QLatin1String(row.rail.name)),
+                        find(QStringLiteral("lle(%1)").arg(index))};
+            ++index;
+        }
+        return {};
+    }
+
+    // Every tool window of the registry: its shortcut opens it, its menu item, launcher and
+    // rail entry bring the same window forward, its rail entry is marked while it is open, and
+    // its close box keeps the window or lets it go (the next opening is a fresh window).
+    void toolWindowLifecycle_data() {
+        QTest::addColumn<Tool>("tool");
+        for (const ToolRow& row : toolRows())
+            if (row.opening == Opening::Window) QTest::newRow(row.action) << row.tool;
+    }
+    void toolWindowLifecycle() {
+        QFETCH(Tool, tool);
+        const ToolRow& row = toolRow(tool);
+        QLabel* rail = nullptr;
+        QWidget* mark = nullptr;
+        std::tie(rail, mark) = railEntry(tool);
+        const auto marked = [&](bool lit) {
+            return mark->isHidden() != lit && rail->palette().color(QPalette::WindowText) ==
+                                                  (lit ? QColor(128, 128, 255) : QColor(Qt::black));
+        };
+        QVERIFY(!window->existingWindow(tool));
+        QTest::keySequence(window, QKeySequence(row.shortcut));
+        const QPointer<QWidget> opened = window->existingWindow(tool);
+        QVERIFY(opened && opened->isVisible());
+        QVERIFY(opened->isWindow() && opened->parent() == window);
+        if (rail) QVERIFY(marked(true));
+
+        opened->hide();
+        action(QLatin1String(row.action))->trigger();
+        QVERIFY(opened->isVisible());
+        if (row.launcher.name) click(QLatin1String(row.launcher.name));
+        if (rail) QTest::mouseClick(rail, Qt::LeftButton);
+        QCOMPARE(window->existingWindow(tool), opened.data());
+        QCOMPARE(window->findChildren<QWidget*>(opened->objectName()).size(), 1);
+
+        opened->close();
+        if (rail) QVERIFY(marked(false));
+        if (row.keepOnClose) {
+            QVERIFY(opened && !opened->isVisible());
+            QCOMPARE(window->existingWindow(tool), opened.data());
+        } else {
+            QVERIFY(!window->existingWindow(tool)); // a launch from now on makes a fresh one
+            QTRY_VERIFY(opened.isNull());           // destroyed once its close event returned
+        }
+        action(QLatin1String(row.action))->trigger();
+        QVERIFY(window->existingWindow(tool) && window->existingWindow(tool)->isVisible());
+        if (rail) QVERIFY(marked(true));
     }
 
     // Runs `action`, which opens a modal window, and reports that window's name after
@@ -515,6 +578,22 @@ private slots:
         QCOMPARE(modalOpenedBy([&] { action("focus")->trigger(); }), QStringLiteral("frmFocus"));
         QCOMPARE(modalOpenedBy([&] { click("callformula"); }), QStringLiteral("frmFF"));
         QCOMPARE(modalOpenedBy([&] { action("about")->trigger(); }), QStringLiteral("frmSplash"));
+        // Every modal window of the registry: its menu item, shortcut and launcher open the
+        // same window.
+        for (const ToolRow& row : toolRows()) {
+            if (row.opening != Opening::Modal) continue;
+            const QString name =
+                modalOpenedBy([&] { action(QLatin1String(row.action))->trigger(); });
+            QVERIFY2(!name.isEmpty(), row.action);
+            const QKeySequence shortcut(row.shortcut);
+            if (!shortcut.isEmpty()) {
+                QApplication::setActiveWindow(window); // as a click on it would
+                QVERIFY(QTest::qWaitForWindowActive(window));
+                QCOMPARE(modalOpenedBy([&] { QTest::keySequence(window, shortcut); }), name);
+            }
+            if (row.launcher.name)
+                QCOMPARE(modalOpenedBy([&] { click(QLatin1String(row.launcher.name)); }), name);
+        }
     }
 
     void toolWindowsAreSingleInstances() {

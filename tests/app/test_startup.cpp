@@ -70,10 +70,8 @@ private slots:
     // Closing the main window ends the program at once, whichever tool windows are open.
     void closingTheMainWindowEndsTheProgram_data() {
         QTest::addColumn<Tool>("tool");
-        QTest::newRow("calculator") << Tool::Calculator;
-        QTest::newRow("options") << Tool::Options;
-        QTest::newRow("regular polygon") << Tool::RegularPolygon;
-        QTest::newRow("textboard") << Tool::TextBoard;
+        for (const ToolRow& row : toolRows())
+            if (row.opening != Opening::Modal) QTest::newRow(row.action) << row.tool;
     }
     void closingTheMainWindowEndsTheProgram() {
         QFETCH(Tool, tool);

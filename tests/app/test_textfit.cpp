@@ -6,6 +6,7 @@
 #include "tests/shared/configurationtable.h"
 #include "tests/shared/fuzzinputs.h"
 #include "tests/shared/textfit.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/polygon/polygonwindow.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
@@ -19,6 +20,7 @@
 using namespace geo;
 
 Q_DECLARE_METATYPE(geo::Method)
+Q_DECLARE_METATYPE(geo::Tool)
 
 // Every caption of the windows is read whole with the fonts at hand: nothing is cut at the
 // edge of its control, in any configuration and after any calculation.
@@ -163,23 +165,36 @@ private slots:
         }
     }
 
+    // Every window a row of the registry opens, as its launchers open it.
     void toolWindows_data() {
-        QTest::addColumn<int>("tool");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("calculator") << int(Tool::Calculator) << "frmCalculator";
-        QTest::newRow("regular polygon") << int(Tool::RegularPolygon) << "frmRPC";
-        QTest::newRow("options") << int(Tool::Options) << "frmOptions";
-        QTest::newRow("function graph") << int(Tool::FunctionGraph) << "frmFGC";
-        QTest::newRow("palette") << int(Tool::Palette) << "frmPalette";
-        QTest::newRow("textboard") << int(Tool::TextBoard) << "frmTextboard";
+        QTest::addColumn<Tool>("tool");
+        for (const ToolRow& row : toolRows())
+            if (row.opening != Opening::Modal) QTest::newRow(row.action) << row.tool;
     }
     void toolWindows() {
-        QFETCH(int, tool);
-        QFETCH(QString, name);
-        window->openTool(Tool(tool));
-        QWidget* tw = window->findChild<QWidget*>(name);
+        QFETCH(Tool, tool);
+        window->openTool(tool);
+        QWidget* tw = window->existingWindow(tool);
         QVERIFY(tw && tw->isVisible());
         VERIFY_TEXTS_FIT(tw);
+    }
+
+    void modalWindows_data() {
+        QTest::addColumn<Tool>("tool");
+        for (const ToolRow& row : toolRows())
+            if (row.opening == Opening::Modal) QTest::newRow(row.action) << row.tool;
+    }
+    void modalWindows() {
+        QFETCH(Tool, tool);
+        calculateWith({"3", "4", "5"}); // a result, for the windows that need one
+        QStringList cut;
+        const QStringList opened = ::testing::answerModals([&] { window->openTool(tool); },
+                                                           [&](QWidget* modal) {
+                                                               cut = textfit::cutTexts(modal);
+                                                               modal->close();
+                                                           });
+        QCOMPARE(opened.size(), 1);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1String("; "))));
     }
 
     void polygonResults() {

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Walks the real program through every window as a user does, on a virtual X display:
-# types measures and calculates, opens the Focus card, the formula sheet and the About box
-# and closes them, opens each tool window from its shortcut, uses it a little and closes it
-# with its close box, and at last closes the main window. The program must end by itself
+# types measures and calculates, then opens every window of the tool registry (the list
+# TOOLWINDOWS prints) from its keys on the main window, uses it a little and closes it (a
+# tool window with its close box, a modal window as a user does), and at last closes the
+# main window. The program must end by itself
 # with exit code 0, so that whatever runs at exit (the sanitizers' leak check among it) has
 # run, and print no sanitizer report on the way. Built with the sanitizers, this is the
 # sanitizer run of the whole program.
-# Usage: walk.sh PROGRAM CLOSEWINDOW
+# Usage: walk.sh PROGRAM CLOSEWINDOW TOOLWINDOWS
 set -u
 program=$1
 closewindow=$2
+toolwindows=${3:-}
 for tool in xvfb-run xdotool; do
     command -v $tool >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
@@ -18,9 +20,33 @@ main_title="Tessaly Geometry Calculator Q8"
 # A window without a title of its own (the modal cards and sheets) is named after the program.
 untitled="tessaly-geometry"
 
+# What the walk does in a window once it is open, by objectName (and title); a tool window
+# without an entry is opened and closed. A modal window's entry closes it too, so each modal window
+# needs one.
+use_window() {
+    case $1 in
+    frmCalculator) keys 1 2 plus 3 Return BackSpace 7 asterisk 6 Return ;;
+    frmRPC) keys 6 Tab 2 Return ;;
+    frmFGC) keys Tab 2 Tab 1 Return ;;
+    frmPalette)
+        xdotool mousemove --window "$("$closewindow" --id $pid "$2")" 60 60 \
+            mousedown 1 mousemove_relative 30 20 mousemove_relative 40 -10 mouseup 1
+        ;;
+    frmTextboard) keys H e l l o Return F5 ctrl+a ctrl+c End ctrl+v ctrl+z ;;
+    frmOptions) keys Tab Tab ;;
+    frmFocus) keys Escape ;; # any character closes the card
+    frmFF)
+        keys Down Down  # another family's sheet
+        xdotool click 1 # a click on the sheet closes it
+        ;;
+    frmSplash) keys space ;; # any character closes the box
+    *) return 1 ;;
+    esac
+}
+
 # Runs inside the virtual display.
 walk() {
-    local log=$1 pid step
+    local log=$1 windows=$2 pid step
     fail() {
         echo "walk: $step: $*" >&2
         echo "the program's messages:" >&2
@@ -66,17 +92,27 @@ walk() {
         done
         fail "\"$1\" not gone"
     }
-    # Opens a window from a main window shortcut, uses it, closes it.
+    # Opens a tool window from its keys on the main window, uses it, closes its close box.
     tool() {
-        local shortcut=$1 title=$2
-        shift 2
+        local name=$1 keys=$2 title=$3
         step="$title"
         point_at "$main_title" 200 10
-        keys "$shortcut"
+        keys $keys
         wait_for "$title"
         point_at "$title" 120 120
-        "$@"
+        use_window "$name" "$title"
         close "$title"
+    }
+    # Opens a modal window from its keys on the main window; using it closes it.
+    modal() {
+        local name=$1 keys=$2
+        step="$name"
+        point_at "$main_title" 200 10
+        keys $keys
+        wait_for "$untitled"
+        point_at "$untitled" 40 40
+        use_window "$name" "$untitled" || fail "no way to close the modal window $name (use_window)"
+        wait_for "$untitled" gone
     }
 
     # The server may take a moment to accept clients under load (exit code 2: no display).
@@ -95,38 +131,16 @@ walk() {
     point_at "$main_title" 200 10
     # The first slot has the keyboard at start; Tab leads to the next one.
     keys 3 Tab 4 Tab 5 ctrl+a
-    step="Focus card"
-    keys ctrl+f
-    wait_for "$untitled"
-    point_at "$untitled" 40 40
-    keys Escape # any character closes the card
-    wait_for "$untitled" gone
-    step="formula sheet"
-    point_at "$main_title" 200 10
-    keys F1
-    wait_for "$untitled"
-    point_at "$untitled" 40 40
-    keys Down Down # another family's sheet
-    xdotool click 1 # a click on the sheet closes it
-    wait_for "$untitled" gone
-    step="About box"
-    point_at "$main_title" 200 10
-    keys alt+h a
-    wait_for "$untitled"
-    point_at "$untitled" 40 40
-    keys space # any character closes the box
-    wait_for "$untitled" gone
-
-    tool ctrl+l "Calculator" keys 1 2 plus 3 Return BackSpace 7 asterisk 6 Return
-    tool ctrl+r "Tessaly Geometry Calculator - Regular Polygon Calculator" keys 6 Tab 2 Return
-    tool ctrl+g "Tessaly Geometry Calculator - Function Graphing Calculator" keys Tab 2 Tab 1 Return
-    draw() {
-        xdotool mousemove --window "$("$closewindow" --id $pid Palette)" 60 60 \
-            mousedown 1 mousemove_relative 30 20 mousemove_relative 40 -10 mouseup 1
-    }
-    tool ctrl+e "Palette" draw
-    tool ctrl+t "TextBoard" keys H e l l o Return F5 ctrl+a ctrl+c End ctrl+v ctrl+z
-    tool ctrl+o "Options" keys Tab Tab
+    local name opening keys title count=0
+    while IFS=$'\t' read -r name opening keys title; do
+        if [[ $opening == modal ]]; then
+            modal "$name" "$keys"
+        else
+            tool "$name" "$keys" "${title:-$untitled}"
+        fi
+        count=$((count + 1))
+    done <"$windows"
+    ((count > 0)) || fail "no windows listed in $windows"
 
     step="closing the main window"
     close "$main_title"
@@ -153,16 +167,19 @@ walk() {
 if [[ ${1:-} == --inside ]]; then
     shift
     program=$1 closewindow=$2
-    walk "$3"
+    walk "$3" "$4"
     exit
 fi
 
-unset QT_QPA_PLATFORM
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 # Settings the program keeps go to a home of its own, not the user's.
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/run
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+[[ -n $toolwindows ]] || { echo "usage: walk.sh PROGRAM CLOSEWINDOW TOOLWINDOWS" >&2; exit 1; }
+QT_QPA_PLATFORM=offscreen "$toolwindows" >"$scratch/windows.tsv" ||
+    { echo "walk: $toolwindows could not list the windows" >&2; exit 1; }
+unset QT_QPA_PLATFORM
 # A display number of its own, away from those other test runs on this machine use.
 xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1600x1200x24" \
-    "$0" --inside "$program" "$closewindow" "$scratch/program.log"
+    "$0" --inside "$program" "$closewindow" "$scratch/program.log" "$scratch/windows.tsv"

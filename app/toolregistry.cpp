@@ -1,0 +1,124 @@
+#include "app/toolregistry.h"
+
+#include "app/help/aboutbox.h"
+#include "app/help/formulasheet.h"
+#include "app/mainwindow.h"
+#include "focus/focuscard.h"
+#include "options/optionswindow.h"
+#include "tools/calculator/calculatorwindow.h"
+#include "tools/graph/graphwindow.h"
+#include "tools/palette/palettewindow.h"
+#include "tools/polygon/polygonwindow.h"
+#include "tools/textboard/textboardwindow.h"
+#include "workspace/ui/workspace.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace geo {
+namespace {
+
+using options::OptionsTab;
+
+constexpr ToolRow rows[] = {
+    {.tool = Tool::TextBoard,
+     .action = "textboard",
+     .caption = "TextBoard(&T)...",
+     .shortcut = Qt::CTRL | Qt::Key_T,
+     .launcher = {"calltextboard", "TextBoard(&T)", {1365, 5640, 1695, 255}},
+     .make = [](const ToolContext& c) -> ToolWindow* {
+         return new textboard::TextboardWindow(textboard::fileDialog, &c.main);
+     }},
+    {.tool = Tool::Calculator,
+     .action = "calculator",
+     .caption = "Calculator(&L)...",
+     .shortcut = Qt::CTRL | Qt::Key_L,
+     .launcher = {"callcalculator", "Calculator(&L)", {3170, 5640, 1695, 255}},
+     .keepOnClose = true,
+     .make = [](const ToolContext& c) -> ToolWindow* {
+         return new calculator::CalculatorWindow(
+             c.settings, [show = c.showOptions] { show(OptionsTab::Calculator); }, &c.main);
+     }},
+    {.tool = Tool::Palette,
+     .action = "palette",
+     .caption = "Palette(&E)...",
+     .shortcut = Qt::CTRL | Qt::Key_E,
+     .separatorAfter = "line3n",
+     .launcher = {"callpalette", "Palette(&E)", {8400, 2420, 855, 255}},
+     .make = [](const ToolContext& c) -> ToolWindow* {
+         return new palette::PaletteWindow(
+             c.settings, c.paletteLast, [show = c.showOptions] { show(OptionsTab::Palette); }, {},
+             &c.main);
+     }},
+    {.tool = Tool::RegularPolygon,
+     .action = "rpc",
+     .caption = "Regular Polygon Calculator(&R)...",
+     .shortcut = Qt::CTRL | Qt::Key_R,
+     .rail = {"SGregularpolygon", "       Regular                Polygon",
+              Qt::AlignLeft | Qt::AlignVCenter},
+     .make = [](const ToolContext& c) -> ToolWindow* {
+         return new polygon::PolygonWindow(&c.main);
+     }},
+    {.tool = Tool::FunctionGraph,
+     .action = "fgc",
+     .caption = "Function Graphing Calculator(&G)...",
+     .shortcut = Qt::CTRL | Qt::Key_G,
+     .separatorAfter = "line4n",
+     .rail = {"SGfunctiongraph", "     Function     Graph", Qt::AlignCenter},
+     .make = [](const ToolContext& c) -> ToolWindow* { return new graph::GraphWindow(&c.main); }},
+    {.tool = Tool::Focus,
+     .opening = Opening::Modal,
+     .action = "focus",
+     .caption = "Focus(&F)...",
+     .shortcut = Qt::CTRL | Qt::Key_F,
+     .separatorAfter = "line5n",
+     .launcher = {"callfocus", "Focus(&F)", {5040, 2420, 855, 255}},
+     .needsResult = true,
+     .showModal = [](MainWindow& main) { openFocusCard(&main, main.workspace()->cardSource()); }},
+    {.tool = Tool::Options,
+     .opening = Opening::Options,
+     .action = "options",
+     .caption = "Options(&O)...",
+     .shortcut = Qt::CTRL | Qt::Key_O},
+    {.tool = Tool::Formula,
+     .opening = Opening::Modal,
+     .menu = Menu::Help,
+     .action = "formulafor",
+     .caption = "Formula(&F)...",
+     .shortcut = Qt::Key_F1,
+     .separatorAfter = "line6n",
+     .launcher = {"callformula", "Formula", {5040, 5640, 4200, 255}},
+     .showModal = [](MainWindow& main) { openFormulaSheet(&main); }},
+    {.tool = Tool::About,
+     .opening = Opening::Modal,
+     .menu = Menu::Help,
+     .action = "about",
+     .caption = "About Tessaly Geometry Calculator(&A)...",
+     .showModal = [](MainWindow& main) { openAboutBox(&main); }},
+};
+
+// Each row is at the place of its value, and each row has what its opening needs.
+constexpr bool rowsAreWhole() {
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const ToolRow& row = rows[i];
+        if (row.tool != Tool(i) || !row.action || !row.caption) return false;
+        if ((row.opening == Opening::Window) != (row.make != nullptr)) return false;
+        if ((row.opening == Opening::Modal) != (row.showModal != nullptr)) return false;
+    }
+    return true;
+}
+static_assert(rowsAreWhole(), "a row out of the order of Tool, or without what it opens with");
+
+} // namespace
+
+std::span<const ToolRow> toolRows() {
+    return rows;
+}
+
+const ToolRow& toolRow(Tool tool) {
+    const auto index = std::size_t(tool);
+    if (index >= std::size(rows)) qFatal("Tool %d has no row in toolRows()", int(tool));
+    return rows[index];
+}
+
+} // namespace geo
