@@ -314,6 +314,7 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
 
 void Workspace::calculate() {
     geo::calculate(*this);
+    showsCalculation_ = true;
     emit calculated();
     // A screen reader reads the title and the shown results, changed or not, so that every
     // Calculate is heard.
@@ -370,6 +371,7 @@ void Workspace::resetResults() {
 void Workspace::announceReset() {
     // Inside a Calculate (a completed slot) the steps shown so far no longer stand.
     working_.dropAllFields();
+    showsCalculation_ = false;
     emit resultsReset();
 }
 

@@ -62,8 +62,10 @@ public:
     void unlockFocus() override;
     Working* working() override { return &working_; }
 
-    // The working of the last Calculate.
+    // The working of the last Calculate, and whether the results shown come from it (no
+    // result reset since).
     const Working& lastWorking() const { return working_; }
+    bool showsCalculation() const { return showsCalculation_; }
 
 signals:
     // A family entry was chosen on the rail: slot 1 is to be marked and focused.
@@ -123,6 +125,7 @@ private:
     QList<QKeySequence> windowShortcuts_;
     QFont resultFont_;
     Working working_;
+    bool showsCalculation_ = false;
 };
 
 } // namespace geo
