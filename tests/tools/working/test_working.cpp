@@ -1,5 +1,5 @@
-#include "tests/workspace/fakesheet.h"
 #include "evaluator.h"
+#include "tests/workspace/fakesheet.h"
 
 #include "tools/working/figure.h"
 #include "workspace/solvers.h"

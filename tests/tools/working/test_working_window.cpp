@@ -245,19 +245,17 @@ private slots:
         } else if (suffix == QLatin1String("png")) {
             QVERIFY(!QImage::fromData(bytes, "PNG").isNull());
         } else if (suffix == QLatin1String("svg")) {
-            // The triangle is one closed polygon whose sides are 3 : 4 : 5.
-            const QRegularExpression polygon(QStringLiteral("<polygon[^>]*points=\"([^\"]*)\""));
+            // The triangle is one closed path (back to its start) whose sides are 3 : 4 : 5.
+            const QRegularExpression path(QStringLiteral("<path[^>]* d=\"([^\"]*)\""));
+            const QRegularExpression point(QStringLiteral("[ML]\\s*([-0-9.e]+),([-0-9.e]+)"));
             std::vector<double> sides;
-            for (const auto& m : polygon.globalMatch(QString::fromUtf8(bytes))) {
-                const QStringList points =
-                    m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-                if (points.size() != 3) continue;
+            for (const auto& m : path.globalMatch(QString::fromUtf8(bytes))) {
                 std::vector<QPointF> p;
-                for (const QString& xy : points)
-                    p.emplace_back(xy.section(QLatin1Char(','), 0, 0).toDouble(),
-                                   xy.section(QLatin1Char(','), 1, 1).toDouble());
+                for (const auto& q : point.globalMatch(m.captured(1)))
+                    p.emplace_back(q.captured(1).toDouble(), q.captured(2).toDouble());
+                if (p.size() != 4 || p.front() != p.back()) continue;
                 for (int i = 0; i < 3; ++i)
-                    sides.push_back(QLineF(p[i], p[(i + 1) % 3]).length());
+                    sides.push_back(QLineF(p[i], p[i + 1]).length());
             }
             QCOMPARE(sides.size(), std::size_t(3));
             std::sort(sides.begin(), sides.end());
