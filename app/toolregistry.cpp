@@ -10,6 +10,7 @@
 #include "tools/palette/palettewindow.h"
 #include "tools/polygon/polygonwindow.h"
 #include "tools/textboard/textboardwindow.h"
+#include "tools/working/ui/workingwindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <algorithm>
@@ -63,9 +64,24 @@ constexpr ToolRow rows[] = {
      .action = "fgc",
      .caption = "Function Graphing Calculator(&G)...",
      .shortcut = Qt::CTRL | Qt::Key_G,
-     .separatorAfter = "line4n",
      .rail = {"SGfunctiongraph", "     Function     Graph", Qt::AlignCenter},
      .make = [](const ToolContext& c) -> ToolWindow* { return new graph::GraphWindow(&c.main); }},
+    {.tool = Tool::Working,
+     .action = "working",
+     .caption = "Working Sheet(&K)",
+     .shortcut = Qt::CTRL | Qt::Key_K,
+     .separatorAfter = "line4n",
+     .make = [](const ToolContext& c) -> ToolWindow* {
+         // The sheet follows the workspace live: every Calculate fills it, every result
+         // reset empties it.
+         Workspace* workspace = c.main.workspace();
+         auto* sheet = new WorkingWindow(&c.main);
+         QObject::connect(workspace, &Workspace::calculated, sheet,
+                          [sheet, workspace] { sheet->showWorking(workspace->lastWorking()); });
+         QObject::connect(workspace, &Workspace::resultsReset, sheet, &WorkingWindow::showSample);
+         if (workspace->showsCalculation()) sheet->showWorking(workspace->lastWorking());
+         return sheet;
+     }},
     {.tool = Tool::Focus,
      .opening = Opening::Modal,
      .action = "focus",

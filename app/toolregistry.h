@@ -39,6 +39,7 @@ enum class Tool {
     Palette,
     RegularPolygon,
     FunctionGraph,
+    Working,
     Focus,
     Options,
     Formula,

@@ -4,7 +4,8 @@
 # Building, the tests and the walk on a virtual display, and the fonts of the Data folder.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev
                 pkg-config xvfb xauth x11-utils xdotool
-                fonts-dejavu-core fonts-liberation2 fonts-noto-core)
+                fonts-dejavu-core fonts-liberation2 fonts-noto-core
+                qt6-svg-dev poppler-utils dbus at-spi2-core python3-pyatspi)
 # The printing test (GEOMETRY_PRINT_TEST=1): print server, PDF printer, pdftotext.
 PRINT_TEST_PACKAGES=(cups printer-driver-cups-pdf poppler-utils)
 # The format check of .ci/run.

@@ -1,30 +1,32 @@
 #include "workspace/solvers.h"
 #include "workspace/solverstatements.h"
 
+#include <array>
+
 namespace geo {
 namespace {
 
 using namespace solving;
 
-Real root2() {
-    return sqrt(Real(2));
+Term root2() {
+    return sqrt(Term(2));
 }
 
 void rectangle(Statements& out, Method method, const InputValues& v) {
     if (method == Method::RectangleBySides) {
-        const Real a = v[0], b = v[1];
-        if (holdsOrFailed([&] { return allOf(a > 0, b > 0); })) {
+        const Term a = out.given("a", v[0]), b = out.given("b", v[1]);
+        if (out.valid([&] { return allOf(a > 0, b > 0); })) {
             out.succeed();
             out.show(Field::Area, [&] { return a * b; });
             out.show(Field::Circumference, [&] { return a * 2 + b + b; });
-            out.show(Field::Diagonal, [&] { return sqrt(a * a + b * b); });
+            out.show(Field::Diagonal, [&] { return sqrt(square(a) + square(b)); });
         } else {
             out.fail({Field::Area, Field::Circumference, Field::Diagonal, Field::Side0b});
         }
     } else {
-        const Real a = v[0], e = v[1];
-        if (holdsOrFailed([&] { return allOf(a > 0, e > 0, a < e); })) {
-            const auto b = [&] { return sqrt(e * e - a * a); };
+        const Term a = out.given("a", v[0]), e = out.given("d", v[1]);
+        if (out.valid([&] { return allOf(a > 0, e > 0, a < e); })) {
+            const auto b = [&] { return out.let("b", sqrt(square(e) - square(a))); };
             out.succeed();
             out.show(Field::Area, [&] { return a * b(); });
             out.show(Field::Circumference, [&] { return 2 * a + 2 * b(); });
@@ -35,37 +37,41 @@ void rectangle(Statements& out, Method method, const InputValues& v) {
         }
     }
     if (allOf(method == Method::RectangleBySides, v[0] > 0, v[1] > 0, v[0] == v[1]))
-        out.verdict("Square");
+        out.verdict("Square", Term::symbol(QStringLiteral("a"), v[0]) ==
+                                  Term::symbol(QStringLiteral("b"), v[1]));
     else
         out.idle(Field::Determine);
 }
 
 void rhombus(Statements& out, Method method, const InputValues& v) {
     // Decided on the raw values first; a failure below resets it.
+    const bool byHeight = method == Method::RhombusBySideAndHeight;
+    const Term x1 = out.given(byHeight ? "a" : "m", v[0]);
+    const Term x2 = out.given(byHeight ? "h" : "n", v[1]);
     if (v[0] == v[1])
-        out.verdict("Square");
+        out.verdict("Square", x1 == x2);
     else
         out.idle(Field::Determine);
 
-    if (method == Method::RhombusBySideAndHeight) {
-        const Real a = v[0], h = v[1];
-        if (holdsOrFailed([&] { return a <= 0; })) {
+    if (byHeight) {
+        const Term &a = x1, &h = x2;
+        if (out.invalid([&] { return a <= 0; })) {
             out.fail({Field::Area, Field::Circumference, Field::Determine});
         } else {
             out.show(Field::Circumference, [&] { return 4 * a; });
             // Without a positive height only the perimeter is written: the title and the
             // area keep what they showed.
-            if (holdsOrFailed([&] { return h > 0; })) {
+            if (out.valid([&] { return h > 0; })) {
                 out.succeed();
                 out.show(Field::Area, [&] { return a * h; });
             }
         }
     } else {
-        const Real m = v[0], n = v[1];
-        if (holdsOrFailed([&] { return allOf(m > 0, n > 0); })) {
+        const Term &m = x1, &n = x2;
+        if (out.valid([&] { return allOf(m > 0, n > 0); })) {
             out.succeed();
             out.show(Field::Area, [&] { return 0.5 * m * n; });
-            out.show(Field::Circumference, [&] { return 4 * sqrt(m * m / 4 + n * n / 4); });
+            out.show(Field::Circumference, [&] { return 4 * sqrt(square(m) / 4 + square(n) / 4); });
             out.show(Field::Side0a, [&] { return sqrt(square(m / 2) + square(n / 2)); });
         } else {
             out.fail({Field::Area, Field::Circumference, Field::Determine});
@@ -75,13 +81,32 @@ void rhombus(Statements& out, Method method, const InputValues& v) {
 
 void squareFigure(Statements& out, Method method, const InputValues& v) {
     // The input mirroring keeps all four slots equal.
-    const bool valid = holdsOrFailed([&] {
+    const auto symbols = [&]() -> std::array<const char*, 4> {
+        switch (method) {
+        case Method::SquareByDiagonal:
+            return {"d", "", "", ""};
+        case Method::SquareByInradius:
+            return {"r", "", "", ""};
+        case Method::SquareByCircumradius:
+            return {"R", "", "", ""};
+        default:
+            return {"a", "b", "c", "d"};
+        }
+    }();
+    const bool bySides = method == Method::SquareBySides;
+    const Term x1 = out.given(symbols[0], v[0]);
+    // The hidden slots hold the first slot's copy.
+    const Term x2 =
+        bySides ? out.given("b", v[1]) : Term::symbol(QString::fromUtf8(symbols[0]), v[1]);
+    const Term x3 = bySides ? out.given("c", v[2]) : Term(0);
+    const Term x4 = bySides ? out.given("d", v[3]) : Term(0);
+    const bool valid = out.valid([&] {
         switch (method) {
         case Method::SquareBySides:
         case Method::SquareByDiagonal:
-            return allOf(Real(v[0]) > 0, Real(v[1]) > 0);
+            return allOf(x1 > 0, x2 > 0);
         default:
-            return Real(v[0]) > 0;
+            return x1 > 0;
         }
     });
     if (!valid) {
@@ -91,22 +116,22 @@ void squareFigure(Statements& out, Method method, const InputValues& v) {
     out.succeed();
     switch (method) {
     case Method::SquareBySides: {
-        const Real a = v[0], b = v[1], c = v[2], d = v[3];
+        const Term &a = x1, &b = x2, &c = x3, &d = x4;
         out.show(Field::Area, [&] { return a * b; });
         out.show(Field::Circumference, [&] { return a + b + c + d; });
-        out.show(Field::Diagonal, [&] { return sqrt(a * a + b * b); });
+        out.show(Field::Diagonal, [&] { return sqrt(square(a) + square(b)); });
         break;
     }
     case Method::SquareByDiagonal: {
-        const Real e = v[0];
-        out.show(Field::Area, [&] { return e * e / 2; });
+        const Term& e = x1;
+        out.show(Field::Area, [&] { return square(e) / 2; });
         out.show(Field::Circumference, [&] { return 2 * root2() * e; });
         out.show(Field::Side0a, [&] { return root2() * e / 2; });
         out.idle(Field::Diagonal);
         break;
     }
     case Method::SquareByInradius: {
-        const Real r = v[0];
+        const Term& r = x1;
         out.show(Field::Area, [&] { return 4 * square(r); });
         out.show(Field::Circumference, [&] { return 8 * r; });
         out.show(Field::Diagonal, [&] { return 2 * root2() * r; });
@@ -114,7 +139,7 @@ void squareFigure(Statements& out, Method method, const InputValues& v) {
         break;
     }
     case Method::SquareByCircumradius: {
-        const Real R = v[0];
+        const Term& R = x1;
         out.show(Field::Area, [&] { return 2 * square(R); });
         out.show(Field::Circumference, [&] { return 4 * root2() * R; });
         out.show(Field::Diagonal, [&] { return 2 * R; });
@@ -128,9 +153,9 @@ void squareFigure(Statements& out, Method method, const InputValues& v) {
 
 void trapezium(Statements& out, Method method, const InputValues& v) {
     if (method == Method::TrapeziumBySides) {
-        const Real a = v[0], b = v[1], c = v[2], d = v[3];
-        if (holdsOrFailed(
-                [&] { return allOf(a > 0, b > 0, c > 0, d > 0, a > c, b + c + d > a); })) {
+        const Term a = out.given("a", v[0]), b = out.given("b", v[1]), c = out.given("c", v[2]),
+                   d = out.given("d", v[3]);
+        if (out.valid([&] { return allOf(a > 0, b > 0, c > 0, d > 0, a > c, b + c + d > a); })) {
             out.succeed();
             // With legs that cannot close the figure the product is negative and the
             // area is left as it was.
@@ -143,9 +168,10 @@ void trapezium(Statements& out, Method method, const InputValues& v) {
             out.fail({Field::Area, Field::Circumference});
         }
     } else {
-        // The second slot is the second parallel side, whatever its label says.
-        const Real a = v[0], b = v[1], h = v[2];
-        if (holdsOrFailed([&] { return allOf(a > 0, b > 0, h > 0); })) {
+        // The second slot is the second parallel side, whatever the solver calls it; the
+        // working names it after the label beside it.
+        const Term a = out.given("a", v[0]), b = out.given("c", v[1]), h = out.given("h", v[2]);
+        if (out.valid([&] { return allOf(a > 0, b > 0, h > 0); })) {
             out.succeed();
             out.show(Field::Area, [&] { return (a + b) * h * 0.5; });
             out.idle(Field::Circumference);
@@ -156,9 +182,10 @@ void trapezium(Statements& out, Method method, const InputValues& v) {
 }
 
 void circle(Statements& out, Method method, const InputValues& v) {
+    const Term pi = piTerm();
     if (method == Method::CircleByRadius) {
-        const Real r = v[0];
-        if (holdsOrFailed([&] { return r > 0; })) {
+        const Term r = out.given("r", v[0]);
+        if (out.valid([&] { return r > 0; })) {
             out.succeed();
             out.show(Field::Area, [&] { return pi * r * r; });
             out.show(Field::Circumference, [&] { return pi * r * 2; });
@@ -167,8 +194,8 @@ void circle(Statements& out, Method method, const InputValues& v) {
             out.fail({Field::Area, Field::Circumference, Field::Diameter});
         }
     } else {
-        const Real d = v[0];
-        if (holdsOrFailed([&] { return d > 0; })) {
+        const Term d = out.given("d", v[0]);
+        if (out.valid([&] { return d > 0; })) {
             out.succeed();
             out.show(Field::Area, [&] { return pi * (d / 2) * (d / 2); });
             out.show(Field::Circumference, [&] { return pi * d; });
@@ -180,8 +207,9 @@ void circle(Statements& out, Method method, const InputValues& v) {
 }
 
 void sector(Statements& out, const InputValues& v) {
-    const Real r = v[0], theta = v[1];
-    if (holdsOrFailed([&] { return allOf(r > 0, theta > 0, theta <= 360); })) {
+    const Term pi = piTerm();
+    const Term r = out.given("r", v[0]), theta = out.given("θ", v[1], true);
+    if (out.valid([&] { return allOf(r > 0, theta > 0, theta <= 360); })) {
         out.succeed();
         out.show(Field::Area, [&] { return theta * pi * r * r / 360; });
         out.show(Field::Circumference, [&] { return theta * pi * r / 180 + r + r; });
@@ -189,8 +217,8 @@ void sector(Statements& out, const InputValues& v) {
     } else {
         out.fail({Field::Area, Field::Circumference, Field::ArcLength});
     }
-    if (allOf(r > 0, theta > 0, theta == 360))
-        out.verdict("Circle");
+    if (const Check full = allOf(r > 0, theta > 0, theta == 360))
+        out.verdict("Circle", full);
     else
         out.idle(Field::Determine);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "workspace/catalogue.h"
+#include "workspace/working.h"
 
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
     virtual void setInputText(int slot, const QString& text) = 0;
     // Closing rule of Calculate: the Focus card becomes available.
     virtual void unlockFocus() = 0;
+    // Where the solvers write the working of the run, or nothing when it is not kept.
+    virtual Working* working() { return nullptr; }
 };
 
 } // namespace geo

@@ -1,14 +1,16 @@
 #include "workspace/solvers.h"
 #include "workspace/solverstatements.h"
 
+#include <utility>
+
 namespace geo {
 namespace {
 
 using namespace solving;
 
 void cuboid(Statements& out, Variant variant, const InputValues& v) {
-    const Real a = v[0], b = v[1], h = v[2];
-    if (holdsOrFailed([&] { return allOf(a > 0, b > 0, h > 0); })) {
+    const Term a = out.given("a", v[0]), b = out.given("b", v[1]), h = out.given("h", v[2]);
+    if (out.valid([&] { return allOf(a > 0, b > 0, h > 0); })) {
         out.succeed();
         out.show(Field::Volume, [&] { return a * b * h; });
         out.show(Field::SurfaceArea, [&] { return a * h * 2 + a * b * 2 + b * h * 2; });
@@ -17,18 +19,18 @@ void cuboid(Statements& out, Variant variant, const InputValues& v) {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea});
     }
     if (variant == Variant::Cuboid) {
-        if (allOf(a > 0, b > 0, h > 0, a == b, h == b))
-            out.verdict("Cube");
+        if (const Check cube = allOf(a > 0, b > 0, h > 0, a == b, h == b))
+            out.verdict("Cube", cube);
         else
             out.idle(Field::Determine);
     }
 }
 
 void cylinder(Statements& out, Method method, const InputValues& v) {
-    const Real h = v[1];
+    const Term pi = piTerm(), twoPi = twoPiTerm();
     if (method == Method::CylinderByRadius) {
-        const Real r = v[0];
-        if (holdsOrFailed([&] { return allOf(r > 0, h > 0); })) {
+        const Term r = out.given("r", v[0]), h = out.given("h", v[1]);
+        if (out.valid([&] { return allOf(r > 0, h > 0); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return pi * square(r) * h; });
             out.show(Field::SurfaceArea, [&] { return twoPi * r * (r + h); });
@@ -38,8 +40,8 @@ void cylinder(Statements& out, Method method, const InputValues& v) {
             out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Diameter});
         }
     } else {
-        const Real d = v[0];
-        if (holdsOrFailed([&] { return allOf(d > 0, h > 0); })) {
+        const Term d = out.given("d", v[0]), h = out.given("h", v[1]);
+        if (out.valid([&] { return allOf(d > 0, h > 0); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return pi * square(d / 2) * h; });
             out.show(Field::SurfaceArea, [&] { return twoPi * (d / 2) * (d / 2 + h); });
@@ -51,14 +53,32 @@ void cylinder(Statements& out, Method method, const InputValues& v) {
     }
 }
 
+// The symbols of the cone's two slots.
+std::pair<const char*, const char*> coneSymbols(Method method) {
+    switch (method) {
+    case Method::ConeByRadiusAndHeight:
+        return {"r", "h"};
+    case Method::ConeByDiameterAndHeight:
+        return {"d", "h"};
+    case Method::ConeByRadiusAndGeneratrix:
+        return {"r", "l"};
+    case Method::ConeByDiameterAndGeneratrix:
+        return {"d", "l"};
+    default:
+        return {"h", "l"};
+    }
+}
+
 // The cone computes first and tests afterwards: a failing test overwrites what was written.
 void cone(Statements& out, Method method, const InputValues& v) {
-    const Real v1 = v[0], v2 = v[1];
+    const Term pi = piTerm(), oneThirdPi = oneThirdPiTerm();
+    const auto [symbol1, symbol2] = coneSymbols(method);
+    const Term v1 = out.given(symbol1, v[0]), v2 = out.given(symbol2, v[1]);
 
     out.succeed();
     switch (method) {
     case Method::ConeByRadiusAndHeight: {
-        const Real r = v1, h = v2;
+        const Term &r = v1, &h = v2;
         out.show(Field::Volume, [&] { return pi * square(r) * h / 3; });
         out.show(Field::SurfaceArea, [&] { return pi * r * (r + sqrt(square(r) + square(h))); });
         out.show(Field::BasalArea, [&] { return pi * square(r); });
@@ -66,7 +86,7 @@ void cone(Statements& out, Method method, const InputValues& v) {
         break;
     }
     case Method::ConeByDiameterAndHeight: {
-        const Real d = v1, h = v2;
+        const Term &d = v1, &h = v2;
         out.show(Field::Volume, [&] { return pi * h * square(d) / 12; });
         out.show(Field::SurfaceArea,
                  [&] { return pi * d / 2 * (d / 2 + sqrt(square(h) + square(d) / 4)); });
@@ -75,8 +95,8 @@ void cone(Statements& out, Method method, const InputValues& v) {
         break;
     }
     case Method::ConeByRadiusAndGeneratrix: {
-        const Real r = v1, l = v2;
-        const auto h = [&] { return sqrt(square(l) - square(r)); };
+        const Term &r = v1, &l = v2;
+        const auto h = [&] { return out.let("h", sqrt(square(l) - square(r))); };
         out.show(Field::Volume, [&] { return pi * square(r) * h() / 3; });
         out.show(Field::SurfaceArea, [&] { return pi * r * (r + l); });
         out.show(Field::BasalArea, [&] { return pi * square(r); });
@@ -84,8 +104,8 @@ void cone(Statements& out, Method method, const InputValues& v) {
         break;
     }
     case Method::ConeByDiameterAndGeneratrix: {
-        const Real d = v1, l = v2;
-        const auto h = [&] { return sqrt(square(l) - square(d) / 4); };
+        const Term &d = v1, &l = v2;
+        const auto h = [&] { return out.let("h", sqrt(square(l) - square(d) / 4)); };
         out.show(Field::Volume, [&] { return oneThirdPi * square(d) / 4 * h(); });
         out.show(Field::SurfaceArea, [&] { return pi * d / 2 * (d / 2 + l); });
         out.show(Field::BasalArea, [&] { return pi * square(d) / 4; });
@@ -93,8 +113,8 @@ void cone(Statements& out, Method method, const InputValues& v) {
         break;
     }
     case Method::ConeByHeightAndGeneratrix: {
-        const Real h = v1, l = v2;
-        const auto r = [&] { return sqrt(square(l) - square(h)); };
+        const Term &h = v1, &l = v2;
+        const auto r = [&] { return out.let("r", sqrt(square(l) - square(h))); };
         out.show(Field::Volume, [&] { return oneThirdPi * h * (square(l) - square(h)); });
         out.show(Field::SurfaceArea, [&] { return pi * ((square(l) - square(h)) + l * r()); });
         out.show(Field::BasalArea, [&] { return pi * (square(l) - square(h)); });
@@ -109,22 +129,23 @@ void cone(Statements& out, Method method, const InputValues& v) {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix,
                   Field::Side0h, Field::Radius});
     };
-    if (holdsOrFailed([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
+    if (out.invalid([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
     if (method == Method::ConeByRadiusAndGeneratrix ||
         method == Method::ConeByHeightAndGeneratrix) {
-        if (holdsOrFailed([&] { return v1 >= v2; })) failure();
+        if (out.invalid([&] { return v1 >= v2; })) failure();
     }
     if (method == Method::ConeByDiameterAndGeneratrix) {
-        if (holdsOrFailed([&] { return v2 <= v1 / 2; })) failure();
+        if (out.invalid([&] { return v2 <= v1 / 2; })) failure();
     }
 }
 
 void frustum(Statements& out, Method method, const InputValues& v) {
-    const Real r = v[0], R = v[1];
+    const Term pi = piTerm(), oneThirdPi = oneThirdPiTerm();
+    const Term r = out.given("r", v[0]), R = out.given("R", v[1]);
     if (method == Method::FrustumByHeight) {
-        const Real h = v[2];
-        if (holdsOrFailed([&] { return allOf(r > 0, R > 0, h > 0, r < R); })) {
-            const auto l = [&] { return sqrt(square(h) + square(R - r)); };
+        const Term h = out.given("h", v[2]);
+        if (out.valid([&] { return allOf(r > 0, R > 0, h > 0, r < R); })) {
+            const auto l = [&] { return out.let("l", sqrt(square(h) + square(R - r))); };
             out.succeed();
             out.show(Field::Volume,
                      [&] { return oneThirdPi * h * (square(r) + square(R) + r * R); });
@@ -136,11 +157,11 @@ void frustum(Statements& out, Method method, const InputValues& v) {
             out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix});
         }
     } else {
-        const Real l = v[2];
+        const Term l = out.given("l", v[2]);
         // A generatrix shorter than R - r passes the test; the height's root then fails and
         // only the measures that need no height are written.
-        if (holdsOrFailed([&] { return allOf(r > 0, R > 0, l > 0, r < R); })) {
-            const auto h = [&] { return sqrt(square(l) - square(R - r)); };
+        if (out.valid([&] { return allOf(r > 0, R > 0, l > 0, r < R); })) {
+            const auto h = [&] { return out.let("h", sqrt(square(l) - square(R - r))); };
             out.succeed();
             out.show(Field::Volume,
                      [&] { return oneThirdPi * h() * (square(R) + square(r) + r * R); });
@@ -155,9 +176,10 @@ void frustum(Statements& out, Method method, const InputValues& v) {
 }
 
 void globe(Statements& out, Method method, const InputValues& v) {
+    const Term fourPi = fourPiTerm(), fourThirdsPi = fourThirdsPiTerm();
     if (method == Method::GlobeByRadius) {
-        const Real r = v[0];
-        if (holdsOrFailed([&] { return r > 0; })) {
+        const Term r = out.given("r", v[0]);
+        if (out.valid([&] { return r > 0; })) {
             out.succeed();
             out.show(Field::Volume, [&] { return fourThirdsPi * cube(r); });
             out.show(Field::SurfaceArea, [&] { return fourPi * square(r); });
@@ -166,8 +188,8 @@ void globe(Statements& out, Method method, const InputValues& v) {
             out.fail({Field::Volume, Field::SurfaceArea, Field::Diameter});
         }
     } else {
-        const Real d = v[0];
-        if (holdsOrFailed([&] { return d > 0; })) {
+        const Term d = out.given("d", v[0]);
+        if (out.valid([&] { return d > 0; })) {
             out.succeed();
             out.show(Field::Volume, [&] { return fourThirdsPi * cube(d / 2); });
             out.show(Field::SurfaceArea, [&] { return fourPi * square(d / 2); });

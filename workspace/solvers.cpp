@@ -11,6 +11,7 @@ void calculate(Sheet& sheet) {
         attempt([&] { values[std::size_t(slot)] = lenientValue(sheet.inputText(slot)); });
 
     const Selection selection = sheet.selection();
+    if (Working* working = sheet.working()) working->begin(selection);
     switch (selection.family()) {
     case Family::Triangle:
         solveTriangle(sheet, selection, values);
@@ -30,6 +31,7 @@ void calculate(Sheet& sheet) {
 
     // The title alone decides, also one that no branch of this run wrote.
     if (sheet.title().left(3) != QLatin1String("Not")) sheet.unlockFocus();
+    if (Working* working = sheet.working()) working->finish(sheet.title());
 }
 
 } // namespace geo

@@ -2,10 +2,12 @@
 
 #include "common/numbers.h"
 #include "workspace/sheet.h"
+#include "workspace/term.h"
 
 #include <QString>
 
 #include <initializer_list>
+#include <type_traits>
 
 // The building blocks of a solver branch. Every write runs under the failure rule: a
 // formula that fails writes nothing, and the branch goes on with its next statement.
@@ -14,11 +16,18 @@ namespace geo::solving {
 
 // Every term is evaluated before the result is formed, so an overflow in any term
 // fails the whole test (which then, through holdsOrFailed(), enters the conditional's body).
-template <class... Terms> bool allOf(Terms... terms) {
-    return (... && bool(terms));
+// Tests of Checks give a Check that keeps the comparisons that decided it.
+template <class... Terms> auto allOf(Terms... terms) {
+    if constexpr ((std::is_same_v<Terms, Check> && ...))
+        return allChecks({std::move(terms)...});
+    else
+        return (... && bool(terms));
 }
-template <class... Terms> bool anyOf(Terms... terms) {
-    return (... || bool(terms));
+template <class... Terms> auto anyOf(Terms... terms) {
+    if constexpr ((std::is_same_v<Terms, Check> && ...))
+        return anyCheck({std::move(terms)...});
+    else
+        return (... || bool(terms));
 }
 
 // A test whose evaluation fails counts as not holding. Only for verdicts: a verdict
@@ -36,44 +45,140 @@ inline Real cube(Real x) {
     return pow(x, 3);
 }
 
+// Named constants as the formulas write them.
+inline Term piTerm() {
+    return Term::constant(pi, QStringLiteral("π"), Term::Rank::Atom);
+}
+inline Term twoPiTerm() {
+    return Term::constant(twoPi, QStringLiteral("2 × π"), Term::Rank::Product);
+}
+inline Term fourPiTerm() {
+    return Term::constant(fourPi, QStringLiteral("4 × π"), Term::Rank::Product);
+}
+inline Term fourThirdsPiTerm() {
+    return Term::constant(fourThirdsPi, QStringLiteral("4 ÷ 3 × π"), Term::Rank::Product);
+}
+inline Term oneThirdPiTerm() {
+    return Term::constant(oneThirdPi, QStringLiteral("1 ÷ 3 × π"), Term::Rank::Product);
+}
+
 class Statements {
 public:
     Statements(Sheet& sheet, const Selection& selection)
-        : sheet_(sheet), variant_(variantInfo(selection.variant)) {}
+        : sheet_(sheet), variant_(variantInfo(selection.variant)), working_(sheet.working()) {}
+
+    // An input measure under the symbol the working calls it.
+    Term given(const char* symbol, Real value, bool angle = false) {
+        const QString name = QString::fromUtf8(symbol);
+        if (working_) working_->addGiven(name, value.value(), angle);
+        return Term::symbol(name, value);
+    }
+
+    // An intermediate quantity: its step is written, and formulas then use it by name.
+    Term let(const char* symbol, const Term& term) {
+        const QString name = QString::fromUtf8(symbol);
+        record(name, term, std::nullopt, -1);
+        return Term::symbol(name, term.value());
+    }
+
+    // The test of a branch that goes on when it holds; when it does not, its comparisons
+    // become the reason of the failure that follows.
+    template <class Test> bool valid(Test&& test) {
+        bool holds = true;
+        try {
+            const auto outcome = test();
+            holds = static_cast<bool>(outcome);
+            if constexpr (std::is_same_v<std::decay_t<decltype(outcome)>, Check>)
+                if (!holds) reason_ = outcome.why();
+        } catch (const NumericFailure&) {
+            holds = true;
+        }
+        return holds;
+    }
+    // The test of a branch that fails when it holds.
+    template <class Test> bool invalid(Test&& test) {
+        bool holds = true;
+        try {
+            const auto outcome = test();
+            holds = static_cast<bool>(outcome);
+            if constexpr (std::is_same_v<std::decay_t<decltype(outcome)>, Check>)
+                if (holds) reason_ = outcome.why();
+        } catch (const NumericFailure&) {
+            holds = true;
+        }
+        return holds;
+    }
 
     void succeed() { sheet_.setTitle(QString::fromUtf8(variant_.title)); }
 
     // The failure title of the variant, then the idle captions of the branch's fields.
     void fail(std::initializer_list<Field> resets) {
         sheet_.setTitle(QString::fromUtf8(variant_.failureTitle));
+        if (working_) working_->setFailure(reason_);
         for (Field field : resets)
             idle(field);
     }
 
-    void idle(Field field) { sheet_.setCaption(field, QString::fromUtf8(fieldInfo(field).idle)); }
-    void verdict(const char* word) { sheet_.setCaption(Field::Determine, QString::fromUtf8(word)); }
+    void idle(Field field) {
+        sheet_.setCaption(field, QString::fromUtf8(fieldInfo(field).idle));
+        if (working_) working_->dropField(field);
+    }
+    void verdict(const char* word, const Check& test = {}) {
+        sheet_.setCaption(Field::Determine, QString::fromUtf8(word));
+        if (working_) working_->setVerdict(QString::fromUtf8(word), test.why());
+    }
 
     // A value caption; the formula is evaluated completely before anything is written.
     template <class Formula> void show(Field field, Formula&& formula) {
-        attempt([&] {
-            const Real value = formula();
-            sheet_.setCaption(field,
-                              QString::fromUtf8(fieldInfo(field).prefix) + numberText(value));
-        });
+        const QString prefix = QString::fromUtf8(fieldInfo(field).prefix);
+        const QString name = prefix.left(prefix.size() - 1);
+        run(
+            name,
+            [&](const Term& term) {
+                sheet_.setCaption(field, prefix + numberText(term.value()));
+                record(name, term, field, -1);
+            },
+            formula);
     }
 
-    // A computed measure written back into an input slot (0-based); the slot's change
-    // handling runs inside the write.
-    template <class Formula> void complete(int slot, Formula&& formula) {
-        attempt([&] {
-            const Real value = formula();
-            sheet_.setInputText(slot, numberText(value));
-        });
+    // A computed measure written back into an input slot (0-based) under its symbol; the
+    // slot's change handling runs inside the write.
+    template <class Formula> void complete(int slot, const char* symbol, Formula&& formula) {
+        const QString name = QString::fromUtf8(symbol);
+        run(
+            name,
+            [&](const Term& term) {
+                // The write resets the results shown so far.
+                sheet_.setInputText(slot, numberText(term.value()));
+                record(name, term, std::nullopt, slot);
+            },
+            formula);
     }
 
 private:
+    template <class Write, class Formula>
+    void run(const QString& name, Write&& write, Formula&& formula) {
+        try {
+            const Term term = formula();
+            write(term);
+        } catch (const TermFailure& failure) {
+            if (working_)
+                working_->addNote(name + QStringLiteral(" is not computed: ") + failure.numbers +
+                                  QStringLiteral(" has no value"));
+        } catch (const NumericFailure&) {
+        }
+    }
+
+    void record(const QString& name, const Term& term, std::optional<Field> field, int slot) {
+        if (!working_) return;
+        working_->addStep({name, term.formula(), term.numbers(), numberText(term.value()),
+                           term.value().value(), field, slot});
+    }
+
     Sheet& sheet_;
     const VariantInfo& variant_;
+    Working* working_;
+    std::vector<Condition> reason_;
 };
 
 } // namespace geo::solving

@@ -6,71 +6,99 @@ namespace {
 
 using namespace solving;
 
-Real heron(Real a, Real b, Real c) {
-    const Real s = 0.5 * (a + b + c);
-    return sqrt(s * (s - a) * (s - b) * (s - c));
+// Heron's formula, with the half perimeter p as its own step.
+Term heron(Statements& out, const Term& a, const Term& b, const Term& c) {
+    const Term p = out.let("p", 0.5 * (a + b + c));
+    return sqrt(p * (p - a) * (p - b) * (p - c));
 }
 
 // The side opposite the angle theta (degrees) that lies between a near side n and a far
-// side f, from the height t on the far side and the distance p of its foot from theta.
-Real oppositeSide(Real theta, Real n, Real f) {
-    if (theta < 90) {
-        const Real t = n * sin(radians(theta));
-        const Real p = sqrt(n * n - t * t);
-        return sqrt(square(f - p) + t * t);
+// side f, from the height t on the far side and the distance q of its foot from theta.
+Term oppositeSide(Statements& out, const Term& theta, const Term& n, const Term& f) {
+    if (theta.value() < 90) {
+        const Term t = out.let("t", n * sin(radians(theta)));
+        const Term q = out.let("q", sqrt(n * n - t * t));
+        return sqrt(square(f - q) + t * t);
     }
-    if (theta == 90) return sqrt(n * n + f * f);
-    const Real t = n * sin(radians(180 - theta));
-    const Real p = sqrt(n * n - t * t);
-    return sqrt(square(f + p) + t * t);
+    if (theta.value() == 90) return sqrt(n * n + f * f);
+    const Term t = out.let("t", n * sin(radians(180 - theta)));
+    const Term q = out.let("q", sqrt(n * n - t * t));
+    return sqrt(square(f + q) + t * t);
 }
 
-bool validGeneral(Method method, Real v1, Real v2, Real v3) {
+// The three slots under the symbols of the method's side labels.
+struct Inputs {
+    Term x1, x2, x3;
+};
+
+Inputs inputs(Statements& out, Method method, Real v1, Real v2, Real v3) {
+    switch (method) {
+    case Method::TriangleByAngleA:
+        return {out.given("A", v1, true), out.given("b", v2), out.given("c", v3)};
+    case Method::TriangleByAngleB:
+        return {out.given("a", v1), out.given("B", v2, true), out.given("c", v3)};
+    case Method::TriangleByAngleC:
+        return {out.given("a", v1), out.given("b", v2), out.given("C", v3, true)};
+    case Method::RightTriangleBySideAndAngle:
+        return {out.given("a", v1), out.given("A", v2, true), Term::symbol(QString(), v3)};
+    case Method::EquilateralByInradius:
+        return {out.given("r", v1), Term::symbol(QString(), v2), Term::symbol(QString(), v3)};
+    case Method::EquilateralByCircumradius:
+        return {out.given("R", v1), Term::symbol(QString(), v2), Term::symbol(QString(), v3)};
+    default:
+        return {out.given("a", v1), out.given("b", v2), out.given("c", v3)};
+    }
+}
+
+Check validGeneral(Method method, const Inputs& in) {
     switch (method) {
     case Method::TriangleBySides: {
-        const Real a = v1, b = v2, c = v3;
+        const Term &a = in.x1, &b = in.x2, &c = in.x3;
         return allOf(a + b > c, a + c > b, b + c > a, a > 0, b > 0, c > 0);
     }
     case Method::TriangleByAngleA:
-        return allOf(v1 > 0, v1<180, v2> 0, v3 > 0);
+        return allOf(in.x1 > 0, in.x1<180, in.x2> 0, in.x3 > 0);
     case Method::TriangleByAngleB:
-        return allOf(v2 > 0, v2<180, v1> 0, v3 > 0);
+        return allOf(in.x2 > 0, in.x2<180, in.x1> 0, in.x3 > 0);
     default:
-        return allOf(v3 > 0, v3<180, v1> 0, v2 > 0);
+        return allOf(in.x3 > 0, in.x3<180, in.x1> 0, in.x2 > 0);
     }
 }
 
 // The angle methods write before they test; the failure branch at the end undoes them.
-void generalResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
+void generalResults(Statements& out, Method method, const Inputs& in) {
     switch (method) {
     case Method::TriangleBySides: {
-        const Real a = v1, b = v2, c = v3;
-        if (holdsOrFailed([&] { return validGeneral(method, v1, v2, v3); })) {
+        const Term &a = in.x1, &b = in.x2, &c = in.x3;
+        if (out.valid([&] { return validGeneral(method, in); })) {
             out.succeed();
-            out.show(Field::Area, [&] { return heron(a, b, c); });
+            out.show(Field::Area, [&] { return heron(out, a, b, c); });
             out.show(Field::Circumference, [&] { return a + b + c; });
         }
         break;
     }
     case Method::TriangleByAngleA: {
-        const Real A = v1, b = v2, c = v3;
+        const Term &A = in.x1, &b = in.x2, &c = in.x3;
         out.succeed();
         out.show(Field::Area, [&] { return sin(radians(A)) * b * c * 0.5; });
-        out.show(Field::Circumference, [&] { return b + c + oppositeSide(A, b, c); });
+        out.show(Field::Circumference,
+                 [&] { return b + c + out.let("a", oppositeSide(out, A, b, c)); });
         break;
     }
     case Method::TriangleByAngleB: {
-        const Real a = v1, B = v2, c = v3;
+        const Term &a = in.x1, &B = in.x2, &c = in.x3;
         out.succeed();
         out.show(Field::Area, [&] { return sin(radians(B)) * a * c * 0.5; });
-        out.show(Field::Circumference, [&] { return a + c + oppositeSide(B, a, c); });
+        out.show(Field::Circumference,
+                 [&] { return a + c + out.let("b", oppositeSide(out, B, a, c)); });
         break;
     }
     case Method::TriangleByAngleC: {
-        const Real a = v1, b = v2, C = v3;
+        const Term &a = in.x1, &b = in.x2, &C = in.x3;
         out.succeed();
         out.show(Field::Area, [&] { return sin(radians(C)) * a * b * 0.5; });
-        out.show(Field::Circumference, [&] { return a + b + oppositeSide(C, a, b); });
+        out.show(Field::Circumference,
+                 [&] { return a + b + out.let("c", oppositeSide(out, C, a, b)); });
         break;
     }
     default:
@@ -79,62 +107,67 @@ void generalResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
 }
 
 // Decided whether or not the sides form a triangle; an invalid one is reset afterwards.
-void generalVerdict(Statements& out, Real a, Real b, Real c) {
+void generalVerdict(Statements& out, const Inputs& in) {
+    const Term &a = in.x1, &b = in.x2, &c = in.x3;
+    Check right;
     if (knownToHold([&] {
-            return anyOf(a * a + b * b == c * c, a * a + c * c == b * b, b * b + c * c == a * a);
+            right = anyOf(square(a) + square(b) == square(c), square(a) + square(c) == square(b),
+                          square(b) + square(c) == square(a));
+            return static_cast<bool>(right);
         }))
-        out.verdict("RightTriangle");
-    else if (allOf(a == b, c == b))
-        out.verdict("EquilateralTriangle");
+        out.verdict("RightTriangle", right);
+    else if (const Check equal = allOf(a == b, c == b))
+        out.verdict("EquilateralTriangle", equal);
     else
         out.idle(Field::Determine);
 }
 
 // With exactly one side missing, the missing side is written into its slot. The run goes
 // on with the values it read, so the completed side counts from the next run on.
-void completeRightTriangle(Statements& out, Real a, Real b, Real c) {
-    if (allOf(a > 0, b > 0, c == 0)) {
-        out.show(Field::Hypotenuse, [&] { return sqrt(a * a + b * b); });
-        out.complete(2, [&] { return sqrt(a * a + b * b); });
+void completeRightTriangle(Statements& out, const Inputs& in, Real v1, Real v2, Real v3) {
+    const Term &a = in.x1, &b = in.x2, &c = in.x3;
+    if (allOf(v1 > 0, v2 > 0, v3 == 0)) {
+        out.show(Field::Hypotenuse, [&] { return sqrt(square(a) + square(b)); });
+        out.complete(2, "c", [&] { return sqrt(square(a) + square(b)); });
         out.succeed();
     }
-    if (allOf(a == 0, b > 0, c > 0)) {
+    if (allOf(v1 == 0, v2 > 0, v3 > 0)) {
         out.idle(Field::Hypotenuse);
-        out.complete(0, [&] { return sqrt(c * c - b * b); });
+        out.complete(0, "a", [&] { return sqrt(square(c) - square(b)); });
         out.succeed();
     }
-    if (allOf(a > 0, b == 0, c > 0)) {
+    if (allOf(v1 > 0, v2 == 0, v3 > 0)) {
         out.idle(Field::Hypotenuse);
-        out.complete(1, [&] { return sqrt(c * c - a * a); });
+        out.complete(1, "b", [&] { return sqrt(square(c) - square(a)); });
         out.succeed();
     }
 }
 
-void rightResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
+void rightResults(Statements& out, Method method, const Inputs& in) {
     if (method == Method::RightTriangleBySides) {
-        const Real a = v1, b = v2, c = v3;
+        const Term &a = in.x1, &b = in.x2, &c = in.x3;
         // Any three lengths that form a triangle pass: the right angle is taken on trust.
-        if (holdsOrFailed([&] {
+        if (out.valid([&] {
                 return !anyOf(c >= a + b, b >= a + c, a >= b + c, a <= 0, b <= 0, c <= 0);
             })) {
             out.succeed();
-            out.show(Field::Area, [&] { return heron(a, b, c); });
+            out.show(Field::Area, [&] { return heron(out, a, b, c); });
             out.show(Field::Circumference, [&] { return a + b + c; });
         } else {
             out.fail({Field::Area, Field::Circumference});
-            if (allOf(a >= 0, b >= 0, c == 0)) {
-                if (allOf(a > 0, b > 0))
-                    out.show(Field::Hypotenuse, [&] { return sqrt(a * a + b * b); });
+            if (allOf(a.value() >= 0, b.value() >= 0, c.value() == 0)) {
+                if (allOf(a.value() > 0, b.value() > 0))
+                    out.show(Field::Hypotenuse, [&] { return sqrt(square(a) + square(b)); });
                 else
                     out.idle(Field::Hypotenuse);
             }
         }
         return;
     }
-    const Real a = v1, A = v2;
-    if (holdsOrFailed([&] { return allOf(a > 0, A > 0, A < 90); })) {
+    const Term &a = in.x1, &A = in.x2;
+    if (out.valid([&] { return allOf(a > 0, A > 0, A < 90); })) {
         const auto sinA = [&] { return sin(radians(A)); };
-        const auto b = [&] { return sqrt(a * a / square(sinA()) - a * a); };
+        const auto b = [&] { return out.let("b", sqrt(square(a) / square(sinA()) - square(a))); };
         out.succeed();
         out.show(Field::Area, [&] { return a * b() / 2; });
         out.show(Field::Circumference, [&] { return a + a / sinA() + b(); });
@@ -144,23 +177,24 @@ void rightResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
     }
 }
 
-void equilateralResults(Statements& out, Method method, Real v1, Real v2, Real v3) {
-    const auto root3 = [] { return sqrt(Real(3)); };
+void equilateralResults(Statements& out, Method method, const Inputs& in) {
+    const auto root3 = [] { return sqrt(Term(3)); };
+    const Term &x1 = in.x1, &x2 = in.x2, &x3 = in.x3;
     // Only the first value is tested: the input mirroring keeps the three sides equal.
-    if (holdsOrFailed([&] { return v1 > 0; })) {
+    if (out.valid([&] { return x1 > 0; })) {
         out.succeed();
         switch (method) {
         case Method::EquilateralBySides:
-            out.show(Field::Area, [&] { return heron(v1, v2, v3); });
-            out.show(Field::Circumference, [&] { return v1 + v2 + v3; });
+            out.show(Field::Area, [&] { return heron(out, x1, x2, x3); });
+            out.show(Field::Circumference, [&] { return x1 + x2 + x3; });
             break;
         case Method::EquilateralByInradius:
-            out.show(Field::Area, [&] { return 3 * root3() * square(v1); });
-            out.show(Field::Circumference, [&] { return 6 * root3() * v1; });
+            out.show(Field::Area, [&] { return 3 * root3() * square(x1); });
+            out.show(Field::Circumference, [&] { return 6 * root3() * x1; });
             break;
         case Method::EquilateralByCircumradius:
-            out.show(Field::Area, [&] { return 3 * root3() * square(v1) / 4; });
-            out.show(Field::Circumference, [&] { return 3 * root3() * v1; });
+            out.show(Field::Area, [&] { return 3 * root3() * square(x1) / 4; });
+            out.show(Field::Circumference, [&] { return 3 * root3() * x1; });
             break;
         default:
             break;
@@ -177,27 +211,27 @@ void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& 
     const Real v1 = values[0], v2 = values[1], v3 = values[2];
     const Variant variant = selection.variant;
     const Method method = selection.method;
+    const Inputs in = inputs(out, method, v1, v2, v3);
 
     // The steps run in this order for every variant; a later one overwrites what an
     // earlier one wrote (an invalid triangle ends with the failure branch).
-    if (variant == Variant::Triangle) generalResults(out, method, v1, v2, v3);
+    if (variant == Variant::Triangle) generalResults(out, method, in);
 
     if (variant == Variant::Triangle && method == Method::TriangleBySides &&
         allOf(v1 > 0, v2 > 0, v3 > 0))
-        generalVerdict(out, v1, v2, v3);
+        generalVerdict(out, in);
 
     // Two equal sides and a different third: isosceles, whatever the verdict said.
     if (allOf(v1 == v2, v3 != v2, v3 != v1)) out.idle(Field::Determine);
 
     if (variant == Variant::RightTriangle) {
-        if (method == Method::RightTriangleBySides) completeRightTriangle(out, v1, v2, v3);
-        rightResults(out, method, v1, v2, v3);
+        if (method == Method::RightTriangleBySides) completeRightTriangle(out, in, v1, v2, v3);
+        rightResults(out, method, in);
     }
 
-    if (variant == Variant::EquilateralTriangle) equilateralResults(out, method, v1, v2, v3);
+    if (variant == Variant::EquilateralTriangle) equilateralResults(out, method, in);
 
-    if (variant == Variant::Triangle &&
-        holdsOrFailed([&] { return !validGeneral(method, v1, v2, v3); }))
+    if (variant == Variant::Triangle && out.invalid([&] { return !validGeneral(method, in); }))
         out.fail({Field::Area, Field::Circumference, Field::Hypotenuse, Field::Determine});
 }
 

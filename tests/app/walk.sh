@@ -34,6 +34,7 @@ use_window() {
         ;;
     frmTextboard) keys H e l l o Return F5 ctrl+a ctrl+c End ctrl+v ctrl+z ;;
     frmOptions) keys Tab Tab ;;
+    frmWorking) keys ctrl+shift+c Tab ;;
     frmFocus) keys Escape ;; # any character closes the card
     frmFF)
         keys Down Down  # another family's sheet

@@ -312,6 +312,8 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
 
 void Workspace::calculate() {
     geo::calculate(*this);
+    showsCalculation_ = true;
+    emit calculated();
     // A screen reader reads the title and the shown results, changed or not, so that every
     // Calculate is heard.
     a11y::announce(title_);
@@ -324,6 +326,7 @@ void Workspace::clear() {
         edit->setText(QString());
     makeAllIdle();
     restoreVariantTitle();
+    announceReset();
 }
 
 void Workspace::determine() {
@@ -359,6 +362,14 @@ void Workspace::resetResults() {
     restoreVariantTitle();
     makeAllIdle();
     setFocusAvailable(false);
+    announceReset();
+}
+
+void Workspace::announceReset() {
+    // Inside a Calculate (a completed slot) the steps shown so far no longer stand.
+    working_.dropAllFields();
+    showsCalculation_ = false;
+    emit resultsReset();
 }
 
 // ---- Selection -----------------------------------------------------------------------
@@ -398,6 +409,7 @@ void Workspace::selectFamily(Family family) {
     for (QComboBox* combo : methodSelectors_)
         combo->setCurrentIndex(0);
     showHint(first);
+    announceReset();
 }
 
 void Workspace::variantSelected(Family family) {
@@ -421,6 +433,7 @@ void Workspace::variantSelected(Family family) {
         combo->setCurrentIndex(0);
     }
     showHint(c);
+    announceReset();
 }
 
 void Workspace::methodSelected(Variant variant) {
@@ -436,6 +449,7 @@ void Workspace::methodSelected(Variant variant) {
     for (Field f : reset.idle)
         setCaption(f, QLatin1String(fieldInfo(f).idle));
     setTitle(QLatin1String(variantInfo(variant).title));
+    announceReset();
 }
 
 // Choosing the only entry of a variant selector again: the shown method's re-shown side

@@ -65,6 +65,12 @@ public:
     void setCaption(Field field, const QString& caption) override;
     void setInputText(int slot, const QString& text) override;
     void unlockFocus() override;
+    Working* working() override { return &working_; }
+
+    // The working of the last Calculate, and whether the results shown come from it (no
+    // result reset since).
+    const Working& lastWorking() const { return working_; }
+    bool showsCalculation() const { return showsCalculation_; }
 
 signals:
     // A family entry was chosen on the rail: slot 1 is to be marked and focused.
@@ -73,6 +79,10 @@ signals:
     void focusAvailabilityChanged(bool available);
     // A click into an input slot (a keyboard move into it does not count).
     void inputClicked(int slot);
+    // A Calculate has run; lastWorking() holds its working.
+    void calculated();
+    // The results went back to idle: an input change, Clear or another figure.
+    void resultsReset();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +100,7 @@ private:
     Variant currentVariant() const;
     void inputChanged(int slot);
     void resetResults();
+    void announceReset();
     void makeAllIdle();
     void restoreVariantTitle();
     void mirror(int slot);
@@ -120,6 +131,8 @@ private:
     ShapeWidget* frame_ = nullptr;
     QList<QKeySequence> windowShortcuts_;
     QFont resultFont_;
+    Working working_;
+    bool showsCalculation_ = false;
 };
 
 } // namespace geo

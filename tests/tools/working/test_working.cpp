@@ -1,0 +1,323 @@
+#include "evaluator.h"
+#include "tests/workspace/fakesheet.h"
+
+#include "tools/working/figure.h"
+#include "workspace/solvers.h"
+
+#include <QTest>
+
+#include <vector>
+
+using namespace geo;
+using M = Method;
+
+namespace {
+
+// The Sheet of the solver tests, keeping the working as the main window does: a write
+// into a slot resets the results, and with them the steps that stood for them.
+class WorkingSheet : public FakeSheet {
+public:
+    using FakeSheet::FakeSheet;
+    Working* working() override { return &working_; }
+    void setInputText(int slot, const QString& text) override {
+        const bool changes = inputText(slot) != text;
+        FakeSheet::setInputText(slot, text);
+        if (changes) working_.dropAllFields();
+    }
+    Working working_;
+};
+
+struct Case {
+    Method method;
+    std::vector<const char*> typed;
+};
+
+// Valid inputs for each of the 35 configurations.
+const std::vector<Case> cases = {
+    {M::TriangleBySides, {"3", "4", "5"}},
+    {M::TriangleByAngleA, {"30", "4", "5"}},
+    {M::TriangleByAngleB, {"4", "120", "5"}},
+    {M::TriangleByAngleC, {"4", "5", "90"}},
+    {M::RightTriangleBySides, {"3", "4", "5"}},
+    {M::RightTriangleBySideAndAngle, {"3", "30"}},
+    {M::EquilateralBySides, {"2"}},
+    {M::EquilateralByInradius, {"1"}},
+    {M::EquilateralByCircumradius, {"2"}},
+    {M::RectangleBySides, {"3", "4", "3", "4"}},
+    {M::RectangleByDiagonal, {"3", "5"}},
+    {M::RhombusBySideAndHeight, {"5", "4"}},
+    {M::RhombusByDiagonals, {"6", "8"}},
+    {M::SquareBySides, {"2"}},
+    {M::SquareByDiagonal, {"2"}},
+    {M::SquareByInradius, {"1"}},
+    {M::SquareByCircumradius, {"1.5"}},
+    {M::TrapeziumByBasesAndHeight, {"6", "4", "3"}},
+    {M::TrapeziumBySides, {"10", "5", "4", "5"}},
+    {M::CircleByRadius, {"1"}},
+    {M::CircleByDiameter, {"3"}},
+    {M::SectorByRadiusAndAngle, {"2", "90"}},
+    {M::CuboidBySides, {"2", "3", "4"}},
+    {M::CubeBySides, {"2"}},
+    {M::CylinderByRadius, {"1", "1"}},
+    {M::CylinderByDiameter, {"2", "3"}},
+    {M::ConeByRadiusAndHeight, {"3", "4"}},
+    {M::ConeByDiameterAndHeight, {"6", "4"}},
+    {M::ConeByRadiusAndGeneratrix, {"3", "5"}},
+    {M::ConeByDiameterAndGeneratrix, {"6", "5"}},
+    {M::ConeByHeightAndGeneratrix, {"4", "5"}},
+    {M::FrustumByHeight, {"1", "2", "1"}},
+    {M::FrustumByGeneratrix, {"1", "4", "5"}},
+    {M::GlobeByRadius, {"3"}},
+    {M::GlobeByDiameter, {"6"}},
+    // Odd but valid: a completed right triangle, a side that overflows nothing, tiny sides.
+    {M::RightTriangleBySides, {"3", "4", ""}},
+    {M::TriangleBySides, {"1e-7", "2e-7", "2.5e-7"}},
+    {M::TriangleByAngleA, {"179.9", "1000000", "1"}},
+};
+
+WorkingSheet calculated(const Case& c) {
+    WorkingSheet sheet(c.method);
+    std::vector<QString> typed;
+    for (const char* t : c.typed)
+        typed.push_back(QString::fromUtf8(t));
+    sheet.type(typed);
+    calculate(sheet);
+    return sheet;
+}
+
+std::vector<double> sideLengths(const sheet::Path& face) {
+    std::vector<double> out;
+    for (const QLineF& s : sheet::segments(face))
+        out.push_back(s.length());
+    return out;
+}
+
+} // namespace
+
+class TestWorking : public QObject {
+    Q_OBJECT
+private slots:
+    void everyResultHasAStepThatEvaluatesToIt_data();
+    void everyResultHasAStepThatEvaluatesToIt();
+    void failuresNameTheCondition_data();
+    void failuresNameTheCondition();
+    void verdictsShowTheirTest();
+    void aFormulaThatCannotBeComputedIsNoted();
+    void triangleIsDrawnToScale();
+    void failedFiguresDrawNothing();
+    void labelsKeepClearOfEachOtherAndTheLines_data();
+    void labelsKeepClearOfEachOtherAndTheLines();
+    void placementAvoidsObstacles();
+};
+
+void TestWorking::everyResultHasAStepThatEvaluatesToIt_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Configuration& c = configuration(cases[std::size_t(i)].method);
+        QTest::newRow(qPrintable(QStringLiteral("%1 %2 %3")
+                                     .arg(i)
+                                     .arg(QString::fromUtf8(variantInfo(variantOf(c.id)).entry),
+                                          QString::fromUtf8(c.method))))
+            << i;
+    }
+}
+
+void TestWorking::everyResultHasAStepThatEvaluatesToIt() {
+    QFETCH(int, row);
+    const WorkingSheet sheet = calculated(cases[std::size_t(row)]);
+    const Working& w = sheet.working_;
+    QVERIFY(w.calculated());
+    QCOMPARE(w.lines().value(0), sheet.title());
+    QVERIFY(w.lines().value(1).startsWith(QLatin1String("Given: ")));
+
+    int shown = 0;
+    for (int f = 0; f < fieldCount; ++f) {
+        const FieldInfo& info = fieldInfo(Field(f));
+        const QString caption = sheet.caption(Field(f));
+        const QString prefix = QString::fromUtf8(info.prefix);
+        if (prefix.isEmpty() || caption == QLatin1String(info.idle)) continue;
+        QVERIFY(caption.startsWith(prefix));
+        ++shown;
+        const QString value = caption.mid(prefix.size());
+        bool found = false;
+        for (const WorkingStep& s : w.steps())
+            found = found || (s.field == Field(f) && s.value == value &&
+                              s.name + QLatin1Char('=') == prefix);
+        QVERIFY2(found, qPrintable(caption + QLatin1String(" has no step in\n") +
+                                   w.lines().join(QLatin1Char('\n'))));
+    }
+    QVERIFY(shown > 0);
+    for (const WorkingStep& s : w.steps()) {
+        const auto read = Evaluator::evaluate(s.numbers);
+        QVERIFY2(read, qPrintable(QLatin1String("unreadable: ") + s.text()));
+        QVERIFY2(closeTo(*read, s.value.toDouble()),
+                 qPrintable(s.text() + QLatin1String(" reads ") + QString::number(*read, 'g', 17)));
+        QVERIFY(w.lines().contains(s.text()));
+    }
+    // A failed run draws nothing, even with the completed hypotenuse shown.
+    QCOMPARE(sheet::buildFigure(w).empty(), w.failed());
+}
+
+void TestWorking::failuresNameTheCondition_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("condition");
+    QTest::newRow("flat triangle") << int(M::TriangleBySides) << QStringList{"1", "2", "3"}
+                                   << "Condition: a + b > c: 1 + 2 > 3 does not hold";
+    QTest::newRow("angle too wide") << int(M::TriangleByAngleA) << QStringList{"200", "2", "3"}
+                                    << "Condition: A < 180: 200 < 180 does not hold";
+    QTest::newRow("right triangle too long")
+        << int(M::RightTriangleBySides) << QStringList{"1", "1", "5"}
+        << "Condition: c ≥ a + b: 5 ≥ 1 + 1 holds";
+    QTest::newRow("cone with a short generatrix")
+        << int(M::ConeByRadiusAndGeneratrix) << QStringList{"5", "5"}
+        << "Condition: r ≥ l: 5 ≥ 5 holds";
+    QTest::newRow("frustum upside down") << int(M::FrustumByHeight) << QStringList{"2", "2", "1"}
+                                         << "Condition: r < R: 2 < 2 does not hold";
+}
+
+void TestWorking::failuresNameTheCondition() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(QString, condition);
+    std::vector<QByteArray> bytes;
+    for (const QString& t : typed)
+        bytes.push_back(t.toUtf8());
+    Case c{Method(method), {}};
+    for (const QByteArray& b : bytes)
+        c.typed.push_back(b.constData());
+    const WorkingSheet sheet = calculated(c);
+    const Working& w = sheet.working_;
+    QVERIFY(w.failed());
+    QVERIFY2(w.lines().contains(condition), qPrintable(w.lines().join(QLatin1Char('\n'))));
+    QVERIFY(w.steps().empty());
+    QVERIFY(sheet::buildFigure(w).empty());
+}
+
+void TestWorking::verdictsShowTheirTest() {
+    const WorkingSheet right = calculated({M::TriangleBySides, {"3", "4", "5"}});
+    QVERIFY2(right.working_.lines().contains(
+                 QStringLiteral("RightTriangle, since a² + b² = c²: 3^2 + 4^2 = 5^2 holds")),
+             qPrintable(right.working_.lines().join(QLatin1Char('\n'))));
+    // The isosceles rule takes the verdict back, and its test with it.
+    const WorkingSheet isosceles =
+        calculated({M::TriangleBySides, {"7", "7", "9.899494936611665"}});
+    QCOMPARE(isosceles.caption(Field::Determine), QStringLiteral("Determine*"));
+    for (const QString& line : isosceles.working_.lines())
+        QVERIFY(!line.contains(QLatin1String("since")));
+}
+
+void TestWorking::aFormulaThatCannotBeComputedIsNoted() {
+    // The generatrix is shorter than R - r: the height's root has no value.
+    const WorkingSheet sheet = calculated({M::FrustumByGeneratrix, {"1", "4", "2"}});
+    QCOMPARE(sheet.title(), QStringLiteral("Frustum of a Cone"));
+    QVERIFY(sheet.working_.lines().contains(
+        QStringLiteral("h is not computed: √(2^2 − (4 − 1)^2) has no value")));
+    QVERIFY(sheet::buildFigure(sheet.working_).empty());
+}
+
+void TestWorking::triangleIsDrawnToScale() {
+    const WorkingSheet sheet = calculated({M::TriangleByAngleC, {"3", "4", "90"}});
+    const sheet::Figure figure = sheet::buildFigure(sheet.working_);
+    QCOMPARE(figure.paths.size(), std::size_t(1));
+    std::vector<double> sides = sideLengths(figure.paths.front());
+    std::sort(sides.begin(), sides.end());
+    QCOMPARE(sides.size(), std::size_t(3));
+    QVERIFY(std::abs(sides[0] / sides[2] - 0.6) < 1e-12);
+    QVERIFY(std::abs(sides[1] / sides[2] - 0.8) < 1e-12);
+    // The labels are the measures, the angles the figure's own.
+    QStringList texts;
+    for (const auto& l : figure.labels)
+        texts << l.text;
+    QVERIFY(texts.contains(QStringLiteral("c = 5")));
+    QStringList angles;
+    for (const auto& a : figure.angles)
+        angles << a.text;
+    angles.sort();
+    QCOMPARE(angles, (QStringList{"36.8699°", "53.1301°", "90°"}));
+}
+
+void TestWorking::failedFiguresDrawNothing() {
+    Working never;
+    QVERIFY(sheet::buildFigure(never).empty());
+    const WorkingSheet flat = calculated({M::TriangleBySides, {"1", "2", "3"}});
+    QVERIFY(sheet::buildFigure(flat.working_).empty());
+}
+
+void TestWorking::labelsKeepClearOfEachOtherAndTheLines_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QSize>("area");
+    QTest::newRow("3 4 5") << int(M::TriangleBySides) << QStringList{"3", "4", "5"}
+                           << QSize(400, 300);
+    QTest::newRow("very flat") << int(M::TriangleBySides) << QStringList{"10", "10", "19.999"}
+                               << QSize(400, 300);
+    QTest::newRow("needle 1 : 10^6")
+        << int(M::TriangleBySides) << QStringList{"1000000", "1000000", "1"} << QSize(400, 300);
+    QTest::newRow("wide angle, 1 : 10^6")
+        << int(M::TriangleByAngleA) << QStringList{"179.9", "1000000", "1"} << QSize(300, 400);
+    QTest::newRow("small window") << int(M::TrapeziumBySides) << QStringList{"10", "5", "4", "5"}
+                                  << QSize(240, 200);
+    QTest::newRow("sector") << int(M::SectorByRadiusAndAngle) << QStringList{"2", "1"}
+                            << QSize(400, 300);
+    QTest::newRow("frustum") << int(M::FrustumByHeight) << QStringList{"1", "2", "1"}
+                             << QSize(400, 300);
+    QTest::newRow("flat cuboid") << int(M::CuboidBySides) << QStringList{"1000", "1", "0.001"}
+                                 << QSize(400, 300);
+}
+
+void TestWorking::labelsKeepClearOfEachOtherAndTheLines() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(QSize, area);
+    std::vector<QByteArray> bytes;
+    for (const QString& t : typed)
+        bytes.push_back(t.toUtf8());
+    Case c{Method(method), {}};
+    for (const QByteArray& b : bytes)
+        c.typed.push_back(b.constData());
+    const WorkingSheet sheet = calculated(c);
+    const sheet::Figure figure = sheet::buildFigure(sheet.working_);
+    QVERIFY(!figure.empty());
+    // Every character 7 px wide, 14 px tall.
+    const sheet::Measure measure = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
+    const QRectF room(QPointF(0, 0), QSizeF(area));
+    const sheet::Layout layout = sheet::layoutFigure(figure, room, measure);
+    QCOMPARE(layout.labels.size(), figure.labels.size() + figure.angles.size());
+    for (std::size_t i = 0; i < layout.labels.size(); ++i) {
+        const QRectF box = layout.labels[i].box;
+        QVERIFY2(room.contains(box), qPrintable(layout.labels[i].text));
+        for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
+            QVERIFY2(
+                !box.intersects(layout.labels[j].box),
+                qPrintable(layout.labels[i].text + QLatin1String(" / ") + layout.labels[j].text));
+        for (const sheet::Path& p : layout.paths)
+            for (const QLineF& s : sheet::segments(p))
+                QVERIFY2(!sheet::boxTouchesLine(box, s), qPrintable(layout.labels[i].text));
+    }
+}
+
+void TestWorking::placementAvoidsObstacles() {
+    // Two labels asking for the same spot on a line: both move off it and apart.
+    const std::vector<QLineF> lines{QLineF(0, 100, 300, 100), QLineF(150, 0, 150, 200)};
+    const std::vector<sheet::LabelRequest> requests{{"first", {150, 100}, {0, -1}},
+                                                    {"second", {150, 100}, {0, -1}},
+                                                    {"third", {150, 100}, {0, -1}}};
+    const sheet::Measure measure = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
+    std::vector<QLineF> leaders;
+    const auto placed = sheet::placeLabels(requests, lines, measure, &leaders);
+    QCOMPARE(placed.size(), std::size_t(3));
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        for (const QLineF& l : lines)
+            QVERIFY(!sheet::boxTouchesLine(placed[i].box, l));
+        for (std::size_t j = i + 1; j < placed.size(); ++j)
+            QVERIFY(!placed[i].box.intersects(placed[j].box));
+    }
+    // The first stays next to its anchor, upwards, with no leader.
+    QVERIFY(placed[0].box.bottom() <= 100 && placed[0].box.bottom() > 90);
+    for (const QLineF& l : leaders)
+        QVERIFY(!sheet::boxTouchesLine(placed[0].box, l));
+}
+
+QTEST_APPLESS_MAIN(TestWorking)
+#include "test_working.moc"

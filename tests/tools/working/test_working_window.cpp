@@ -1,0 +1,295 @@
+#include "evaluator.h"
+
+#include "app/mainwindow.h"
+#include "tests/shared/windowtesting.h"
+#include "tools/working/ui/workingwindow.h"
+#include "workspace/catalogue.h"
+#include "workspace/ui/workspace.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <algorithm>
+
+using namespace geo;
+
+Q_DECLARE_METATYPE(geo::Method)
+
+namespace {
+
+const QString sample = QStringLiteral("Calculate to see the working.");
+
+// A step line NAME = [FORMULA =] NUMBERS = VALUE of `text` for NAME and VALUE whose
+// NUMBERS part evaluates to VALUE.
+bool hasStep(const QString& text, const QString& name, const QString& value) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QStringLiteral(" = "));
+        if (parts.size() < 3 || parts.first() != name || parts.last() != value) continue;
+        const auto read = Evaluator::evaluate(parts[parts.size() - 2]);
+        if (read && closeTo(*read, value.toDouble())) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class TestWorkingWindow : public QObject {
+    Q_OBJECT
+
+    MainWindow* window = nullptr;
+
+    template <class T = QWidget> T* find(const QString& name) const {
+        return testing::child<T>(window, name);
+    }
+    QLineEdit* input(int slot) const { return find<QLineEdit>(QStringLiteral("Text%1").arg(slot)); }
+    void trigger(const char* name) { find<QAction>(QLatin1String(name))->trigger(); }
+    void type(int slot, const QString& text) {
+        QTest::mouseClick(input(slot), Qt::LeftButton);
+        QTest::keyClicks(input(slot), text);
+    }
+    void reach(Selection s) {
+        const FamilyInfo& family = familyInfo(s.family());
+        QTest::mouseClick(find(QLatin1String(family.railEntry)), Qt::LeftButton);
+        find<QComboBox>(QLatin1String(family.variantSelector))
+            ->setCurrentIndex(variantEntry(s.variant));
+        find<QComboBox>(QLatin1String(variantInfo(s.variant).methodSelector))
+            ->setCurrentIndex(methodEntry(s.method));
+    }
+    WorkingWindow* sheetWindow() const { return find<WorkingWindow>(QStringLiteral("frmWorking")); }
+    QString working() const {
+        return testing::child<QTextBrowser>(sheetWindow(), "workingtext")->toPlainText();
+    }
+    void calculate345() {
+        trigger("working");
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        trigger("calculate");
+    }
+
+private slots:
+    void init() {
+        window = new MainWindow;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void cleanup() {
+        delete window;
+        window = nullptr;
+    }
+
+    void opensFromTheToolsMenu() {
+        QAction* action = find<QAction>(QStringLiteral("working"));
+        QCOMPARE(action->text(), QStringLiteral("Working Sheet(&K)"));
+        QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        trigger("working");
+        WorkingWindow* w = sheetWindow();
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Tessaly Geometry Calculator - Working Sheet"));
+        QCOMPARE(working(), sample);
+        QVERIFY(testing::child<QTextBrowser>(w, "workingtext")->isReadOnly());
+        testing::child(w, "drawing");
+        const struct {
+            const char* name;
+            const char* caption;
+            QKeySequence keys;
+        } actions[] = {{"exportsheet", "Export(&S)...", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                       {"copysheet", "Copy All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+                       {"printsheet", "Print(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P)}};
+        for (const auto& a : actions) {
+            QAction* found = testing::child<QAction>(w, a.name);
+            QCOMPARE(found->text(), QLatin1String(a.caption));
+            QCOMPARE(found->shortcut(), a.keys);
+        }
+    }
+
+    void followsCalculateAndReset_data() {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("triangle") << Method::TriangleByAngleB << QStringList{"4", "120", "5"};
+        QTest::newRow("right triangle")
+            << Method::RightTriangleBySideAndAngle << QStringList{"3", "30"};
+        QTest::newRow("quadrilateral")
+            << Method::TrapeziumBySides << QStringList{"10", "5", "4", "5"};
+        QTest::newRow("rhombus") << Method::RhombusByDiagonals << QStringList{"6", "8"};
+        QTest::newRow("circle") << Method::SectorByRadiusAndAngle << QStringList{"2", "75"};
+        QTest::newRow("cuboid") << Method::CuboidBySides << QStringList{"2", "3", "4"};
+        QTest::newRow("cylinder") << Method::CylinderByDiameter << QStringList{"2", "3"};
+        QTest::newRow("cone") << Method::ConeByHeightAndGeneratrix << QStringList{"4", "5"};
+        QTest::newRow("frustum") << Method::FrustumByGeneratrix << QStringList{"1", "4", "5"};
+        QTest::newRow("globe") << Method::GlobeByDiameter << QStringList{"6"};
+    }
+    void followsCalculateAndReset() {
+        QFETCH(Method, method);
+        QFETCH(QStringList, typed);
+        trigger("working");
+        reach(method);
+        for (int i = 0; i < typed.size(); ++i)
+            type(i + 1, typed[i]);
+        QCOMPARE(working(), sample);
+        trigger("calculate");
+        const QString text = working();
+        QVERIFY(text.startsWith(find<QLabel>(QStringLiteral("labelv"))->text()));
+        int shown = 0;
+        for (const FieldInfo& f : fields()) {
+            const QLabel* field = find<QLabel>(QLatin1String(f.name));
+            const QString prefix = QLatin1String(f.prefix);
+            if (field->isHidden() || prefix.isEmpty() || field->text() == QLatin1String(f.idle))
+                continue;
+            ++shown;
+            const QString value = field->text().mid(prefix.size());
+            QVERIFY2(hasStep(text, prefix.chopped(1), value),
+                     qPrintable(field->text() + QLatin1String(" in\n") + text));
+        }
+        QVERIFY(shown >= 2);
+        QVERIFY(
+            !sheetWindow()->findChild<SheetDrawing*>(QStringLiteral("drawing"))->figure().empty());
+
+        // Any result reset empties the sheet: an input change, Clear, another figure.
+        type(1, QStringLiteral("1"));
+        QCOMPARE(working(), sample);
+        QVERIFY(
+            sheetWindow()->findChild<SheetDrawing*>(QStringLiteral("drawing"))->figure().empty());
+        trigger("calculate");
+        QVERIFY(working() != sample);
+        trigger("clear");
+        QCOMPARE(working(), sample);
+        trigger("calculate");
+        QTest::mouseClick(find(QStringLiteral("Striangle")), Qt::LeftButton);
+        QCOMPARE(working(), sample);
+    }
+
+    void failureSaysWhyAndDrawsNothing() {
+        trigger("working");
+        type(1, QStringLiteral("1"));
+        type(2, QStringLiteral("2"));
+        type(3, QStringLiteral("3"));
+        trigger("calculate");
+        QVERIFY2(working().contains(QStringLiteral("a + b > c: 1 + 2 > 3 does not hold")),
+                 qPrintable(working()));
+        QVERIFY(
+            sheetWindow()->findChild<SheetDrawing*>(QStringLiteral("drawing"))->figure().empty());
+    }
+
+    void opensWithTheLastWorking() {
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        trigger("calculate");
+        trigger("working");
+        QVERIFY(hasStep(working(), QStringLiteral("C"), QStringLiteral("12")));
+    }
+
+    void copyAllPutsTextAndPicture() {
+        calculate345();
+        testing::child<QAction>(sheetWindow(), "copysheet")->trigger();
+        const QMimeData* data = QApplication::clipboard()->mimeData();
+        QCOMPARE(data->text(), working() + QLatin1Char('\n'));
+        QVERIFY(data->hasImage());
+    }
+
+    void exportsEveryType_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("pdf") << "sheet.pdf"
+                             << "SVG (*.svg)"
+                             << "sheet.pdf";
+        QTest::newRow("svg") << "sheet.svg"
+                             << "PDF (*.pdf)"
+                             << "sheet.svg";
+        QTest::newRow("png") << "sheet.png"
+                             << "PDF (*.pdf)"
+                             << "sheet.png";
+        QTest::newRow("text") << "sheet.txt"
+                              << "PDF (*.pdf)"
+                              << "sheet.txt";
+        QTest::newRow("no extension takes the type") << "sheet"
+                                                     << "SVG (*.svg)"
+                                                     << "sheet.svg";
+    }
+    void exportsEveryType() {
+        QFETCH(QString, file);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        calculate345();
+        QTemporaryDir dir;
+        WorkingWindow sheet(nullptr, [&](QWidget*, FileRequest& request) {
+            request.selectedFilter = filter;
+            return dir.filePath(file);
+        });
+        sheet.showWorking(window->workspace()->lastWorking());
+        QCOMPARE(testing::answerModals(
+                     [&] { testing::child<QAction>(&sheet, "exportsheet")->trigger(); }),
+                 QStringList());
+        QFile out(dir.filePath(written));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const QByteArray bytes = out.readAll();
+        const QString suffix = QFileInfo(written).suffix();
+        if (suffix == QLatin1String("txt")) {
+            QCOMPARE(QString::fromUtf8(bytes), working() + QLatin1Char('\n'));
+        } else if (suffix == QLatin1String("png")) {
+            QVERIFY(!QImage::fromData(bytes, "PNG").isNull());
+        } else if (suffix == QLatin1String("svg")) {
+            // The triangle is one closed path (back to its start) whose sides are 3 : 4 : 5.
+            const QRegularExpression path(QStringLiteral("<path[^>]* d=\"([^\"]*)\""));
+            const QRegularExpression point(QStringLiteral("[ML]\\s*([-0-9.e]+),([-0-9.e]+)"));
+            std::vector<double> sides;
+            for (const auto& m : path.globalMatch(QString::fromUtf8(bytes))) {
+                std::vector<QPointF> p;
+                for (const auto& q : point.globalMatch(m.captured(1)))
+                    p.emplace_back(q.captured(1).toDouble(), q.captured(2).toDouble());
+                if (p.size() != 4 || p.front() != p.back()) continue;
+                for (int i = 0; i < 3; ++i)
+                    sides.push_back(QLineF(p[i], p[i + 1]).length());
+            }
+            QCOMPARE(sides.size(), std::size_t(3));
+            std::sort(sides.begin(), sides.end());
+            QVERIFY(std::abs(sides[0] / sides[2] - 0.6) < 1e-3);
+            QVERIFY(std::abs(sides[1] / sides[2] - 0.8) < 1e-3);
+        } else {
+            QVERIFY(bytes.startsWith("%PDF"));
+            const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+            if (pdftotext.isEmpty()) QSKIP("pdftotext is not installed");
+            QProcess p;
+            p.start(pdftotext, {dir.filePath(written), QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(20000));
+            const QString text = QString::fromUtf8(p.readAllStandardOutput());
+            QVERIFY2(text.contains(QStringLiteral("C = a + b + c = 3 + 4 + 5 = 12")),
+                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("p = 0.5 × (a + b + c) = 0.5 × (3 + 4 + 5) = 6")),
+                     qPrintable(text));
+        }
+    }
+
+    void exportFailureSaysSoAndCancelIsSilent() {
+        calculate345();
+        QTemporaryDir dir;
+        QString answer = dir.filePath(QStringLiteral("missing/folder/sheet.pdf"));
+        WorkingWindow sheet(nullptr, [&](QWidget*, FileRequest&) { return answer; });
+        sheet.showWorking(window->workspace()->lastWorking());
+        QAction* exportAction = testing::child<QAction>(&sheet, "exportsheet");
+        QCOMPARE(testing::answerModals([&] { exportAction->trigger(); }),
+                 QStringList{QStringLiteral("exporterror")});
+        QVERIFY(!QFile::exists(answer));
+        answer.clear();
+        QCOMPARE(testing::answerModals([&] { exportAction->trigger(); }), QStringList());
+    }
+};
+
+QTEST_MAIN(TestWorkingWindow)
+#include "test_working_window.moc"

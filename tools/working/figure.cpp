@@ -1,0 +1,469 @@
+#include "tools/working/figure.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+namespace geo::sheet {
+namespace {
+
+constexpr double degree = std::numbers::pi / 180;
+
+QPointF unit(QPointF v) {
+    const double n = std::hypot(v.x(), v.y());
+    return n > 0 ? v / n : QPointF(0, 1);
+}
+
+QPointF normalOf(QPointF a, QPointF b) {
+    const QPointF d = unit(b - a);
+    return {d.y(), -d.x()}; // to the right of a→b (y up): outward for counter-clockwise faces
+}
+
+QString named(const QString& symbol, double value) {
+    return symbol + QStringLiteral(" = ") + labelNumber(value);
+}
+
+class Builder {
+public:
+    explicit Builder(const Working& w) : w_(w) {}
+
+    std::optional<double> m(const char* symbol) const {
+        const auto v = w_.measure(QString::fromUtf8(symbol));
+        if (v && std::isfinite(*v)) return v;
+        return std::nullopt;
+    }
+
+    void face(std::vector<QPointF> points) {
+        f_.paths.push_back({Stroke::Face, std::move(points)});
+    }
+    void line(Stroke stroke, std::vector<QPointF> points) {
+        f_.paths.push_back({stroke, std::move(points)});
+    }
+    void label(const QString& text, QPointF at, QPointF direction) {
+        f_.labels.push_back({text, at, unit(direction)});
+    }
+    // A side of a counter-clockwise polygon, labelled outside.
+    void sideLabel(const QString& text, QPointF a, QPointF b) {
+        label(text, (a + b) / 2, normalOf(a, b));
+    }
+    void angle(QPointF vertex, QPointF from, QPointF to, double degrees) {
+        f_.angles.push_back({vertex, from, to, labelNumber(degrees) + QStringLiteral("°")});
+    }
+    // Every corner of a counter-clockwise polygon with its interior angle.
+    void cornerAngles(const std::vector<QPointF>& p) {
+        const std::size_t n = p.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const QPointF prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
+            const QPointF u = unit(next - cur), v = unit(prev - cur);
+            const double deg =
+                std::atan2(u.x() * v.y() - u.y() * v.x(), u.x() * v.x() + u.y() * v.y()) / degree;
+            angle(cur, next, prev, deg < 0 ? deg + 360 : deg);
+        }
+    }
+
+    Figure take() { return std::move(f_); }
+
+    const Working& w_;
+    Figure f_;
+};
+
+// ---- Plane figures --------------------------------------------------------------------
+
+// The triangle of sides a = BC, b = CA, c = AB, counter-clockwise A, B, C.
+bool triangle(Builder& out, double a, double b, double c, bool labelSides) {
+    if (!(a > 0 && b > 0 && c > 0)) return false;
+    const double x = (b * b + c * c - a * a) / (2 * c);
+    const double yy = b * b - x * x;
+    if (!std::isfinite(yy) || yy < 0) return false;
+    const QPointF A(0, 0), B(c, 0), C(x, std::sqrt(yy));
+    const std::vector<QPointF> p{A, B, C};
+    out.face(p);
+    if (labelSides) {
+        out.sideLabel(named(QStringLiteral("a"), a), B, C);
+        out.sideLabel(named(QStringLiteral("b"), b), C, A);
+        out.sideLabel(named(QStringLiteral("c"), c), A, B);
+    }
+    out.cornerAngles(p);
+    return true;
+}
+
+bool triangleFigure(Builder& out, Method method) {
+    switch (method) {
+    case Method::EquilateralByInradius: {
+        const auto r = out.m("r");
+        if (!r) return false;
+        const double side = 2 * std::sqrt(3.0) * *r;
+        if (!triangle(out, side, side, side, true)) return false;
+        const QPointF centre(side / 2, *r);
+        out.line(Stroke::Dimension, {centre, QPointF(side / 2, 0)});
+        out.label(named(QStringLiteral("r"), *r), centre, QPointF(1, 0.3));
+        return true;
+    }
+    case Method::EquilateralByCircumradius: {
+        const auto R = out.m("R");
+        if (!R) return false;
+        const double side = std::sqrt(3.0) * *R;
+        if (!triangle(out, side, side, side, true)) return false;
+        const QPointF centre(side / 2, *R / 2);
+        out.line(Stroke::Dimension, {centre, QPointF(0, 0)});
+        out.label(named(QStringLiteral("R"), *R), (centre + QPointF(0, 0)) / 2, QPointF(0.3, 1));
+        return true;
+    }
+    case Method::RightTriangleBySideAndAngle: {
+        const auto a = out.m("a"), b = out.m("b"), c = out.m("H");
+        return a && b && c && triangle(out, *a, *b, *c, true);
+    }
+    default: {
+        const auto a = out.m("a"), b = out.m("b"), c = out.m("c");
+        return a && b && c && triangle(out, *a, *b, *c, true);
+    }
+    }
+}
+
+bool polygonWithSides(Builder& out, const std::vector<QPointF>& p,
+                      const std::vector<QString>& sideTexts) {
+    out.face(p);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        if (i < sideTexts.size() && !sideTexts[i].isEmpty())
+            out.sideLabel(sideTexts[i], p[i], p[(i + 1) % p.size()]);
+    out.cornerAngles(p);
+    return true;
+}
+
+bool rectangleFigure(Builder& out, double a, double b, const QString& aName, const QString& bName,
+                     std::optional<double> diagonal) {
+    if (!(a > 0 && b > 0)) return false;
+    const std::vector<QPointF> p{{0, 0}, {a, 0}, {a, b}, {0, b}};
+    polygonWithSides(out, p, {named(aName, a), named(bName, b), QString(), QString()});
+    if (diagonal) {
+        out.line(Stroke::Dimension, {p[0], p[2]});
+        out.label(named(QStringLiteral("d"), *diagonal), (p[0] + p[2]) / 2, QPointF(-b, a));
+    }
+    return true;
+}
+
+bool quadrilateralFigure(Builder& out, Method method) {
+    switch (method) {
+    case Method::RectangleBySides: {
+        const auto a = out.m("a"), b = out.m("b");
+        return a && b && rectangleFigure(out, *a, *b, "a", "b", out.m("d"));
+    }
+    case Method::RectangleByDiagonal: {
+        const auto a = out.m("a"), b = out.m("b");
+        return a && b && rectangleFigure(out, *a, *b, "a", "b", out.m("d"));
+    }
+    case Method::SquareBySides:
+    case Method::SquareByDiagonal:
+    case Method::SquareByInradius:
+    case Method::SquareByCircumradius: {
+        const auto a = out.m("a");
+        return a && rectangleFigure(out, *a, *a, "a", "a", out.m("d"));
+    }
+    case Method::RhombusBySideAndHeight: {
+        const auto a = out.m("a"), h = out.m("h");
+        if (!a || !h || !(*a > 0 && *h > 0 && *h <= *a)) return false;
+        const double c = std::sqrt(std::max(0.0, *a * *a - *h * *h));
+        const std::vector<QPointF> p{{0, 0}, {*a, 0}, {*a + c, *h}, {c, *h}};
+        const QString side = named(QStringLiteral("a"), *a);
+        polygonWithSides(out, p, {side, side, side, side});
+        out.line(Stroke::Dimension, {p[3], QPointF(c, 0)});
+        out.label(named(QStringLiteral("h"), *h), QPointF(c, *h / 2), QPointF(1, 0));
+        return true;
+    }
+    case Method::RhombusByDiagonals: {
+        const auto m = out.m("m"), n = out.m("n");
+        if (!m || !n || !(*m > 0 && *n > 0)) return false;
+        const std::vector<QPointF> p{{-*m / 2, 0}, {0, -*n / 2}, {*m / 2, 0}, {0, *n / 2}};
+        std::vector<QString> sides;
+        if (const auto a = out.m("a")) sides.assign(4, named(QStringLiteral("a"), *a));
+        polygonWithSides(out, p, sides);
+        out.line(Stroke::Dimension, {p[0], p[2]});
+        out.line(Stroke::Dimension, {p[1], p[3]});
+        out.label(named(QStringLiteral("m"), *m), QPointF(-*m / 4, 0), QPointF(0, 1));
+        out.label(named(QStringLiteral("n"), *n), QPointF(0, *n / 4), QPointF(1, 0));
+        return true;
+    }
+    case Method::TrapeziumByBasesAndHeight: {
+        const auto a = out.m("a"), c = out.m("c"), h = out.m("h");
+        if (!a || !c || !h || !(*a > 0 && *c > 0 && *h > 0)) return false;
+        const double left = (*a - *c) / 2;
+        const std::vector<QPointF> p{{0, 0}, {*a, 0}, {left + *c, *h}, {left, *h}};
+        polygonWithSides(
+            out, p,
+            {named(QStringLiteral("a"), *a), QString(), named(QStringLiteral("c"), *c), QString()});
+        const double x = std::max(left, 0.0) + std::min(*a, *c) / 2;
+        out.line(Stroke::Dimension, {QPointF(x, 0), QPointF(x, *h)});
+        out.label(named(QStringLiteral("h"), *h), QPointF(x, *h / 2), QPointF(1, 0));
+        return true;
+    }
+    case Method::TrapeziumBySides: {
+        const auto a = out.m("a"), b = out.m("b"), c = out.m("c"), d = out.m("d");
+        if (!a || !b || !c || !d || !(*a > *c && *c > 0 && *b > 0 && *d > 0)) return false;
+        const double e = *a - *c;
+        const double x = (*d * *d - *b * *b + e * e) / (2 * e);
+        const double yy = *d * *d - x * x;
+        if (!std::isfinite(yy) || yy <= 0) return false;
+        const double y = std::sqrt(yy);
+        const std::vector<QPointF> p{{0, 0}, {*a, 0}, {x + *c, y}, {x, y}};
+        return polygonWithSides(out, p,
+                                {named(QStringLiteral("a"), *a), named(QStringLiteral("b"), *b),
+                                 named(QStringLiteral("c"), *c), named(QStringLiteral("d"), *d)});
+    }
+    default:
+        return false;
+    }
+}
+
+std::vector<QPointF> arcPoints(QPointF centre, double radius, double fromDeg, double spanDeg,
+                               int steps) {
+    std::vector<QPointF> p;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = (fromDeg + spanDeg * i / steps) * degree;
+        p.emplace_back(centre.x() + radius * std::cos(t), centre.y() + radius * std::sin(t));
+    }
+    return p;
+}
+
+bool circleFigure(Builder& out, Method method) {
+    if (method == Method::SectorByRadiusAndAngle) {
+        const auto r = out.m("r"), theta = out.m("θ");
+        if (!r || !theta || !(*r > 0 && *theta > 0 && *theta <= 360)) return false;
+        const QPointF o(0, 0);
+        const int steps = std::max(8, int(std::ceil(*theta / 4)));
+        std::vector<QPointF> p = arcPoints(o, *r, 0, *theta, steps);
+        if (*theta < 360)
+            p.insert(p.begin(), o);
+        else
+            p.pop_back();
+        out.face(p);
+        const QPointF start(*r, 0);
+        const QPointF end(*r * std::cos(*theta * degree), *r * std::sin(*theta * degree));
+        if (*theta >= 360) out.line(Stroke::Dimension, {o, start});
+        out.label(named(QStringLiteral("r"), *r), start / 2, QPointF(0, -1));
+        if (*theta < 360) out.label(named(QStringLiteral("r"), *r), end / 2, normalOf(end, o));
+        const double mid = *theta / 2 * degree;
+        const QPointF arcMid(*r * std::cos(mid), *r * std::sin(mid));
+        if (const auto L = out.m("L")) out.label(named(QStringLiteral("L"), *L), arcMid, arcMid);
+        out.angle(o, start, *theta >= 360 ? start : end, *theta);
+        return true;
+    }
+    const auto r = out.m("r");
+    const auto d = out.m("d");
+    const double radius = r ? *r : d ? *d / 2 : 0;
+    if (!(radius > 0)) return false;
+    std::vector<QPointF> p = arcPoints({0, 0}, radius, 0, 360, 96);
+    p.pop_back();
+    out.face(p);
+    if (method == Method::CircleByDiameter && d) {
+        out.line(Stroke::Dimension, {QPointF(-radius, 0), QPointF(radius, 0)});
+        out.label(named(QStringLiteral("d"), *d), QPointF(-radius / 2, 0), QPointF(0, 1));
+    } else {
+        out.line(Stroke::Dimension, {QPointF(0, 0), QPointF(radius, 0)});
+        out.label(named(QStringLiteral("r"), radius), QPointF(radius / 2, 0), QPointF(0, 1));
+    }
+    return true;
+}
+
+// ---- Solids: cabinet projection (depth at 45°, halved) ---------------------------------
+
+QPointF project(double x, double y, double z) {
+    const double k = 0.5 * std::cos(45 * degree);
+    return {x + k * z, y + k * z};
+}
+
+// A horizontal circle of the solid at height y.
+std::vector<QPointF> ring(double radius, double y) {
+    std::vector<QPointF> p;
+    for (int i = 0; i < 96; ++i) {
+        const double t = i * 360.0 / 96 * degree;
+        p.push_back(project(radius * std::cos(t), y, radius * std::sin(t)));
+    }
+    return p;
+}
+
+// The two points of a ring where a line from `apex` touches it (left, right).
+std::pair<QPointF, QPointF> tangents(const std::vector<QPointF>& ring, QPointF apex) {
+    QPointF left = ring.front(), right = ring.front();
+    double lo = 1e300, hi = -1e300;
+    for (const QPointF& p : ring) {
+        const double a = std::atan2(p.x() - apex.x(), apex.y() - p.y());
+        if (a < lo) lo = a, left = p;
+        if (a > hi) hi = a, right = p;
+    }
+    return {left, right};
+}
+
+std::pair<QPointF, QPointF> sideExtremes(const std::vector<QPointF>& ring) {
+    const auto [lo, hi] = std::minmax_element(ring.begin(), ring.end(),
+                                              [](QPointF a, QPointF b) { return a.x() < b.x(); });
+    return {*lo, *hi};
+}
+
+// A height drawn as a dimension line left of the solid.
+void heightLine(Builder& out, double x, double h, const QString& text) {
+    out.line(Stroke::Dimension, {QPointF(x, 0), QPointF(x, h)});
+    const double tick = h * 0.03;
+    out.line(Stroke::Dimension, {QPointF(x - tick, 0), QPointF(x + tick, 0)});
+    out.line(Stroke::Dimension, {QPointF(x - tick, h), QPointF(x + tick, h)});
+    out.label(text, QPointF(x, h / 2), QPointF(-1, 0));
+}
+
+bool cuboidFigure(Builder& out) {
+    const auto a = out.m("a"), b = out.m("b"), h = out.m("h");
+    if (!a || !b || !h || !(*a > 0 && *b > 0 && *h > 0)) return false;
+    const auto P = [&](double x, double y, double z) { return project(x, y, z); };
+    const double A = *a, B = *b, H = *h;
+    out.face({P(0, 0, 0), P(A, 0, 0), P(A, H, 0), P(0, H, 0)});
+    out.face({P(0, H, 0), P(A, H, 0), P(A, H, B), P(0, H, B)});
+    out.face({P(A, 0, 0), P(A, 0, B), P(A, H, B), P(A, H, 0)});
+    out.line(Stroke::Hidden, {P(0, 0, 0), P(0, 0, B)});
+    out.line(Stroke::Hidden, {P(0, 0, B), P(A, 0, B)});
+    out.line(Stroke::Hidden, {P(0, 0, B), P(0, H, B)});
+    out.sideLabel(named(QStringLiteral("a"), A), P(0, 0, 0), P(A, 0, 0));
+    out.label(named(QStringLiteral("h"), H), (P(0, 0, 0) + P(0, H, 0)) / 2, QPointF(-1, 0));
+    out.label(named(QStringLiteral("b"), B), (P(A, 0, 0) + P(A, 0, B)) / 2, QPointF(1, -1));
+    return true;
+}
+
+bool roundSolid(Builder& out, double bottom, double top, double h, const QString& topText,
+                const QString& bottomText, const QString& heightText, const QString& slantText) {
+    if (!(bottom > 0 && top >= 0 && h > 0)) return false;
+    const std::vector<QPointF> base = ring(bottom, 0);
+    out.face(base);
+    QPointF left, right, topLeft, topRight;
+    if (top > 0) {
+        const std::vector<QPointF> lid = ring(top, h);
+        out.face(lid);
+        if (top == bottom) {
+            std::tie(left, right) = sideExtremes(base);
+            std::tie(topLeft, topRight) = sideExtremes(lid);
+        } else {
+            // Both rings are seen from the apex of the whole cone.
+            const QPointF apex = project(0, h * bottom / (bottom - top), 0);
+            std::tie(left, right) = tangents(base, apex);
+            const double k = top / bottom;
+            topLeft = apex + (left - apex) * k;
+            topRight = apex + (right - apex) * k;
+        }
+        out.line(Stroke::Dimension, {project(0, h, 0), project(top, h, 0)});
+        out.label(topText, (project(0, h, 0) + project(top, h, 0)) / 2, QPointF(0, 1));
+    } else {
+        const QPointF apex = project(0, h, 0);
+        std::tie(left, right) = tangents(base, apex);
+        topLeft = topRight = apex;
+        out.line(Stroke::Hidden, {project(0, 0, 0), apex});
+        out.label(heightText, project(0, h / 2, 0), QPointF(-1, 0));
+    }
+    out.line(Stroke::Edge, {left, topLeft});
+    out.line(Stroke::Edge, {right, topRight});
+    out.line(Stroke::Dimension, {project(0, 0, 0), project(bottom, 0, 0)});
+    out.label(bottomText, (project(0, 0, 0) + project(bottom, 0, 0)) / 2, QPointF(0, -1));
+    if (top > 0) heightLine(out, -bottom * 1.25, h, heightText);
+    if (!slantText.isEmpty())
+        out.label(slantText, (right + topRight) / 2, normalOf(right, topRight));
+    return true;
+}
+
+bool solidFigure(Builder& out, Method method) {
+    switch (method) {
+    case Method::CuboidBySides:
+    case Method::CubeBySides:
+        return cuboidFigure(out);
+    case Method::CylinderByRadius:
+    case Method::CylinderByDiameter: {
+        const auto h = out.m("h");
+        const auto r = out.m("r"); // given, or computed from the diameter
+        if (!r || !h) return false;
+        const QString rText = named(QStringLiteral("r"), *r);
+        return roundSolid(out, *r, *r, *h, rText,
+                          method == Method::CylinderByDiameter ? named(QStringLiteral("d"), 2 * *r)
+                                                               : rText,
+                          named(QStringLiteral("h"), *h), QString());
+    }
+    default:
+        break;
+    }
+    switch (method) {
+    case Method::ConeByRadiusAndHeight:
+    case Method::ConeByDiameterAndHeight:
+    case Method::ConeByRadiusAndGeneratrix:
+    case Method::ConeByDiameterAndGeneratrix:
+    case Method::ConeByHeightAndGeneratrix: {
+        auto r = out.m("r");
+        if (!r)
+            if (const auto d = out.m("d")) r = *d / 2;
+        const auto h = out.m("h");
+        const auto l = out.m("l");
+        if (!r || !h) return false;
+        return roundSolid(out, *r, 0, *h, QString(), named(QStringLiteral("r"), *r),
+                          named(QStringLiteral("h"), *h),
+                          l ? named(QStringLiteral("l"), *l) : QString());
+    }
+    case Method::FrustumByHeight:
+    case Method::FrustumByGeneratrix: {
+        const auto r = out.m("r"), R = out.m("R"), h = out.m("h"), l = out.m("l");
+        if (!r || !R || !h || !(*r < *R)) return false;
+        return roundSolid(out, *R, *r, *h, named(QStringLiteral("r"), *r),
+                          named(QStringLiteral("R"), *R), named(QStringLiteral("h"), *h),
+                          l ? named(QStringLiteral("l"), *l) : QString());
+    }
+    case Method::GlobeByRadius:
+    case Method::GlobeByDiameter: {
+        auto r = out.m("r");
+        if (!r)
+            if (const auto d = out.m("d")) r = *d / 2;
+        if (!r || !(*r > 0)) return false;
+        std::vector<QPointF> outline = arcPoints({0, 0}, *r, 0, 360, 96);
+        outline.pop_back();
+        out.face(outline);
+        std::vector<QPointF> equator = ring(*r, 0);
+        equator.push_back(equator.front());
+        out.line(Stroke::Hidden, equator);
+        out.line(Stroke::Dimension, {QPointF(0, 0), project(*r, 0, 0)});
+        out.label(method == Method::GlobeByDiameter ? named(QStringLiteral("d"), 2 * *r)
+                                                    : named(QStringLiteral("r"), *r),
+                  project(*r / 2, 0, 0), QPointF(0, 1));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString labelNumber(double value) {
+    return numberText(QString::number(value, 'g', 6).toDouble());
+}
+
+Figure buildFigure(const Working& working) {
+    if (!working.calculated() || working.failed()) return {};
+    Builder out(working);
+    bool drawn = false;
+    switch (working.selection().family()) {
+    case Family::Triangle:
+        drawn = triangleFigure(out, working.selection().method);
+        break;
+    case Family::Quadrilateral:
+        drawn = quadrilateralFigure(out, working.selection().method);
+        break;
+    case Family::Circle:
+        drawn = circleFigure(out, working.selection().method);
+        break;
+    default:
+        drawn = solidFigure(out, working.selection().method);
+        break;
+    }
+    if (!drawn) return {};
+    Figure f = out.take();
+    // A figure too large or too small for doubles is not drawn.
+    for (const Path& p : f.paths)
+        for (const QPointF& q : p.points)
+            if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return {};
+    return f;
+}
+
+} // namespace geo::sheet

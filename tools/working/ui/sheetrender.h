@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tools/working/figure.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QPaintDevice;
+
+// Painting a working sheet: the drawing alone (the window's `drawing`), or the whole sheet
+// (the working's lines above the drawing) on a page, an image or a file.
+
+namespace geo::sheet {
+
+struct Colours {
+    QColor background;
+    QColor figure;    // outlines of faces and edges
+    QColor fill;      // faces
+    QColor dimension; // dimension lines and hidden edges
+    QColor mark;      // angle arcs and leaders
+    QColor text;      // labels and working
+};
+
+// The program's colours on a light ground, or on the dark ground of `background`.
+Colours colours(const QColor& background, const QColor& text);
+Colours paperColours();
+
+// The fitted figure in `area`, painted with `font` for its labels.
+void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, const QFont& font,
+                  const Colours& colours);
+
+// The working's lines at the top of `page`, the drawing in the room below.
+void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figure,
+                const QRectF& page, const QFont& font, const Colours& colours);
+
+enum class ExportType { Pdf, Svg, Png, Text };
+
+// The file's bytes for an export; empty when the sheet could not be rendered.
+QByteArray exportBytes(ExportType type, const QStringList& lines, const Figure& figure,
+                       qreal screenDpi);
+
+} // namespace geo::sheet

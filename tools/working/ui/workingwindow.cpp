@@ -1,0 +1,210 @@
+#include "tools/working/ui/workingwindow.h"
+
+#include "tools/working/ui/sheetrender.h"
+
+#include "common/art/painting.h"
+#include "common/wholefile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QSplitter>
+#include <QTextBrowser>
+
+namespace geo {
+
+namespace {
+
+const char* const sampleText = "Calculate to see the working.";
+
+struct TypeInfo {
+    sheet::ExportType type;
+    const char* filter;
+    const char* suffix;
+};
+
+constexpr TypeInfo exportTypes[] = {
+    {sheet::ExportType::Pdf, "PDF (*.pdf)", "pdf"},
+    {sheet::ExportType::Svg, "SVG (*.svg)", "svg"},
+    {sheet::ExportType::Png, "PNG (*.png)", "png"},
+    {sheet::ExportType::Text, "Text (*.txt)", "txt"},
+};
+
+QFont drawingFont(const QWidget* widget) {
+    QFont font = widget->font();
+    font.setFamily(art::sansFamily());
+    return font;
+}
+
+} // namespace
+
+SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("drawing"));
+    setAccessibleName(QStringLiteral("Drawing"));
+    setMinimumSize(240, 200);
+    setAutoFillBackground(true);
+}
+
+void SheetDrawing::setFigure(sheet::Figure figure) {
+    figure_ = std::move(figure);
+    setAccessibleDescription(figure_.empty() ? QString() : QStringLiteral("The figure to scale"));
+    update();
+}
+
+void SheetDrawing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPalette pal = palette();
+    painter.fillRect(rect(), pal.color(QPalette::Base));
+    if (figure_.empty()) return;
+    sheet::paintDrawing(painter, figure_, QRectF(rect()), drawingFont(this),
+                        sheet::colours(pal.color(QPalette::Base), pal.color(QPalette::Text)));
+}
+
+WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
+    : ToolWindow(parent, true), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
+    setObjectName(QStringLiteral("frmWorking"));
+    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Working Sheet"));
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    drawing_ = new SheetDrawing(splitter);
+    text_ = new QTextBrowser(splitter);
+    text_->setObjectName(QStringLiteral("workingtext"));
+    text_->setAccessibleName(QStringLiteral("Working"));
+    text_->setReadOnly(true);
+    text_->setOpenLinks(false);
+    text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text_->setLineWrapMode(QTextEdit::WidgetWidth);
+    splitter->addWidget(drawing_);
+    splitter->addWidget(text_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    setCentralWidget(splitter);
+
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("Sheet(&H)"));
+    menu->setObjectName(QStringLiteral("sheetmenu"));
+    const auto add = [&](const char* name, const char* caption, QKeySequence keys,
+                         void (WorkingWindow::*slot)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setObjectName(QString::fromUtf8(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, slot);
+        menu->addAction(action);
+        return action;
+    };
+    add("exportsheet", "Export(&S)...", QKeySequence(Qt::CTRL | Qt::Key_S),
+        &WorkingWindow::exportSheet);
+    add("copysheet", "Copy All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+        &WorkingWindow::copySheet);
+    add("printsheet", "Print(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P),
+        &WorkingWindow::printSheet);
+    menu->addSeparator();
+    auto* close = new QAction(QStringLiteral("Close(&C)"), this);
+    close->setObjectName(QStringLiteral("closesheet"));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    menu->addAction(close);
+
+    resize(560, 640);
+    showSample();
+}
+
+void WorkingWindow::showSample() {
+    lines_.clear();
+    drawing_->setFigure({});
+    text_->setPlainText(QString::fromUtf8(sampleText));
+}
+
+void WorkingWindow::showWorking(const Working& working) {
+    lines_ = working.lines();
+    drawing_->setFigure(sheet::buildFigure(working));
+    text_->setPlainText(lines_.join(QLatin1Char('\n')));
+}
+
+QImage WorkingWindow::drawingImage() const {
+    const qreal ratio = devicePixelRatioF();
+    QImage image(drawing_->size() * ratio, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    sheet::paintDrawing(painter, drawing_->figure(), QRectF(QPointF(0, 0), drawing_->size()),
+                        drawingFont(this), sheet::paperColours());
+    return image;
+}
+
+void WorkingWindow::copySheet() {
+    auto* data = new QMimeData;
+    data->setText(lines_.isEmpty() ? QString::fromUtf8(sampleText)
+                                   : lines_.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    if (!drawing_->figure().empty()) data->setImageData(drawingImage());
+    QApplication::clipboard()->setMimeData(data);
+}
+
+void WorkingWindow::exportSheet() {
+    QStringList filters;
+    for (const TypeInfo& t : exportTypes)
+        filters << QString::fromUtf8(t.filter);
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.start = lastFolder_;
+    request.filter = filters.join(QStringLiteral(";;"));
+    request.selectedFilter = filters.first();
+    request.dialogName = QStringLiteral("exportdialog");
+    QString path = chooser_(this, request);
+    if (path.isEmpty()) return; // Cancel stays silent
+
+    // The type follows the extension; a name without one takes the chosen type's.
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const TypeInfo* type = nullptr;
+    for (const TypeInfo& t : exportTypes)
+        if (suffix == QLatin1String(t.suffix)) type = &t;
+    if (!type) {
+        type = &exportTypes[0];
+        for (const TypeInfo& t : exportTypes)
+            if (request.selectedFilter == QLatin1String(t.filter)) type = &t;
+        if (suffix.isEmpty()) path += QLatin1Char('.') + QLatin1String(type->suffix);
+    }
+    lastFolder_ = QFileInfo(path).absolutePath();
+
+    const QStringList lines =
+        lines_.isEmpty() ? QStringList{QString::fromUtf8(sampleText)} : lines_;
+    const qreal dpi = screen() ? screen()->logicalDotsPerInch() * screen()->devicePixelRatio() : 96;
+    const QByteArray bytes = sheet::exportBytes(type->type, lines, drawing_->figure(), dpi);
+    QString error;
+    if (bytes.isEmpty() || !writeFileWhole(path, bytes, &error)) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(),
+                        QStringLiteral("The sheet was not saved: ") +
+                            (error.isEmpty() ? QStringLiteral("it could not be written.") : error),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("exporterror"));
+        box.exec();
+    }
+}
+
+void WorkingWindow::printSheet() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printdialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    QPainter painter;
+    if (!painter.begin(&printer)) return;
+    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    QFont font(art::sansFamily());
+    font.setPointSizeF(10);
+    const QStringList lines =
+        lines_.isEmpty() ? QStringList{QString::fromUtf8(sampleText)} : lines_;
+    // One page: the working on top, the drawing fitted into the rest.
+    sheet::paintSheet(painter, lines, drawing_->figure(), QRectF(0, 0, page.width(), page.height()),
+                      font, sheet::paperColours());
+    painter.end();
+}
+
+} // namespace geo

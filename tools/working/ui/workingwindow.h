@@ -1,0 +1,58 @@
+#pragma once
+
+#include "tools/working/figure.h"
+
+#include "common/ui/filechooser.h"
+#include "common/ui/toolwindow.h"
+
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QTextBrowser;
+
+namespace geo {
+
+// `drawing`: paints the fitted figure of the last Calculate, nothing in the sample state.
+class SheetDrawing : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetDrawing(QWidget* parent = nullptr);
+    void setFigure(sheet::Figure figure);
+    const sheet::Figure& figure() const { return figure_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    sheet::Figure figure_;
+};
+
+// `frmWorking`: the working sheet. It shows the figure of the main window's last Calculate
+// drawn to scale and the working behind every result, and goes back to its sample state at
+// every result reset.
+class WorkingWindow : public ToolWindow {
+    Q_OBJECT
+public:
+    explicit WorkingWindow(QWidget* parent = nullptr, FileChooser chooser = {});
+
+    // The working of a Calculate, or the sample state.
+    void showWorking(const Working& working);
+    void showSample();
+
+    QStringList lines() const { return lines_; }
+
+private:
+    void exportSheet();
+    void copySheet();
+    void printSheet();
+    QImage drawingImage() const;
+
+    FileChooser chooser_;
+    SheetDrawing* drawing_ = nullptr;
+    QTextBrowser* text_ = nullptr;
+    QStringList lines_;
+    QString lastFolder_;
+};
+
+} // namespace geo

@@ -1,0 +1,157 @@
+#include "workspace/working.h"
+
+#include <algorithm>
+
+namespace geo {
+
+namespace {
+
+// Whether `formula` uses the symbol `name` (not merely a letter of a longer word).
+bool mentions(const QString& formula, const QString& name) {
+    for (qsizetype at = formula.indexOf(name); at >= 0; at = formula.indexOf(name, at + 1)) {
+        const qsizetype end = at + name.size();
+        const bool before = at > 0 && formula[at - 1].isLetterOrNumber();
+        const bool after = end < formula.size() && formula[end].isLetterOrNumber();
+        if (!before && !after) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+QString GivenMeasure::text() const {
+    return symbol + QStringLiteral(" = ") + numberText(value) +
+           (angle ? QStringLiteral("°") : QString());
+}
+
+QString WorkingStep::text() const {
+    const QString eq = QStringLiteral(" = ");
+    QString line = name + eq;
+    if (formula != name) line += formula + eq;
+    return line + numbers + eq + value;
+}
+
+void Working::begin(const Selection& selection) {
+    *this = Working();
+    selection_ = selection;
+}
+
+void Working::finish(const QString& title) {
+    title_ = title;
+    calculated_ = true;
+    // Intermediate steps whose results were all reset describe nothing shown any more.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (auto it = steps_.begin(); it != steps_.end(); ++it) {
+            if (it->field || it->slot >= 0) continue;
+            const bool used = std::any_of(steps_.begin(), steps_.end(), [&](const WorkingStep& s) {
+                return &s != &*it && mentions(s.formula, it->name);
+            });
+            if (!used) {
+                steps_.erase(it);
+                removed = true;
+                break;
+            }
+        }
+    }
+}
+
+void Working::addGiven(const QString& symbol, double value, bool angle) {
+    for (const GivenMeasure& g : given_)
+        if (g.symbol == symbol) return;
+    given_.push_back({symbol, value, angle});
+}
+
+void Working::addStep(WorkingStep step) {
+    const auto same = [&](const WorkingStep& s) {
+        return s.name == step.name && s.formula == step.formula && s.numbers == step.numbers;
+    };
+    if (step.field) dropField(*step.field);
+    const auto it = std::find_if(steps_.begin(), steps_.end(), same);
+    if (it != steps_.end()) {
+        // The result shows a quantity already worked out: the step now stands for it too.
+        if (step.field) it->field = step.field;
+        if (step.slot >= 0) it->slot = step.slot;
+        return;
+    }
+    steps_.push_back(std::move(step));
+}
+
+void Working::dropField(Field field) {
+    if (field == Field::Determine) {
+        verdict_.clear();
+        verdictTest_.clear();
+    }
+    for (auto it = steps_.begin(); it != steps_.end();) {
+        if (it->field == field) {
+            // A step other steps rest on stays as an intermediate.
+            const bool used = std::any_of(it + 1, steps_.end(), [&](const WorkingStep& s) {
+                return mentions(s.formula, it->name);
+            });
+            if (used) {
+                it->field.reset();
+                ++it;
+            } else {
+                it = steps_.erase(it);
+            }
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Working::dropAllFields() {
+    for (int f = 0; f < fieldCount; ++f)
+        dropField(Field(f));
+}
+
+void Working::setVerdict(const QString& word, const std::vector<Condition>& test) {
+    verdict_ = word;
+    verdictTest_ = test;
+}
+
+void Working::setFailure(const std::vector<Condition>& test) {
+    if (!test.empty()) failure_ = test;
+}
+
+void Working::addNote(const QString& note) {
+    if (!notes_.contains(note)) notes_.push_back(note);
+}
+
+std::optional<double> Working::measure(const QString& symbol) const {
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+        if (it->name == symbol) return it->exact;
+    for (const GivenMeasure& g : given_)
+        if (g.symbol == symbol) return g.value;
+    return std::nullopt;
+}
+
+QStringList Working::lines() const {
+    QStringList out;
+    out << title_;
+    if (!given_.empty()) {
+        QStringList given;
+        for (const GivenMeasure& g : given_)
+            given << g.text();
+        out << QStringLiteral("Given: ") + given.join(QStringLiteral(", "));
+    }
+    if (failed()) {
+        if (failure_.empty()) {
+            out << QStringLiteral("The measures do not form the figure.");
+        } else {
+            for (const Condition& c : failure_)
+                out << QStringLiteral("Condition: ") + c.text();
+        }
+    }
+    if (!verdict_.isEmpty()) {
+        for (const Condition& c : verdictTest_)
+            out << verdict_ + QStringLiteral(", since ") + c.text();
+    }
+    for (const WorkingStep& s : steps_)
+        out << s.text();
+    for (const QString& note : notes_)
+        out << note;
+    return out;
+}
+
+} // namespace geo

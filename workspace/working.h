@@ -1,0 +1,80 @@
+#pragma once
+
+#include "workspace/catalogue.h"
+#include "workspace/term.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// The working of one Calculate: the measures given, the steps that computed every
+// result, and the test behind a verdict or a failure. The solvers write it through the
+// same statements that write the results, so it describes exactly the computation that
+// produced the numbers on screen.
+
+namespace geo {
+
+struct GivenMeasure {
+    QString symbol;
+    double value = 0;
+    bool angle = false;
+    QString text() const; // "a = 3", "A = 30°"
+};
+
+// NAME = FORMULA = NUMBERS = VALUE
+struct WorkingStep {
+    QString name;
+    QString formula;
+    QString numbers;
+    QString value;              // as the result field shows it
+    double exact = 0;           // the computed value
+    std::optional<Field> field; // the result field it wrote, if any
+    int slot = -1;              // the input slot it wrote, if any
+    QString text() const;
+};
+
+class Working {
+public:
+    // A new run for this figure: everything of the previous one is dropped.
+    void begin(const Selection& selection);
+    void finish(const QString& title);
+
+    void addGiven(const QString& symbol, double value, bool angle);
+    // A step; one equal to a step already written is not repeated.
+    void addStep(WorkingStep step);
+    // A field went back to its idle caption: its step no longer stands for a shown result.
+    void dropField(Field field);
+    // Every field went idle (an input write reset the results).
+    void dropAllFields();
+    void setVerdict(const QString& word, const std::vector<Condition>& test);
+    void setFailure(const std::vector<Condition>& test);
+    void addNote(const QString& note);
+
+    bool calculated() const { return calculated_; }
+    const Selection& selection() const { return selection_; }
+    const QString& title() const { return title_; }
+    bool failed() const { return title_.startsWith(QLatin1String("Not")); }
+    const std::vector<GivenMeasure>& given() const { return given_; }
+    const std::vector<WorkingStep>& steps() const { return steps_; }
+    // A measure of the figure by its symbol: the last step of that name, else the given one.
+    std::optional<double> measure(const QString& symbol) const;
+
+    // The working as lines of plain text: the title, the measures given, the verdict's or
+    // failure's test, then one line per step.
+    QStringList lines() const;
+
+private:
+    Selection selection_;
+    QString title_;
+    bool calculated_ = false;
+    std::vector<GivenMeasure> given_;
+    std::vector<WorkingStep> steps_;
+    QString verdict_;
+    std::vector<Condition> verdictTest_;
+    std::vector<Condition> failure_;
+    QStringList notes_;
+};
+
+} // namespace geo
