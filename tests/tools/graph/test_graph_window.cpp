@@ -1,3 +1,4 @@
+#include "tests/shared/windowtesting.h"
 #include "tools/graph/graphwindow.h"
 
 #include <QComboBox>
@@ -40,10 +41,10 @@ class TestGraphWindow : public QObject {
 
     std::unique_ptr<GraphWindow> window;
 
-    template <class T = QWidget> T* find(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
-        return w;
+    template <class T = QWidget>
+    T* find(const QString& name,
+            std::source_location where = std::source_location::current()) const {
+        return testing::child<T>(window.get(), name, where);
     }
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
     QLineEdit* tx(int i) const { return box(QStringLiteral("tx(%1)").arg(i)); }
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(drawn > 300);
         for (int f : {6, 5, 1, 2, 3, 4, 0}) {
             type(tx(0), "7");
-            window->findChild<QLabel*>("pf")->setText(QStringLiteral("y = 1"));
+            find<QLabel>(QStringLiteral("pf"))->setText(QStringLiteral("y = 1"));
             choose(f);
             QCOMPARE(caption("labelv"), QString::fromUtf8(families[f].title));
             QCOMPARE(caption("pf"), QString());

@@ -3,6 +3,7 @@
 #include "options/sharedsettings.h"
 #include "tests/shared/folders.h"
 #include "tests/shared/nolook.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
 #include "tools/palette/picturefile.h"
@@ -57,15 +58,13 @@ class TestPaletteWindow : public QObject {
     int dialogs = 0;
     QStringList notices;
 
-    template <class T = QWidget> T* option(const char* name) const {
-        T* w = optionsWindow->findChild<T*>(QLatin1String(name));
-        if (!w) qFatal("no option %s", name);
-        return w;
+    template <class T = QWidget>
+    T* option(const char* name,
+              std::source_location where = std::source_location::current()) const {
+        return testing::child<T>(optionsWindow.get(), name, where);
     }
-    void trigger(const char* name) {
-        auto* action = window->findChild<QAction*>(QLatin1String(name));
-        if (!action) qFatal("no action %s", name);
-        action->trigger();
+    void trigger(const char* name, std::source_location where = std::source_location::current()) {
+        testing::child<QAction>(window.get(), name, where)->trigger();
     }
     void move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
         QMouseEvent event(QEvent::MouseMove, QPointF(at), board->mapToGlobal(QPointF(at)),
@@ -179,8 +178,7 @@ private slots:
         };
         // clang-format on
         for (const Entry& e : entries) {
-            auto* action = window->findChild<QAction*>(QLatin1String(e.name));
-            QVERIFY2(action, e.name);
+            auto* action = testing::child<QAction>(window.get(), e.name);
             QCOMPARE(action->text(), QLatin1String(e.caption));
             QCOMPARE(action->shortcut(), e.shortcut);
             QCOMPARE(!action->icon().isNull(), e.icon);

@@ -1,5 +1,6 @@
 #include "common/art/artwork.h"
 #include "tests/shared/files.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/textboard/textboardwindow.h"
 #include "tools/textboard/textprint.h"
 
@@ -20,7 +21,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QUuid>
 
 #include <memory>
@@ -45,11 +45,12 @@ class TestTextboardWindow : public QObject {
     };
     QList<DialogCall> dialogs;
 
-    QPlainTextEdit* text1() const { return window->findChild<QPlainTextEdit*>("Text1"); }
-    QAction* action(const char* name) const {
-        QAction* found = window->findChild<QAction*>(name);
-        if (!found) qFatal("no action %s", name);
-        return found;
+    QPlainTextEdit* text1(std::source_location where = std::source_location::current()) const {
+        return testing::child<QPlainTextEdit>(window.get(), "Text1", where);
+    }
+    QAction* action(const char* name,
+                    std::source_location where = std::source_location::current()) const {
+        return testing::child<QAction>(window.get(), name, where);
     }
     // The text exactly as the box holds it (toPlainText would turn no-break spaces into blanks).
     QString content() const { return text1()->document()->toRawText().replace(u'\u2029', u'\n'); }
@@ -75,17 +76,12 @@ class TestTextboardWindow : public QObject {
     // Runs a command and gives the text of the message box it showed (closing it), or an
     // empty string when it showed none.
     QString messageOf(const std::function<void()>& command) {
-        QString message;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->close();
-            }
+        QStringList messages;
+        testing::answerModals(command, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) messages << box->text();
+            modal->close();
         });
-        watch.start(20);
-        command();
-        return message;
+        return messages.join(u'\n');
     }
     QString save(const QString& target) {
         nextPath = target;
