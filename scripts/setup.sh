@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev pkg-config
+PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev libxcb1-dev pkg-config
           xvfb xauth x11-utils xdotool
           fonts-dejavu-core fonts-liberation2 fonts-noto-core)
 if [[ ${GEOMETRY_PRINT_TEST:-0} == 1 ]]; then

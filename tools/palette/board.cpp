@@ -5,7 +5,34 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cstring>
+
 namespace geo::palette {
+namespace {
+
+// Fast compression: strokes on a plain ground shrink to little, and Undo stays quick.
+constexpr int compression = 1;
+
+BoardPatch patchOf(const QImage& picture, const QRect& rect, bool whole) {
+    const QImage part = whole ? picture : picture.copy(rect);
+    QByteArray raw;
+    raw.reserve(qsizetype(part.width()) * part.height() * 4);
+    for (int y = 0; y < part.height(); ++y)
+        raw.append(reinterpret_cast<const char*>(part.constScanLine(y)), part.width() * 4);
+    return {whole ? picture.rect() : rect, whole, qCompress(raw, compression)};
+}
+
+QImage pixelsOf(const BoardPatch& patch) {
+    const QByteArray raw = qUncompress(patch.pixels);
+    QImage part(patch.rect.size(), QImage::Format_RGB32);
+    if (raw.size() != qsizetype(part.width()) * part.height() * 4) return {};
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(part.scanLine(y), raw.constData() + qsizetype(y) * part.width() * 4,
+                    std::size_t(part.width()) * 4);
+    return part;
+}
+
+} // namespace
 
 Board::Board(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("board"));
@@ -34,14 +61,86 @@ void Board::endPainting() {
 
 void Board::drawLine(const QLineF& line, const QColor& colour) {
     const QLineF onImage(scale_.toPixel(line.p1()), scale_.toPixel(line.p2()));
+    if (!changing_) {
+        endPainting(); // the painter must not write into the copy kept for Undo
+        cover(size());
+        beforeChange_ = image_;
+        changed_ = QRect();
+        changing_ = true;
+        emit historyChanged();
+    }
     QPainter& p = painter();
     if (p.pen().color() != colour || p.pen().width() != drawWidth_) p.setPen(pen(colour));
     p.drawLine(onImage);
     const int margin = drawWidth_ / 2 + 2;
-    repaintLater(QRectF(onImage.p1(), onImage.p2())
-                     .normalized()
-                     .toAlignedRect()
-                     .adjusted(-margin, -margin, margin, margin));
+    const QRect touched = QRectF(onImage.p1(), onImage.p2())
+                              .normalized()
+                              .toAlignedRect()
+                              .adjusted(-margin, -margin, margin, margin);
+    changed_ |= touched;
+    repaintLater(touched);
+}
+
+void Board::finishChange() {
+    if (!changing_) return;
+    changing_ = false;
+    const QImage before = std::exchange(beforeChange_, QImage());
+    if (before.size() != image_.size()) {
+        history_.record(patchOf(before, before.rect(), true));
+    } else {
+        const QRect rect = changed_ & before.rect();
+        if (!rect.isEmpty()) history_.record(patchOf(before, rect, false));
+    }
+    emit historyChanged();
+}
+
+void Board::recordWhole() {
+    finishChange();
+    endPainting();
+    cover(size());
+    history_.record(patchOf(image_, image_.rect(), true));
+    emit historyChanged();
+}
+
+bool Board::canUndo() const {
+    return changing_ || history_.canUndo();
+}
+
+BoardPatch Board::swap(const BoardPatch& patch) {
+    endPainting();
+    const QImage pixels = pixelsOf(patch);
+    if (pixels.isNull()) return patchOf(image_, image_.rect(), true);
+    if (patch.whole) {
+        BoardPatch replaced = patchOf(image_, image_.rect(), true);
+        image_ = pixels;
+        cover(size());
+        return replaced;
+    }
+    const QRect rect = patch.rect & image_.rect();
+    BoardPatch replaced = patchOf(image_, rect, false);
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(rect.topLeft(), pixels,
+                      QRect(rect.topLeft() - patch.rect.topLeft(), rect.size()));
+    return replaced;
+}
+
+void Board::undo() {
+    finishChange();
+    if (auto patch = history_.takeUndo()) {
+        history_.keepForRedo(swap(*patch));
+        update();
+    }
+    emit historyChanged();
+}
+
+void Board::redo() {
+    finishChange();
+    if (auto patch = history_.takeRedo()) {
+        history_.keepForUndo(swap(*patch));
+        update();
+    }
+    emit historyChanged();
 }
 
 void Board::repaintLater(const QRect& rect) {
@@ -63,14 +162,14 @@ void Board::drawPoint(QPointF point, const QColor& colour) {
 }
 
 void Board::clear() {
-    endPainting();
+    recordWhole();
     cover(size());
     image_.fill(Qt::white);
     update();
 }
 
 void Board::setPicture(const QImage& picture) {
-    endPainting();
+    recordWhole();
     if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() &&
         picture.height() >= height()) {
         image_ = picture; // covers the board and has nothing to show through: no copy
@@ -122,7 +221,14 @@ void Board::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) buttons |= LeftButton;
     if (event->buttons() & Qt::RightButton) buttons |= RightButton;
     if (event->buttons() & Qt::MiddleButton) buttons |= MiddleButton;
+    // A movement without a button ends a stroke whose release went elsewhere.
+    if (buttons == 0) finishChange();
     emit moved(scale_.toBoard(event->position()), buttons);
+}
+
+void Board::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) finishChange(); // a stroke is one step of Undo
+    QWidget::mouseReleaseEvent(event);
 }
 
 void Board::paintEvent(QPaintEvent* event) {

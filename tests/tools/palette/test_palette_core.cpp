@@ -1,3 +1,4 @@
+#include "tools/palette/history.h"
 #include "tools/palette/palettecore.h"
 
 #include <QTest>
@@ -192,6 +193,55 @@ private slots:
         const SaveTarget target = saveTarget(chosen, chosenType);
         QTEST(target.path, "path");
         QTEST(target.type, "type");
+    }
+
+    void historyUndoesAndRedoesInOrder() {
+        History history;
+        const auto patch = [](int n, qsizetype bytes = 8) {
+            return BoardPatch{QRect(n, 0, 1, 1), false, QByteArray(bytes, char(n))};
+        };
+        for (int n = 1; n <= 3; ++n)
+            history.record(patch(n));
+        QCOMPARE(history.takeUndo()->rect.x(), 3);
+        history.keepForRedo(patch(30));
+        QCOMPARE(history.takeUndo()->rect.x(), 2);
+        history.keepForRedo(patch(20));
+        QCOMPARE(history.takeRedo()->rect.x(), 20);
+        history.keepForUndo(patch(2));
+        QCOMPARE(history.undoSteps(), 2);
+        QCOMPARE(history.redoSteps(), 1);
+        QCOMPARE(history.bytes(), 3 * 8);
+        history.record(patch(4)); // a new change: Redo forgets
+        QVERIFY(!history.canRedo());
+        QVERIFY(!history.takeRedo());
+        QCOMPARE(history.bytes(), 3 * 8);
+        QCOMPARE(history.takeUndo()->rect.x(), 4);
+        QCOMPARE(history.takeUndo()->rect.x(), 2);
+        QCOMPARE(history.takeUndo()->rect.x(), 1);
+        QVERIFY(!history.takeUndo());
+        QCOMPARE(history.bytes(), 0);
+    }
+
+    void historyStaysWithinItsBound() {
+        History history;
+        for (int n = 0; n < History::maxSteps + 20; ++n)
+            history.record({QRect(n, 0, 1, 1), false, QByteArray(16, 'x')});
+        QCOMPARE(history.undoSteps(), History::maxSteps);
+        QCOMPARE(history.takeUndo()->rect.x(), History::maxSteps + 19); // the oldest went
+        // Large steps: the bytes bound forgets the oldest first, Undo's and then Redo's.
+        const qsizetype big = History::maxBytes / 10;
+        History large;
+        for (int n = 0; n < 30; ++n)
+            large.record({QRect(n, 0, 1, 1), true, QByteArray(big, 'x')});
+        QVERIFY(large.bytes() <= History::maxBytes);
+        QCOMPARE(large.undoSteps(), int(History::maxBytes / big));
+        auto newest = large.takeUndo();
+        QCOMPARE(newest->rect.x(), 29);
+        large.keepForRedo(*newest);
+        large.keepForRedo({QRect(99, 0, 1, 1), true, QByteArray(History::maxBytes, 'x')});
+        QCOMPARE(large.undoSteps(), 0); // one step beyond the bound: only it stays
+        QCOMPARE(large.redoSteps(), 1);
+        QCOMPARE(large.takeRedo()->rect.x(), 99);
     }
 
     void wholePictures_data() {
