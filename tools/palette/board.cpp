@@ -13,13 +13,19 @@ namespace {
 // Fast compression: strokes on a plain ground shrink to little, and Undo stays quick.
 constexpr int compression = 1;
 
-BoardPatch patchOf(const QImage& picture, const QRect& rect, bool whole) {
-    const QImage part = whole ? picture : picture.copy(rect);
+// The whole picture costs nothing to keep until something draws on the board again,
+// which then draws on a copy of its own.
+BoardPatch wholePatch(const QImage& picture) {
+    return {picture.rect(), picture, {}};
+}
+
+BoardPatch patchOf(const QImage& picture, const QRect& rect) {
+    const QImage part = picture.copy(rect);
     QByteArray raw;
     raw.reserve(qsizetype(part.width()) * part.height() * 4);
     for (int y = 0; y < part.height(); ++y)
         raw.append(reinterpret_cast<const char*>(part.constScanLine(y)), part.width() * 4);
-    return {whole ? picture.rect() : rect, whole, qCompress(raw, compression)};
+    return {rect, {}, qCompress(raw, compression)};
 }
 
 QImage pixelsOf(const BoardPatch& patch) {
@@ -86,10 +92,10 @@ void Board::finishChange() {
     changing_ = false;
     const QImage before = std::exchange(beforeChange_, QImage());
     if (before.size() != image_.size()) {
-        history_.record(patchOf(before, before.rect(), true));
+        history_.record(wholePatch(before));
     } else {
         const QRect rect = changed_ & before.rect();
-        if (!rect.isEmpty()) history_.record(patchOf(before, rect, false));
+        if (!rect.isEmpty()) history_.record(patchOf(before, rect));
     }
     emit historyChanged();
 }
@@ -98,7 +104,7 @@ void Board::recordWhole() {
     finishChange();
     endPainting();
     cover(size());
-    history_.record(patchOf(image_, image_.rect(), true));
+    history_.record(wholePatch(image_));
     emit historyChanged();
 }
 
@@ -108,16 +114,16 @@ bool Board::canUndo() const {
 
 BoardPatch Board::swap(const BoardPatch& patch) {
     endPainting();
-    const QImage pixels = pixelsOf(patch);
-    if (pixels.isNull()) return patchOf(image_, image_.rect(), true);
-    if (patch.whole) {
-        BoardPatch replaced = patchOf(image_, image_.rect(), true);
-        image_ = pixels;
+    if (!patch.whole.isNull()) {
+        BoardPatch replaced = wholePatch(image_);
+        image_ = patch.whole;
         cover(size());
         return replaced;
     }
+    const QImage pixels = pixelsOf(patch);
+    if (pixels.isNull()) return wholePatch(image_);
     const QRect rect = patch.rect & image_.rect();
-    BoardPatch replaced = patchOf(image_, rect, false);
+    BoardPatch replaced = patchOf(image_, rect);
     QPainter painter(&image_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(rect.topLeft(), pixels,
@@ -163,8 +169,9 @@ void Board::drawPoint(QPointF point, const QColor& colour) {
 
 void Board::clear() {
     recordWhole();
-    cover(size());
-    image_.fill(Qt::white);
+    QImage blank(image_.size().expandedTo(size()), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    image_ = std::move(blank); // the picture before stays whole for Undo
     update();
 }
 

@@ -9,6 +9,15 @@
 
 namespace geo::palette {
 
+// What one change of the board replaced: the whole picture (kept as it was, shared with
+// nothing that draws), or the pixels of the rectangle a stroke changed, compressed.
+struct BoardPatch {
+    QRect rect;        // in the picture's pixels
+    QImage whole;      // the whole picture, whose size the change may have altered
+    QByteArray pixels; // else the rectangle's pixels
+    qsizetype bytes() const { return whole.isNull() ? pixels.size() : whole.sizeInBytes(); }
+};
+
 // `board`: a white surface that keeps what is drawn on it (the drawing outlives being
 // covered and a smaller window), in the board's scale of twips. It reports every mouse
 // movement, with or without buttons, in that scale.
@@ -36,7 +45,7 @@ public:
     // Takes back the latest change, or makes the latest undone change again.
     void undo();
     void redo();
-    const History& history() const { return history_; }
+    const History<BoardPatch>& history() const { return history_; }
     // The picture replaces the drawing, at its own size from the top-left corner.
     void setPicture(const QImage& picture);
     // What the board shows: the persistent image at the board's current size.
@@ -75,7 +84,7 @@ private:
     QRect dirty_;      // drawn since the last repaint was asked for
     BoardScale scale_;
     int drawWidth_ = 1;
-    History history_;
+    History<BoardPatch> history_;
     bool changing_ = false;
     QImage beforeChange_; // the picture as the change in progress found it (shared until drawn on)
     QRect changed_;       // what the change in progress drew on

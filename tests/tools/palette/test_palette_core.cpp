@@ -69,6 +69,13 @@ QByteArray bmpStructure(int height = 2, quint32 compression = 0) {
 
 } // namespace
 
+// A step of the history that knows only its size.
+struct Step {
+    int id;
+    qsizetype size;
+    qsizetype bytes() const { return size; }
+};
+
 class TestPaletteCore : public QObject {
     Q_OBJECT
 private slots:
@@ -196,52 +203,51 @@ private slots:
     }
 
     void historyUndoesAndRedoesInOrder() {
-        History history;
-        const auto patch = [](int n, qsizetype bytes = 8) {
-            return BoardPatch{QRect(n, 0, 1, 1), false, QByteArray(bytes, char(n))};
-        };
+        History<Step> history;
         for (int n = 1; n <= 3; ++n)
-            history.record(patch(n));
-        QCOMPARE(history.takeUndo()->rect.x(), 3);
-        history.keepForRedo(patch(30));
-        QCOMPARE(history.takeUndo()->rect.x(), 2);
-        history.keepForRedo(patch(20));
-        QCOMPARE(history.takeRedo()->rect.x(), 20);
-        history.keepForUndo(patch(2));
+            history.record({n, 8});
+        QCOMPARE(history.takeUndo()->id, 3);
+        history.keepForRedo({30, 8});
+        QCOMPARE(history.takeUndo()->id, 2);
+        history.keepForRedo({20, 8});
+        QCOMPARE(history.takeRedo()->id, 20);
+        history.keepForUndo({2, 8});
         QCOMPARE(history.undoSteps(), 2);
         QCOMPARE(history.redoSteps(), 1);
         QCOMPARE(history.bytes(), 3 * 8);
-        history.record(patch(4)); // a new change: Redo forgets
+        history.record({4, 8}); // a new change: Redo forgets
         QVERIFY(!history.canRedo());
         QVERIFY(!history.takeRedo());
         QCOMPARE(history.bytes(), 3 * 8);
-        QCOMPARE(history.takeUndo()->rect.x(), 4);
-        QCOMPARE(history.takeUndo()->rect.x(), 2);
-        QCOMPARE(history.takeUndo()->rect.x(), 1);
+        QCOMPARE(history.takeUndo()->id, 4);
+        QCOMPARE(history.takeUndo()->id, 2);
+        QCOMPARE(history.takeUndo()->id, 1);
         QVERIFY(!history.takeUndo());
         QCOMPARE(history.bytes(), 0);
     }
 
     void historyStaysWithinItsBound() {
-        History history;
-        for (int n = 0; n < History::maxSteps + 20; ++n)
-            history.record({QRect(n, 0, 1, 1), false, QByteArray(16, 'x')});
-        QCOMPARE(history.undoSteps(), History::maxSteps);
-        QCOMPARE(history.takeUndo()->rect.x(), History::maxSteps + 19); // the oldest went
+        using Steps = History<Step>;
+        Steps history;
+        for (int n = 0; n < Steps::maxSteps + 20; ++n)
+            history.record({n, 16});
+        QCOMPARE(history.undoSteps(), Steps::maxSteps);
+        QCOMPARE(history.takeUndo()->id, Steps::maxSteps + 19); // the oldest went
         // Large steps: the bytes bound forgets the oldest first, Undo's and then Redo's.
-        const qsizetype big = History::maxBytes / 10;
-        History large;
+        const qsizetype big = Steps::maxBytes / 10;
+        Steps large;
         for (int n = 0; n < 30; ++n)
-            large.record({QRect(n, 0, 1, 1), true, QByteArray(big, 'x')});
-        QVERIFY(large.bytes() <= History::maxBytes);
-        QCOMPARE(large.undoSteps(), int(History::maxBytes / big));
-        auto newest = large.takeUndo();
-        QCOMPARE(newest->rect.x(), 29);
+            large.record({n, big});
+        QVERIFY(large.bytes() <= Steps::maxBytes);
+        QCOMPARE(large.undoSteps(), int(Steps::maxBytes / big));
+        const auto newest = large.takeUndo();
+        QCOMPARE(newest->id, 29);
         large.keepForRedo(*newest);
-        large.keepForRedo({QRect(99, 0, 1, 1), true, QByteArray(History::maxBytes, 'x')});
-        QCOMPARE(large.undoSteps(), 0); // one step beyond the bound: only it stays
+        large.keepForRedo({99, Steps::maxBytes});
+        QCOMPARE(large.undoSteps(), 0); // one step as large as the bound: only it stays
         QCOMPARE(large.redoSteps(), 1);
-        QCOMPARE(large.takeRedo()->rect.x(), 99);
+        QCOMPARE(large.takeRedo()->id, 99);
+        QCOMPARE(large.bytes(), 0);
     }
 
     void wholePictures_data() {
