@@ -195,8 +195,9 @@ void GraphWindow::buildPlaneCommands() {
     xy_ = new QLabel(bar);
     xy_->setObjectName(QStringLiteral("xy"));
     xy_->setAccessibleName(QStringLiteral("Pointer coordinates"));
-    xy_->setMinimumWidth(xy_->fontMetrics().horizontalAdvance(pointerText(QPointF(-88888, -88888)) +
-                                                              QStringLiteral("  ")));
+    xy_->setContentsMargins(px(90), 0, 0, 0); // in line with the intercept line above it
+    xy_->setMinimumWidth(px(90) + xy_->fontMetrics().horizontalAdvance(
+                                      pointerText(QPointF(-88888, -88888)) + QStringLiteral("  ")));
     bar->addWidget(xy_);
 
     auto* save = new QAction(QStringLiteral("Save Picture..."), pic_);

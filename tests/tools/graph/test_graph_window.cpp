@@ -445,7 +445,8 @@ private slots:
         QCOMPARE(xy->text(), QStringLiteral("x = -10 ; y = -9.95"));
         pointAt({300, 7}); // four significant digits: 4.85148..., 9.65346...
         QCOMPARE(xy->text(), QStringLiteral("x = 4.851 ; y = 9.653"));
-        QVERIFY(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <= xy->width());
+        QVERIFY(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <=
+                xy->contentsRect().width());
         QEvent leave(QEvent::Leave);
         QApplication::sendEvent(find(QStringLiteral("pic")), &leave);
         QCOMPARE(xy->text(), QString());
@@ -454,7 +455,8 @@ private slots:
         click("rprt");
         pointAt({0, 0});
         QCOMPARE(xy->text(), QStringLiteral("x = -30000 ; y = 30000"));
-        QVERIFY(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <= xy->width());
+        QVERIFY(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <=
+                xy->contentsRect().width());
     }
 
     void wheelMovesTheScrollBarAndThePlotFollows() {
