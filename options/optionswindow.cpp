@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -117,12 +118,12 @@ void OptionsWindow::buildControls() {
         // Each caption keeps a gap before its box, fitted to its width in whatever font
         // stands in for the system's.
         auto* label = new QLabel(QString::fromLatin1(channels[i].first), colourFrame_);
-        label->setGeometry(8 + 78 * i, 26, 40, 22);
+        label->setGeometry(8 + 72 * i, 26, 38, 22);
         label->setFont(fontFitting(label->font(), label->text(), label->width() - 2));
         colourBox_[i] = new QLineEdit(colourFrame_);
         colourBox_[i]->setObjectName(QString::fromLatin1(channels[i].second));
         colourBox_[i]->setMaxLength(3);
-        colourBox_[i]->setGeometry(50 + 78 * i, 26, 32, 22);
+        colourBox_[i]->setGeometry(48 + 72 * i, 26, 30, 22);
         label->setBuddy(colourBox_[i]);
         connect(colourBox_[i], &QLineEdit::textChanged, this,
                 [this, i] { colourChanged(static_cast<Channel>(i)); });
@@ -131,7 +132,11 @@ void OptionsWindow::buildControls() {
     excolor_->setObjectName(QStringLiteral("excolor"));
     excolor_->setAutoFillBackground(true);
     excolor_->setFrameShape(QFrame::Box);
-    excolor_->setGeometry(248, 24, 30, 26);
+    excolor_->setGeometry(228, 24, 24, 26);
+    auto* chooseColour = new QPushButton(QStringLiteral("..."), colourFrame_);
+    chooseColour->setObjectName(QStringLiteral("choosecolor"));
+    chooseColour->setGeometry(256, 24, 26, 26);
+    connect(chooseColour, &QPushButton::clicked, this, &OptionsWindow::chooseColour);
 
     drawWidthFrame_ = frame(this, QStringLiteral("Draw Width"), {8, 96, 288, 56});
     sddrawwidth_ = new QSlider(Qt::Horizontal, drawWidthFrame_);
@@ -167,7 +172,8 @@ void OptionsWindow::buildControls() {
                               {"gotobackgroundpicture", "Choose a background picture"},
                               {"sddrawwidth", "Draw width"},
                               {"txtdrawwidth", "Draw width"},
-                              {"excolor", "Colour sample"}});
+                              {"excolor", "Colour sample"},
+                              {"choosecolor", "Choose a colour"}});
 }
 
 void OptionsWindow::showTab(OptionsTab tab) {
@@ -231,6 +237,18 @@ void OptionsWindow::updateSample() {
     QPalette look = excolor_->palette();
     look.setColor(QPalette::Window, QColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
     excolor_->setPalette(look);
+}
+
+void OptionsWindow::chooseColour() {
+    QColorDialog dialog(excolor_->palette().color(QPalette::Window), this);
+    dialog.setObjectName(QStringLiteral("colordialog"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QColor chosen = dialog.selectedColor();
+    if (!chosen.isValid()) return;
+    // Each box runs its own rules, as if the number had been typed into it.
+    const std::array<int, 3> numbers{chosen.red(), chosen.green(), chosen.blue()};
+    for (int i = 0; i < 3; ++i)
+        colourBox_[i]->setText(QString::number(numbers[i]));
 }
 
 void OptionsWindow::sliderChanged(int value) {

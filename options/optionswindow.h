@@ -49,6 +49,8 @@ private:
     // Writes the kept text in place of what was typed, selected so that typing replaces it.
     void correct(QLineEdit* box, const QString& kept);
     void updateSample();
+    // The colour dialog, starting from the sample; the boxes take the chosen numbers.
+    void chooseColour();
     void sliderChanged(int value);
     void drawWidthTextChanged();
     void choosePicture();

@@ -6,6 +6,7 @@
 #include "tests/shared/windowtesting.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -346,6 +347,43 @@ private slots:
         QVERIFY(edit->text() == QLatin1String("0") || edit->text() == QLatin1String("1"));
         QTest::keyClicks(edit, typed);
         QCOMPARE(edit->text(), kept);
+    }
+
+    void colourButtonFillsTheBoxes() {
+        window->showTab(OptionsTab::Palette);
+        auto* button = child<QPushButton>("choosecolor");
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->parentWidget(), frame("Color"));
+        child<QLineEdit>("ttr")->setText(QStringLiteral("10"));
+        child<QLineEdit>("ttb")->setText(QStringLiteral("abc"));
+        // The dialog starts at the sample's colour; what it gives goes through the boxes.
+        QColor offered;
+        const QStringList shown =
+            testing::answerModals([&] { click("choosecolor"); },
+                                  [&](QWidget* modal) {
+                                      auto* dialog = qobject_cast<QColorDialog*>(modal);
+                                      QVERIFY(dialog);
+                                      offered = dialog->currentColor();
+                                      dialog->setCurrentColor(QColor(12, 200, 255));
+                                      dialog->accept();
+                                  });
+        QCOMPARE(shown, QStringList{QStringLiteral("colordialog")});
+        QCOMPARE(offered, QColor(10, 0, 0));
+        QCOMPARE(child<QLineEdit>("ttr")->text(), QStringLiteral("12"));
+        QCOMPARE(child<QLineEdit>("ttg")->text(), QStringLiteral("200"));
+        QCOMPARE(child<QLineEdit>("ttb")->text(), QStringLiteral("255"));
+        QCOMPARE(sample(), QColor(12, 200, 255));
+        QCOMPARE(store->current().colourText(Channel::Blue), QStringLiteral("255"));
+        // Cancel leaves the boxes as they are.
+        testing::answerModals([&] { click("choosecolor"); },
+                              [](QWidget* modal) {
+                                  auto* dialog = qobject_cast<QColorDialog*>(modal);
+                                  QVERIFY(dialog);
+                                  dialog->setCurrentColor(Qt::black);
+                                  dialog->reject();
+                              });
+        QCOMPARE(child<QLineEdit>("ttr")->text(), QStringLiteral("12"));
+        QCOMPARE(sample(), QColor(12, 200, 255));
     }
 
     void colourCaptionsStayClearOfTheirBoxes() {

@@ -4,15 +4,26 @@
 #include "common/ui/accessibility.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "tools/graph/planefile.h"
 #include "tools/graph/planepicture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <algorithm>
 
 namespace geo::graph {
@@ -20,6 +31,8 @@ namespace {
 
 const QColor windowColour(192, 207, 255);
 const QColor captionGrey(128, 128, 128);
+// A new scale draws at most this many of the latest graphs again.
+constexpr std::size_t followedGraphs = 64;
 
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) {
     auto* label = new QLabel(caption, parent);
@@ -42,7 +55,8 @@ void fitHeight(QLabel* label, int minimum) {
 
 } // namespace
 
-GraphWindow::GraphWindow(QWidget* parent) : ToolWindow(parent) {
+GraphWindow::GraphWindow(QWidget* parent, FileChooser chooser)
+    : ToolWindow(parent), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmFGC"));
     setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Function Graphing Calculator"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
@@ -58,6 +72,7 @@ GraphWindow::GraphWindow(QWidget* parent) : ToolWindow(parent) {
     client->setPalette(ground);
     setCentralWidget(client);
     buildControls(client);
+    buildPlaneCommands();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate(); // its final size now, so that the first show centres it
 
@@ -167,6 +182,44 @@ void GraphWindow::buildControls(QWidget* client) {
                                 {"pic", "Graph"}});
 }
 
+void GraphWindow::buildPlaneCommands() {
+    // The coordinates line sits below the client area, which keeps its size.
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusbar"));
+    bar->setSizeGripEnabled(false);
+    bar->setAutoFillBackground(true);
+    QPalette ground = bar->palette();
+    ground.setColor(QPalette::Window, windowColour);
+    ground.setColor(QPalette::WindowText, Qt::black);
+    bar->setPalette(ground);
+    xy_ = new QLabel(bar);
+    xy_->setObjectName(QStringLiteral("xy"));
+    xy_->setAccessibleName(QStringLiteral("Pointer coordinates"));
+    xy_->setContentsMargins(px(90), 0, 0, 0); // in line with the intercept line above it
+    xy_->setMinimumWidth(px(90) + xy_->fontMetrics().horizontalAdvance(
+                                      pointerText(QPointF(-88888, -88888)) + QStringLiteral("  ")));
+    bar->addWidget(xy_);
+
+    auto* save = new QAction(QStringLiteral("Save Picture..."), pic_);
+    save->setObjectName(QStringLiteral("savepicture"));
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    save->setShortcutContext(Qt::WindowShortcut);
+    connect(save, &QAction::triggered, this, &GraphWindow::savePicture);
+    auto* copy = new QAction(QStringLiteral("Copy"), pic_);
+    copy->setObjectName(QStringLiteral("copypicture"));
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy->setShortcutContext(Qt::WidgetShortcut); // the boxes keep Ctrl+C for their text
+    connect(copy, &QAction::triggered, this, &GraphWindow::copyPicture);
+    pic_->addAction(save);
+    pic_->addAction(copy);
+    pic_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    pic_->setFocusPolicy(Qt::ClickFocus);
+
+    connect(pic_, &PlaneWidget::pointerMoved, this, &GraphWindow::showPointer);
+    connect(pic_, &PlaneWidget::pointerLeft, xy_, &QLabel::clear);
+    connect(pic_, &PlaneWidget::wheelTurned, this, &GraphWindow::turnWheel);
+}
+
 Family GraphWindow::family() const {
     return Family(std::clamp(combotype_->currentIndex(), 0, familyCount - 1));
 }
@@ -246,22 +299,30 @@ void GraphWindow::plot() {
         pic_->picture().plot(f, parameters_);
         pic_->update();
         if (outcome.intercepts) showInPf(*outcome.intercepts);
+    } else {
+        pic_->picture().clear();
+        graphs_.clear();
+        redrawcoordinates();
+        setTitle(notAFunction);
+        pf_->clear();
         return;
     }
-    pic_->picture().clear();
-    redrawcoordinates();
-    setTitle(notAFunction);
-    pf_->clear();
+    const std::pair<Family, Parameters> graph(f, parameters_);
+    std::erase(graphs_, graph);
+    graphs_.push_back(graph);
+    if (graphs_.size() > followedGraphs) graphs_.erase(graphs_.begin());
 }
 
 void GraphWindow::redraw() {
     pic_->picture().clear();
+    graphs_.clear();
     redrawcoordinates();
     plot();
 }
 
 void GraphWindow::clear() {
     pic_->picture().clear();
+    graphs_.clear();
     for (QLineEdit* box : tx_)
         box->clear();
     pf_->clear();
@@ -273,6 +334,53 @@ void GraphWindow::clear() {
 void GraphWindow::evaluate() {
     readParameters();
     if (const auto text = evaluationText(family(), parameters_, setx_->text())) showInPf(*text);
+}
+
+void GraphWindow::showPointer(QPointF position) {
+    const PlanePicture& plane = pic_->picture();
+    xy_->setText(pointerText(planePosition(position, plane.size(), plane.halfRange())));
+}
+
+void GraphWindow::turnWheel(int eighths, Qt::KeyboardModifiers modifiers) {
+    const int steps = wheel_.add(eighths);
+    if (steps == 0) return;
+    const int before = hs_->value();
+    // Through the scroll bar, so that its range and its link to `setdata` hold.
+    hs_->setValue(wheelScrollValue(before, steps, modifiers & Qt::ControlModifier));
+    if (hs_->value() != before) followScale();
+}
+
+void GraphWindow::followScale() {
+    PlanePicture& plane = pic_->picture();
+    plane.clear();
+    redrawcoordinates();
+    for (const auto& [f, p] : graphs_)
+        plane.plot(f, p);
+    pic_->update();
+    if (xy_->isVisible() && pic_->underMouse()) showPointer(pic_->mapFromGlobal(QCursor::pos()));
+}
+
+void GraphWindow::savePicture() {
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    request.start = QFileInfo(programFolder).isWritable()
+                        ? programFolder
+                        : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.filter = planeFilter();
+    request.dialogName = QStringLiteral("savepicturedialog");
+    const QString chosen = chooser_(this, request);
+    if (chosen.isEmpty()) return;
+    const PlaneTarget target = planeTarget(chosen, request.selectedFilter);
+    QString error;
+    if (!savePlanePicture(pic_->picture().image(), target, &error))
+        QMessageBox::warning(this, windowTitle(),
+                             QStringLiteral("The picture could not be saved to %1: %2")
+                                 .arg(QDir::toNativeSeparators(target.path), error));
+}
+
+void GraphWindow::copyPicture() {
+    QGuiApplication::clipboard()->setImage(pic_->picture().image());
 }
 
 void GraphWindow::setTitle(const QString& text) {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "common/ui/filechooser.h"
 #include "common/ui/toolwindow.h"
 #include "tools/graph/graph.h"
+#include "tools/graph/pointer.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -19,7 +23,8 @@ class PlaneWidget;
 class GraphWindow : public ToolWindow {
     Q_OBJECT
 public:
-    explicit GraphWindow(QWidget* parent = nullptr);
+    // `chooser` is the file dialog of "Save Picture...".
+    explicit GraphWindow(QWidget* parent = nullptr, FileChooser chooser = standardFileChooser());
 
 private:
     void buildControls(QWidget* client);
@@ -39,6 +44,14 @@ private:
     void evaluate();
 
     void readParameters();
+    // The pointer's coordinates line, and the wheel that turns the scale's scroll bar.
+    void buildPlaneCommands();
+    void showPointer(QPointF position);
+    void turnWheel(int eighths, Qt::KeyboardModifiers modifiers);
+    // Draws the plane again at the scale now set, with every graph it holds.
+    void followScale();
+    void savePicture();
+    void copyPicture();
     void setTitle(const QString& text);
     void showInPf(const QString& text);
 
@@ -52,7 +65,13 @@ private:
     QScrollBar* hs_ = nullptr;
     QLabel* pf_ = nullptr;
 
+    QLabel* xy_ = nullptr;
+
     Parameters parameters_{}; // `graphparameters`, kept from one plot to the next
+    FileChooser chooser_;
+    WheelSteps wheel_;
+    // The graphs on the plane, oldest first, so that a new scale can draw them again.
+    std::vector<std::pair<Family, Parameters>> graphs_;
 };
 
 } // namespace geo::graph

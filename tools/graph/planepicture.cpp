@@ -2,7 +2,9 @@
 
 #include "tools/graph/sampling.h"
 
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QtMath>
 
 namespace geo::graph {
@@ -97,6 +99,7 @@ PlaneWidget::PlaneWidget(QWidget* parent, QSize size)
     : QWidget(parent), picture_(size, devicePixelRatioF()) {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true); // the pointer's coordinates follow it without a button held
 }
 
 void PlaneWidget::paintEvent(QPaintEvent*) {
@@ -104,6 +107,26 @@ void PlaneWidget::paintEvent(QPaintEvent*) {
     picture_.setPixelRatio(devicePixelRatioF());
     QPainter painter(this);
     painter.drawImage(0, 0, picture_.image());
+}
+
+void PlaneWidget::mouseMoveEvent(QMouseEvent* event) {
+    emit pointerMoved(event->position());
+    QWidget::mouseMoveEvent(event);
+}
+
+void PlaneWidget::leaveEvent(QEvent* event) {
+    emit pointerLeft();
+    QWidget::leaveEvent(event);
+}
+
+void PlaneWidget::wheelEvent(QWheelEvent* event) {
+    const int eighths = event->angleDelta().y();
+    if (eighths == 0) {
+        event->ignore();
+        return;
+    }
+    emit wheelTurned(eighths, event->modifiers());
+    event->accept();
 }
 
 } // namespace geo::graph

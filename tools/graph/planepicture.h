@@ -52,14 +52,25 @@ private:
     float halfRange_ = 10;
 };
 
+// Shows the picture, and reports where the pointer is over it and how the wheel turns.
 class PlaneWidget : public QWidget {
     Q_OBJECT
 public:
     PlaneWidget(QWidget* parent, QSize size);
     PlanePicture& picture() { return picture_; }
 
+signals:
+    // The pointer is at this position (logical pixels from the top-left corner).
+    void pointerMoved(QPointF position);
+    void pointerLeft();
+    // The wheel turned by this many eighths of a degree (positive away from the user).
+    void wheelTurned(int eighths, Qt::KeyboardModifiers modifiers);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     PlanePicture picture_;

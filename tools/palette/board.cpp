@@ -5,7 +5,40 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <cstring>
+
 namespace geo::palette {
+namespace {
+
+// Fast compression: strokes on a plain ground shrink to little, and Undo stays quick.
+constexpr int compression = 1;
+
+// The whole picture costs nothing to keep until something draws on the board again,
+// which then draws on a copy of its own.
+BoardPatch wholePatch(const QImage& picture) {
+    return {picture.rect(), picture, {}};
+}
+
+BoardPatch patchOf(const QImage& picture, const QRect& rect) {
+    const QImage part = picture.copy(rect);
+    QByteArray raw;
+    raw.reserve(qsizetype(part.width()) * part.height() * 4);
+    for (int y = 0; y < part.height(); ++y)
+        raw.append(reinterpret_cast<const char*>(part.constScanLine(y)), part.width() * 4);
+    return {rect, {}, qCompress(raw, compression)};
+}
+
+QImage pixelsOf(const BoardPatch& patch) {
+    const QByteArray raw = qUncompress(patch.pixels);
+    QImage part(patch.rect.size(), QImage::Format_RGB32);
+    if (raw.size() != qsizetype(part.width()) * part.height() * 4) return {};
+    for (int y = 0; y < part.height(); ++y)
+        std::memcpy(part.scanLine(y), raw.constData() + qsizetype(y) * part.width() * 4,
+                    std::size_t(part.width()) * 4);
+    return part;
+}
+
+} // namespace
 
 Board::Board(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("board"));
@@ -34,14 +67,86 @@ void Board::endPainting() {
 
 void Board::drawLine(const QLineF& line, const QColor& colour) {
     const QLineF onImage(scale_.toPixel(line.p1()), scale_.toPixel(line.p2()));
+    if (!changing_) {
+        endPainting(); // the painter must not write into the copy kept for Undo
+        cover(size());
+        beforeChange_ = image_;
+        changed_ = QRect();
+        changing_ = true;
+        emit historyChanged();
+    }
     QPainter& p = painter();
     if (p.pen().color() != colour || p.pen().width() != drawWidth_) p.setPen(pen(colour));
     p.drawLine(onImage);
     const int margin = drawWidth_ / 2 + 2;
-    repaintLater(QRectF(onImage.p1(), onImage.p2())
-                     .normalized()
-                     .toAlignedRect()
-                     .adjusted(-margin, -margin, margin, margin));
+    const QRect touched = QRectF(onImage.p1(), onImage.p2())
+                              .normalized()
+                              .toAlignedRect()
+                              .adjusted(-margin, -margin, margin, margin);
+    changed_ |= touched;
+    repaintLater(touched);
+}
+
+void Board::finishChange() {
+    if (!changing_) return;
+    changing_ = false;
+    const QImage before = std::exchange(beforeChange_, QImage());
+    if (before.size() != image_.size()) {
+        history_.record(wholePatch(before));
+    } else {
+        const QRect rect = changed_ & before.rect();
+        if (!rect.isEmpty()) history_.record(patchOf(before, rect));
+    }
+    emit historyChanged();
+}
+
+void Board::recordWhole() {
+    finishChange();
+    endPainting();
+    cover(size());
+    history_.record(wholePatch(image_));
+    emit historyChanged();
+}
+
+bool Board::canUndo() const {
+    return changing_ || history_.canUndo();
+}
+
+BoardPatch Board::swap(const BoardPatch& patch) {
+    endPainting();
+    if (!patch.whole.isNull()) {
+        BoardPatch replaced = wholePatch(image_);
+        image_ = patch.whole;
+        cover(size());
+        return replaced;
+    }
+    const QImage pixels = pixelsOf(patch);
+    if (pixels.isNull()) return wholePatch(image_);
+    const QRect rect = patch.rect & image_.rect();
+    BoardPatch replaced = patchOf(image_, rect);
+    QPainter painter(&image_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(rect.topLeft(), pixels,
+                      QRect(rect.topLeft() - patch.rect.topLeft(), rect.size()));
+    return replaced;
+}
+
+void Board::undo() {
+    finishChange();
+    if (auto patch = history_.takeUndo()) {
+        history_.keepForRedo(swap(*patch));
+        update();
+    }
+    emit historyChanged();
+}
+
+void Board::redo() {
+    finishChange();
+    if (auto patch = history_.takeRedo()) {
+        history_.keepForUndo(swap(*patch));
+        update();
+    }
+    emit historyChanged();
 }
 
 void Board::repaintLater(const QRect& rect) {
@@ -63,14 +168,15 @@ void Board::drawPoint(QPointF point, const QColor& colour) {
 }
 
 void Board::clear() {
-    endPainting();
-    cover(size());
-    image_.fill(Qt::white);
+    recordWhole();
+    QImage blank(image_.size().expandedTo(size()), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    image_ = std::move(blank); // the picture before stays whole for Undo
     update();
 }
 
 void Board::setPicture(const QImage& picture) {
-    endPainting();
+    recordWhole();
     if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() &&
         picture.height() >= height()) {
         image_ = picture; // covers the board and has nothing to show through: no copy
@@ -122,7 +228,14 @@ void Board::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) buttons |= LeftButton;
     if (event->buttons() & Qt::RightButton) buttons |= RightButton;
     if (event->buttons() & Qt::MiddleButton) buttons |= MiddleButton;
+    // A movement without a button ends a stroke whose release went elsewhere.
+    if (buttons == 0) finishChange();
     emit moved(scale_.toBoard(event->position()), buttons);
+}
+
+void Board::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::NoButton) finishChange(); // a stroke is one step of Undo
+    QWidget::mouseReleaseEvent(event);
 }
 
 void Board::paintEvent(QPaintEvent* event) {

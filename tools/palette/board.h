@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/palette/history.h"
 #include "tools/palette/palettecore.h"
 
 #include <QImage>
@@ -7,6 +8,15 @@
 #include <QWidget>
 
 namespace geo::palette {
+
+// What one change of the board replaced: the whole picture (kept as it was, shared with
+// nothing that draws), or the pixels of the rectangle a stroke changed, compressed.
+struct BoardPatch {
+    QRect rect;        // in the picture's pixels
+    QImage whole;      // the whole picture, whose size the change may have altered
+    QByteArray pixels; // else the rectangle's pixels
+    qsizetype bytes() const { return whole.isNull() ? pixels.size() : whole.sizeInBytes(); }
+};
 
 // `board`: a white surface that keeps what is drawn on it (the drawing outlives being
 // covered and a smaller window), in the board's scale of twips. It reports every mouse
@@ -26,6 +36,16 @@ public:
     void drawPoint(QPointF point, const QColor& colour);
     // White everywhere, the opened picture gone; the scale stays.
     void clear();
+    // Ends the change in progress, so that what it drew is one step of Undo. Drawing
+    // starts a change; so does each Clear and each picture opened.
+    void finishChange();
+    bool canUndo() const;
+    // A change in progress will forget what Redo holds.
+    bool canRedo() const { return !changing_ && history_.canRedo(); }
+    // Takes back the latest change, or makes the latest undone change again.
+    void undo();
+    void redo();
+    const History<BoardPatch>& history() const { return history_; }
     // The picture replaces the drawing, at its own size from the top-left corner.
     void setPicture(const QImage& picture);
     // What the board shows: the persistent image at the board's current size.
@@ -37,9 +57,12 @@ public:
 signals:
     // A mouse movement: the position in the board's scale and the buttons held (Button).
     void moved(QPointF position, unsigned buttons);
+    // What Undo or Redo can do may have changed.
+    void historyChanged();
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -51,12 +74,20 @@ private:
     QPainter& painter();
     void endPainting();
     void repaintLater(const QRect& rect);
+    // Undo keeps the whole picture as it was before a Clear or an opened picture.
+    void recordWhole();
+    // Puts the patch's pixels back and gives the ones they replaced.
+    BoardPatch swap(const BoardPatch& patch);
 
     QImage image_;     // at least as large as the board has been
     QPainter painter_; // after image_: it ends before the image goes
     QRect dirty_;      // drawn since the last repaint was asked for
     BoardScale scale_;
     int drawWidth_ = 1;
+    History<BoardPatch> history_;
+    bool changing_ = false;
+    QImage beforeChange_; // the picture as the change in progress found it (shared until drawn on)
+    QRect changed_;       // what the change in progress drew on
 };
 
 } // namespace geo::palette

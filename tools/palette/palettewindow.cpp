@@ -87,6 +87,20 @@ void PaletteWindow::buildMenus() {
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
+    QAction* undo = add(edit, "undo", "Undo(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z),
+                        [this] { board_->undo(); });
+    undo->setIcon(QIcon(art::menuIcon(7)));
+    QAction* redo = add(edit, "redo", "Redo(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y),
+                        [this] { board_->redo(); });
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    const auto showHistory = [this, undo, redo] {
+        undo->setEnabled(board_->canUndo());
+        redo->setEnabled(board_->canRedo());
+    };
+    connect(board_, &Board::historyChanged, this, showHistory);
+    showHistory();
+    edit->addSeparator();
     add(edit, "coordinates", "Coordinate(&C)", QKeySequence(), [this] { showCoordinates(); });
     edit->addSeparator();
     add(edit, "clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete),
@@ -133,12 +147,14 @@ void PaletteWindow::moved(QPointF position, unsigned buttons) {
 }
 
 void PaletteWindow::showCoordinates() {
+    board_->finishChange(); // the overlay is one step of Undo of its own
     board_->setDrawWidth(overlayWidth);
     board_->scale().centre(board_->size());
     const Overlay overlay = overlayFor(board_->scale().halfWidth(), board_->scale().halfHeight());
     for (const QLineF& stroke : overlay.strokes)
         board_->drawLine(stroke, foreground);
     board_->drawPoint(overlay.origin, foreground);
+    board_->finishChange();
     readDrawWidth();
 }
 

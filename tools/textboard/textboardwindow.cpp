@@ -7,17 +7,25 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace geo::textboard {
@@ -25,6 +33,18 @@ namespace {
 
 const QString title = QStringLiteral("TextBoard");
 const QString textFilter = QStringLiteral("*.txt (*.txt)");
+
+QFont printFont() {
+    return QFont(QStringLiteral("Times New Roman"), 11);
+}
+
+// Why nothing can be printed now, or nothing when the default printer is there.
+QString missingPrinter() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) return {};
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return QStringLiteral("No printer is available.");
+    return QStringLiteral("No default printer is set. Print... lets you choose one.");
+}
 
 struct MenuEntry {
     const char* name;
@@ -65,6 +85,8 @@ TextboardWindow::TextboardWindow(FileChooser chooser, QWidget* parent)
     setCentralWidget(text1_);
 
     buildMenus();
+    connect(text1_->document(), &QTextDocument::modificationChanged, this,
+            &TextboardWindow::showTitle);
     resize(px(7185), px(5460) + menuBar()->sizeHint().height());
 }
 
@@ -72,11 +94,13 @@ void TextboardWindow::buildMenus() {
     using W = TextboardWindow;
     // clang-format off
     static const MenuEntry file[] = {
-        {"new",      "New(&N)",        Qt::CTRL | Qt::Key_N, 8, &W::newText,    false},
-        {"open",     "Open(&O)...",    Qt::CTRL | Qt::Key_O, 9, &W::openFile,   false},
-        {"saveas",   "Save As(&E)...", Qt::CTRL | Qt::Key_E, 2, &W::saveAs,     true},
-        {"print",    "Fast Print",     Qt::CTRL | Qt::Key_P, 10, &W::fastPrint, true},
-        {"quit2",    "Exit(&X)",       Qt::CTRL | Qt::Key_Q, 0, &W::hide,       true},
+        {"new",         "New(&N)",        Qt::CTRL | Qt::Key_N,             8,  &W::newText,         false},
+        {"open",        "Open(&O)...",    Qt::CTRL | Qt::Key_O,             9,  &W::openFile,        false},
+        {"save",        "Save",           Qt::CTRL | Qt::Key_S,             0,  &W::save,            true},
+        {"saveas",      "Save As(&E)...", Qt::CTRL | Qt::Key_E,             2,  &W::saveAs,          false},
+        {"print",       "Fast Print",     Qt::CTRL | Qt::Key_P,             10, &W::fastPrint,       true},
+        {"printdialog", "Print...",       Qt::CTRL | Qt::SHIFT | Qt::Key_P, 0,  &W::printWithDialog, false},
+        {"quit2",       "Exit(&X)",       Qt::CTRL | Qt::Key_Q,             0,  &W::hide,            true},
     };
     static const MenuEntry edit[] = {
         {"undo",        "Undo(&U)",       Qt::CTRL | Qt::Key_Z,    7, nullptr,               false},
@@ -86,6 +110,8 @@ void TextboardWindow::buildMenus() {
         {"delete2",     "Delete(&L)",     QKeyCombination(Qt::Key_Delete), 6, &W::deleteSelection, false},
         {"selectall",   "Select All(&A)", Qt::CTRL | Qt::Key_A,    0, nullptr,               false},
         {"timeanddate", "Time/Date(&D)",  QKeyCombination(Qt::Key_F5), 0, &W::insertTimeAndDate, true},
+        {"find",        "Find(&F)...",    Qt::CTRL | Qt::Key_F,    0, &W::showFind,          true},
+        {"findnext",    "Find Next(&N)",  QKeyCombination(Qt::Key_F3), 0, &W::findNext,      false},
     };
     // clang-format on
     auto addEntries = [this](QMenu* menu, const auto& entries) {
@@ -104,6 +130,14 @@ void TextboardWindow::buildMenus() {
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     editMenu->setObjectName(QStringLiteral("edit"));
     addEntries(editMenu, edit);
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    viewMenu->setObjectName(QStringLiteral("view"));
+    QAction* wrap = viewMenu->addAction(QStringLiteral("Word Wrap(&W)"));
+    wrap->setObjectName(QStringLiteral("wordwrap"));
+    wrap->setCheckable(true);
+    connect(wrap, &QAction::toggled, this, [this](bool on) {
+        text1_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    });
     // The text box's own undo, called directly: no key stroke that could reach this entry's
     // shortcut again.
     connect(findChild<QAction*>(QStringLiteral("undo")), &QAction::triggered, text1_,
@@ -143,6 +177,8 @@ void TextboardWindow::newText() {
     all.select(QTextCursor::Document);
     all.removeSelectedText();
     format_ = TextFormat();
+    file_.clear(); // a new text: Save asks for a name rather than overwrite the last file
+    showTitle();
 }
 
 void TextboardWindow::openFile() {
@@ -153,6 +189,9 @@ void TextboardWindow::openFile() {
     if (opened.status == OpenStatus::Opened) {
         text1_->setPlainText(opened.text);
         format_ = opened.format;
+        file_ = path;
+        text1_->document()->setModified(false);
+        showTitle();
     }
     QApplication::restoreOverrideCursor();
     switch (opened.status) {
@@ -179,23 +218,129 @@ void TextboardWindow::openFile() {
 void TextboardWindow::saveAs() {
     const QString path = chooseFile(FileDialogKind::Save);
     if (path.isEmpty()) return;
+    saveTo(path);
+}
+
+void TextboardWindow::save() {
+    if (file_.isEmpty())
+        saveAs();
+    else
+        saveTo(file_);
+}
+
+bool TextboardWindow::saveTo(const QString& path) {
     const QString content = text();
     const TextFormat format = saveFormat(content, format_);
     QString error;
     if (writeFileWhole(path, encodeText(content, format), &error)) {
         format_ = format;
-        return;
+        file_ = path;
+        text1_->document()->setModified(false);
+        showTitle();
+        return true;
     }
     QMessageBox::warning(this, title, QStringLiteral("The file could not be saved: %1").arg(error));
+    return false;
+}
+
+void TextboardWindow::showTitle() {
+    if (file_.isEmpty()) {
+        setWindowTitle(title);
+        return;
+    }
+    const QString modified = text1_->document()->isModified() ? QStringLiteral("*") : QString();
+    setWindowTitle(title + QStringLiteral(" - ") + QFileInfo(file_).fileName() + modified);
 }
 
 void TextboardWindow::fastPrint() {
     // Without a default printer there is nothing to print on; the text stays as it is.
-    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
-    if (defaultPrinter.isNull()) return;
-    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    if (const QString missing = missingPrinter(); !missing.isEmpty()) {
+        QMessageBox::warning(this, title, missing);
+        return;
+    }
+    QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setDocName(title);
-    printText(text(), printer, QFont(QStringLiteral("Times New Roman"), 11));
+    if (!printText(text(), printer, printFont()))
+        QMessageBox::warning(this, title, QStringLiteral("The text could not be printed."));
+}
+
+void TextboardWindow::printWithDialog() {
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        QMessageBox::warning(this, title, QStringLiteral("No printer is available."));
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(title);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName(QStringLiteral("printpreview"));
+    const QString content = text();
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+            [&content](QPrinter* target) { printText(content, *target, printFont()); });
+    preview.exec();
+}
+
+void TextboardWindow::buildFindDialog() {
+    findDialog_ = new QDialog(this);
+    findDialog_->setObjectName(QStringLiteral("finddialog"));
+    findDialog_->setWindowTitle(QStringLiteral("Find"));
+    auto* label = new QLabel(QStringLiteral("Find what:"), findDialog_);
+    findText_ = new QLineEdit(findDialog_);
+    findText_->setObjectName(QStringLiteral("findtext"));
+    label->setBuddy(findText_);
+    matchCase_ = new QCheckBox(QStringLiteral("Match case(&C)"), findDialog_);
+    matchCase_->setObjectName(QStringLiteral("matchcase"));
+    auto* next = new QPushButton(QStringLiteral("Find Next"), findDialog_);
+    next->setObjectName(QStringLiteral("findbutton"));
+    next->setDefault(true);
+    auto* close = new QPushButton(QStringLiteral("Close"), findDialog_);
+    close->setObjectName(QStringLiteral("findclose"));
+    auto* grid = new QGridLayout(findDialog_);
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(findText_, 0, 1);
+    grid->addWidget(next, 0, 2);
+    grid->addWidget(matchCase_, 1, 0, 1, 2);
+    grid->addWidget(close, 1, 2);
+    findText_->setMinimumWidth(findText_->fontMetrics().averageCharWidth() * 24);
+    connect(next, &QPushButton::clicked, this, &TextboardWindow::findNext);
+    connect(close, &QPushButton::clicked, findDialog_, &QDialog::hide);
+    // F3 also finds the next match while the dialog has the keyboard.
+    findDialog_->addAction(findChild<QAction*>(QStringLiteral("findnext")));
+}
+
+void TextboardWindow::showFind() {
+    if (!findDialog_) buildFindDialog();
+    const QString selected = text1_->textCursor().selectedText();
+    if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
+        findText_->setText(selected);
+    findDialog_->show();
+    findDialog_->raise();
+    findDialog_->activateWindow();
+    findText_->setFocus();
+    findText_->selectAll();
+}
+
+void TextboardWindow::findNext() {
+    if (!findDialog_ || findText_->text().isEmpty()) {
+        showFind();
+        return;
+    }
+    const QString wanted = findText_->text();
+    QTextDocument::FindFlags flags;
+    if (matchCase_->isChecked()) flags |= QTextDocument::FindCaseSensitively;
+    QTextDocument* document = text1_->document();
+    QTextCursor found = document->find(wanted, text1_->textCursor(), flags);
+    if (found.isNull()) found = document->find(wanted, 0, flags);
+    if (found.isNull()) {
+        QWidget* owner = findDialog_->isVisible() ? static_cast<QWidget*>(findDialog_) : this;
+        QMessageBox::information(owner, title, QStringLiteral("Cannot find \"%1\".").arg(wanted));
+        return;
+    }
+    text1_->setTextCursor(found);
+}
+
+void TextboardWindow::hideEvent(QHideEvent* event) {
+    if (findDialog_) findDialog_->hide(); // Exit hides the window with its dialog
+    ToolWindow::hideEvent(event);
 }
 
 void TextboardWindow::cut() {

@@ -6,6 +6,9 @@
 
 #include <functional>
 
+class QCheckBox;
+class QDialog;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace geo::textboard {
@@ -29,6 +32,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void buildMenus();
@@ -36,7 +40,18 @@ private:
     void newText();
     void openFile();
     void saveAs();
+    // Writes to the file last opened or saved, or asks for one when there is none.
+    void save();
+    bool saveTo(const QString& path);
     void fastPrint();
+    // The preview of the pages, whose Print asks for the printer in the print dialog.
+    void printWithDialog();
+    void showFind();
+    // The next match after the selection, going on from the top at the end.
+    void findNext();
+    void buildFindDialog();
+    // "TextBoard", then the file's name beside it and a "*" while the text differs.
+    void showTitle();
     void cut();
     void copy();
     void paste();
@@ -48,6 +63,10 @@ private:
     QPlainTextEdit* text1_ = nullptr;
     // How the last opened file was written; a save writes the same way.
     TextFormat format_;
+    QString file_; // the file last opened or saved; empty for none
+    QDialog* findDialog_ = nullptr;
+    QLineEdit* findText_ = nullptr;
+    QCheckBox* matchCase_ = nullptr;
 };
 
 } // namespace geo::textboard

@@ -1,9 +1,11 @@
 #include "tools/graph/graph.h"
+#include "tools/graph/pointer.h"
 #include "tools/graph/sampling.h"
 
 #include <QTest>
 
 #include <cfloat>
+#include <climits>
 #include <cmath>
 
 using namespace geo::graph;
@@ -300,6 +302,54 @@ private slots:
         QCOMPARE(lenientHalfRange(QStringLiteral("abc")).value_or(failed), 0.0f);
         QCOMPARE(lenientHalfRange(QStringLiteral("1e39")).value_or(failed), failed);
         QCOMPARE(lenientHalfRange(QStringLiteral("1e999")).value_or(failed), failed);
+    }
+
+    void significantDigits_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        // clang-format off
+        QTest::newRow("zero")            << 0.0           << "0";
+        QTest::newRow("negative zero")   << -0.0          << "0";
+        QTest::newRow("tiny")            << -0.00004      << "-0.00004";
+        QTest::newRow("whole")           << 5.0           << "5";
+        QTest::newRow("four digits")     << 4.851485      << "4.851";
+        QTest::newRow("trailing zeros")  << -9.950495     << "-9.95";
+        QTest::newRow("small")           << 0.0024752475  << "0.002475";
+        QTest::newRow("large, no e")     << 12345.6       << "12350";
+        QTest::newRow("largest scale")   << -30000.0      << "-30000";
+        QTest::newRow("rounds up a digit") << 9.99996     << "10";
+        QTest::newRow("not finite")      << double(INFINITY) << "";
+        // clang-format on
+    }
+    void significantDigits() {
+        QFETCH(double, value);
+        QTEST(significantText(value, 4), "text");
+    }
+
+    void pointerOnThePlane() {
+        // The plane's corners and centre at s = 10 on 404 pixels; s <= 0 works at 1.
+        QCOMPARE(planePosition({0, 0}, {404, 404}, 10), QPointF(-10, 10));
+        QCOMPARE(planePosition({202, 202}, {404, 404}, 10), QPointF(0, 0));
+        QCOMPARE(planePosition({404, 101}, {404, 404}, 10), QPointF(10, 5));
+        QCOMPARE(planePosition({101, 0}, {404, 404}, 0), QPointF(-0.5, 1));
+        QCOMPARE(pointerText({0, -2.5}), QStringLiteral("x = 0 ; y = -2.5"));
+    }
+
+    void wheelSteps() {
+        WheelSteps wheel;
+        QCOMPARE(wheel.add(120), 1);
+        QCOMPARE(wheel.add(-360), -3);
+        QCOMPARE(wheel.add(40), 0); // a touchpad's small turns add up
+        QCOMPARE(wheel.add(40), 0);
+        QCOMPARE(wheel.add(50), 1);
+        QCOMPARE(wheel.add(100), 0);  // 10 left over, and 100 more
+        QCOMPARE(wheel.add(-100), 0); // turning back forgets what was gathered
+        QCOMPARE(wheel.add(-20), -1);
+        // Away from the user is a closer look: towards the minimum; Ctrl ten times.
+        QCOMPARE(wheelScrollValue(10, 1, false), 9);
+        QCOMPARE(wheelScrollValue(10, -2, true), 30);
+        QCOMPARE(wheelScrollValue(1, 1, false), 0); // the scroll bar keeps it at 1
+        QCOMPARE(wheelScrollValue(INT_MAX, -1, true), INT_MAX);
     }
 
     void greekLettersAreUnicode() {

@@ -1,13 +1,27 @@
+#include "tests/shared/windowtesting.h"
 #include "tools/graph/graphwindow.h"
+#include "tools/graph/planefile.h"
+#include "tools/graph/planepicture.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <functional>
 #include <memory>
@@ -39,11 +53,16 @@ class TestGraphWindow : public QObject {
     Q_OBJECT
 
     std::unique_ptr<GraphWindow> window;
+    std::unique_ptr<QTemporaryDir> dir;
+    // What the injected save dialog answers (empty is Cancel) and how often it was asked.
+    QString answerPath;
+    QString answerFilter;
+    int dialogs = 0;
 
-    template <class T = QWidget> T* find(const QString& name) const {
-        T* w = window->findChild<T*>(name);
-        if (!w) qFatal("no control named %s", qPrintable(name));
-        return w;
+    template <class T = QWidget>
+    T* find(const QString& name,
+            std::source_location where = std::source_location::current()) const {
+        return testing::child<T>(window.get(), name, where);
     }
     QLineEdit* box(const QString& name) const { return find<QLineEdit>(name); }
     QLineEdit* tx(int i) const { return box(QStringLiteral("tx(%1)").arg(i)); }
@@ -66,6 +85,29 @@ class TestGraphWindow : public QObject {
     }
 
     QImage plane() const { return find(QStringLiteral("pic"))->grab().toImage(); }
+    // The wheel over the middle of the plane: `eighths` of a degree, positive away from
+    // the user.
+    void wheel(int eighths, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* pic = find(QStringLiteral("pic"));
+        const QPointF at(side / 2.0, side / 2.0);
+        QWheelEvent event(at, pic->mapToGlobal(at), QPoint(), QPoint(0, eighths), Qt::NoButton,
+                          modifiers, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pic, &event);
+    }
+    void pointAt(QPoint at) {
+        QWidget* pic = find(QStringLiteral("pic"));
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), pic->mapToGlobal(QPointF(at)),
+                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(pic, &event);
+    }
+    static QImage rendered(const QString& svgPath, QSize size) {
+        QSvgRenderer renderer(svgPath);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        renderer.render(&painter);
+        return image;
+    }
     static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
     // Graph points within `radius` pixels of the plane position of (x, y) at scale s.
     static int inkNear(const QImage& image, double x, double y, double s, int radius = 1) {
@@ -113,11 +155,23 @@ class TestGraphWindow : public QObject {
 
 private slots:
     void init() {
-        window = std::make_unique<GraphWindow>();
+        dir = std::make_unique<QTemporaryDir>();
+        answerPath.clear();
+        answerFilter.clear();
+        dialogs = 0;
+        window =
+            std::make_unique<GraphWindow>(nullptr, [this](QWidget*, geo::FileRequest& request) {
+                ++dialogs;
+                request.selectedFilter = answerFilter;
+                return answerPath;
+            });
         window->present();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() {
+        window.reset();
+        dir.reset();
+    }
 
     void openingState() {
         QCOMPARE(window->objectName(), QStringLiteral("frmFGC"));
@@ -169,7 +223,7 @@ private slots:
         QVERIFY(drawn > 300);
         for (int f : {6, 5, 1, 2, 3, 4, 0}) {
             type(tx(0), "7");
-            window->findChild<QLabel*>("pf")->setText(QStringLiteral("y = 1"));
+            find<QLabel>(QStringLiteral("pf"))->setText(QStringLiteral("y = 1"));
             choose(f);
             QCOMPARE(caption("labelv"), QString::fromUtf8(families[f].title));
             QCOMPARE(caption("pf"), QString());
@@ -377,6 +431,191 @@ private slots:
         QCOMPARE(caption("labelv"), QStringLiteral("y = k x + b"));
         expectAxesOnly(plane());
         QCOMPARE(box("setdata")->text(), QStringLiteral("10")); // the scale stays
+    }
+
+    void pointerCoordinatesBelowThePlane() {
+        auto* xy = find<QLabel>(QStringLiteral("xy"));
+        const QWidget* pic = find(QStringLiteral("pic"));
+        QVERIFY(xy->mapTo(window.get(), QPoint()).y() >=
+                pic->mapTo(window.get(), QPoint(0, side)).y());
+        QCOMPARE(xy->text(), QString());
+        pointAt({202, 101});
+        QCOMPARE(xy->text(), QStringLiteral("x = 0 ; y = 5"));
+        pointAt({0, 403});
+        QCOMPARE(xy->text(), QStringLiteral("x = -10 ; y = -9.95"));
+        pointAt({300, 7}); // four significant digits: 4.85148..., 9.65346...
+        QCOMPARE(xy->text(), QStringLiteral("x = 4.851 ; y = 9.653"));
+        QVERIFY(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <=
+                xy->contentsRect().width());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(find(QStringLiteral("pic")), &leave);
+        QCOMPARE(xy->text(), QString());
+        // The line reads the scale the plane is drawn at.
+        type(box("setdata"), "30000");
+        click("rprt");
+        pointAt({0, 0});
+        QCOMPARE(xy->text(), QStringLiteral("x = -30000 ; y = 30000"));
+        QVERIFY(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <=
+                xy->contentsRect().width());
+    }
+
+    void wheelMovesTheScrollBarAndThePlotFollows() {
+        parameters({"2", "4"});
+        click("prt");
+        choose(1);
+        parameters({"1", "0", "-4"});
+        click("prt");
+        const QString intercepts = caption("pf");
+        wheel(120); // one step away from the user: a closer look
+        QCOMPARE(hs()->value(), 9);
+        QCOMPARE(box("setdata")->text(), QStringLiteral("9"));
+        QImage image = plane();
+        // Both graphs again, at the new scale only.
+        QVERIFY(inkNear(image, 0, 4, 9) > 0);
+        QVERIFY(inkNear(image, -2, 0, 9) > 0);
+        QVERIFY(inkNear(image, 0, -4, 9) > 0);
+        QVERIFY(inkNear(image, 3, 5, 9) > 0);
+        QCOMPARE(inkNear(image, 0, -4, 10, 1), 0);
+        QCOMPARE(at(image, 202, 10), QColor(Qt::black));
+        QCOMPARE(caption("pf"), intercepts);
+        wheel(-120, Qt::ControlModifier); // ten steps back
+        QCOMPARE(hs()->value(), 19);
+        wheel(-60); // half a step waits for the other half
+        QCOMPARE(hs()->value(), 19);
+        wheel(-60);
+        QCOMPARE(hs()->value(), 20);
+        // The plot at 20 is what a redraw at 20 draws for the latest graph alone.
+        click("rprt");
+        const QImage redrawn = plane();
+        choose(1); // keep only the parabola: wheel to 20 from elsewhere
+        parameters({"1", "0", "-4"});
+        click("rprt");
+        hs()->setValue(21);
+        wheel(120);
+        QCOMPARE(plane(), redrawn);
+        // The scroll bar's range holds: at 1 a closer look changes nothing.
+        hs()->setValue(3);
+        wheel(120 * 5);
+        QCOMPARE(hs()->value(), 1);
+        image = plane();
+        wheel(120);
+        QCOMPARE(hs()->value(), 1);
+        QCOMPARE(plane(), image);
+        // A cleared plane stays empty at its new scale.
+        click("cleara");
+        wheel(-120 * 3, Qt::ControlModifier);
+        QCOMPARE(hs()->value(), 31);
+        expectAxesOnly(plane());
+    }
+
+    void savedPictureIsThePlane_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("png") << "plane.png"
+                             << "PNG (*.png)"
+                             << "plane.png";
+        QTest::newRow("svg") << "plane.svg"
+                             << "PNG (*.png)"
+                             << "plane.svg";
+        QTest::newRow("type from the dialog") << "plane"
+                                              << "SVG (*.svg)"
+                                              << "plane.svg";
+        QTest::newRow("no type at all") << "plane"
+                                        << ""
+                                        << "plane.png";
+    }
+    void savedPictureIsThePlane() {
+        QFETCH(QString, name);
+        QFETCH(QString, filter);
+        QFETCH(QString, written);
+        parameters({"2", "4"});
+        click("prt");
+        answerPath = dir->filePath(name);
+        answerFilter = filter;
+        auto* save = find<QAction>(QStringLiteral("savepicture"));
+        QCOMPARE(save->text(), QStringLiteral("Save Picture..."));
+        QVERIFY(find(QStringLiteral("pic"))->actions().contains(save)); // its context menu
+        QCOMPARE(find(QStringLiteral("pic"))->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        tx(1)->setFocus();
+        QCOMPARE(
+            testing::answerModals([&] { QTest::keyClick(tx(1), Qt::Key_S, Qt::ControlModifier); }),
+            QStringList());
+        QCOMPARE(dialogs, 1);
+        const QString path = dir->filePath(written);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{written});
+        const QImage shown = plane();
+        if (written.endsWith(QLatin1String(".svg"))) {
+            QCOMPARE(QSvgRenderer(path).defaultSize(), QSize(side, side));
+            QCOMPARE(rendered(path, shown.size()), shown);
+        } else {
+            const QImage saved(path);
+            QCOMPARE(saved.convertToFormat(shown.format()), shown);
+            QCOMPARE(saved.dotsPerMeterX(), 3780); // 96 dots an inch
+        }
+        QCOMPARE(tx(1)->text(), QStringLiteral("4")); // nothing typed into the box
+    }
+
+    void pictureAtTheScreensDensity() {
+        geo::graph::PlanePicture picture(QSize(side, side), 2);
+        picture.drawAxes();
+        picture.plot(geo::graph::Family::Linear, {2, 4, 0, 0});
+        const QImage dense = picture.image();
+        QCOMPARE(dense.size(), QSize(2 * side, 2 * side));
+        const QString png = dir->filePath(QStringLiteral("dense.png"));
+        const QString svg = dir->filePath(QStringLiteral("dense.svg"));
+        QString error;
+        QVERIFY(geo::graph::savePlanePicture(dense, {png, geo::graph::PlaneFormat::Png}, &error));
+        QVERIFY(geo::graph::savePlanePicture(dense, {svg, geo::graph::PlaneFormat::Svg}, &error));
+        QImage plain = dense;
+        plain.setDevicePixelRatio(1);
+        const QImage saved(png);
+        QCOMPARE(saved.convertToFormat(plain.format()), plain);
+        QCOMPARE(saved.dotsPerMeterX(), 7559); // 192 dots an inch: shown at the plane's size
+        QCOMPARE(QSvgRenderer(svg).defaultSize(), QSize(side, side));
+        QCOMPARE(rendered(svg, plain.size()), plain);
+    }
+
+    void failedOrCancelledSaveWritesNothing() {
+        answerPath.clear();
+        QCOMPARE(
+            testing::answerModals([&] { find<QAction>(QStringLiteral("savepicture"))->trigger(); }),
+            QStringList());
+        QCOMPARE(dialogs, 1);
+        answerPath = dir->filePath(QStringLiteral("missing/plane.png"));
+        QStringList messages;
+        testing::answerModals([&] { find<QAction>(QStringLiteral("savepicture"))->trigger(); },
+                              [&](QWidget* modal) {
+                                  if (auto* box = qobject_cast<QMessageBox*>(modal))
+                                      messages << box->text();
+                                  modal->close();
+                              });
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].startsWith(QStringLiteral("The picture could not be saved to ")),
+                 qPrintable(messages[0]));
+        QVERIFY(QDir(dir->path()).isEmpty());
+    }
+
+    void copyPutsThePlaneOnTheClipboard() {
+        parameters({"2", "4"});
+        click("prt");
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QGuiApplication::clipboard()->clear();
+        // In a box Ctrl+C copies the box's text.
+        tx(0)->setFocus();
+        tx(0)->selectAll();
+        QTest::keyClick(tx(0), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("2"));
+        QWidget* pic = find(QStringLiteral("pic"));
+        QTest::mouseClick(pic, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(QApplication::focusWidget(), pic);
+        QTest::keyClick(pic, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(find<QAction>(QStringLiteral("copypicture"))->text(), QStringLiteral("Copy"));
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 plane());
     }
 
     void closeBoxTellsTheMainWindow() {

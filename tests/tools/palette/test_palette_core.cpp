@@ -1,3 +1,4 @@
+#include "tools/palette/history.h"
 #include "tools/palette/palettecore.h"
 
 #include <QTest>
@@ -68,6 +69,13 @@ QByteArray bmpStructure(int height = 2, quint32 compression = 0) {
 }
 
 } // namespace
+
+// A step of the history that knows only its size.
+struct Step {
+    int id;
+    qsizetype size;
+    qsizetype bytes() const { return size; }
+};
 
 class TestPaletteCore : public QObject {
     Q_OBJECT
@@ -214,6 +222,54 @@ private slots:
         const SaveTarget target = saveTarget(chosen, chosenType);
         QTEST(target.path, "path");
         QTEST(target.type, "type");
+    }
+
+    void historyUndoesAndRedoesInOrder() {
+        History<Step> history;
+        for (int n = 1; n <= 3; ++n)
+            history.record({n, 8});
+        QCOMPARE(history.takeUndo()->id, 3);
+        history.keepForRedo({30, 8});
+        QCOMPARE(history.takeUndo()->id, 2);
+        history.keepForRedo({20, 8});
+        QCOMPARE(history.takeRedo()->id, 20);
+        history.keepForUndo({2, 8});
+        QCOMPARE(history.undoSteps(), 2);
+        QCOMPARE(history.redoSteps(), 1);
+        QCOMPARE(history.bytes(), 3 * 8);
+        history.record({4, 8}); // a new change: Redo forgets
+        QVERIFY(!history.canRedo());
+        QVERIFY(!history.takeRedo());
+        QCOMPARE(history.bytes(), 3 * 8);
+        QCOMPARE(history.takeUndo()->id, 4);
+        QCOMPARE(history.takeUndo()->id, 2);
+        QCOMPARE(history.takeUndo()->id, 1);
+        QVERIFY(!history.takeUndo());
+        QCOMPARE(history.bytes(), 0);
+    }
+
+    void historyStaysWithinItsBound() {
+        using Steps = History<Step>;
+        Steps history;
+        for (int n = 0; n < Steps::maxSteps + 20; ++n)
+            history.record({n, 16});
+        QCOMPARE(history.undoSteps(), Steps::maxSteps);
+        QCOMPARE(history.takeUndo()->id, Steps::maxSteps + 19); // the oldest went
+        // Large steps: the bytes bound forgets the oldest first, Undo's and then Redo's.
+        const qsizetype big = Steps::maxBytes / 10;
+        Steps large;
+        for (int n = 0; n < 30; ++n)
+            large.record({n, big});
+        QVERIFY(large.bytes() <= Steps::maxBytes);
+        QCOMPARE(large.undoSteps(), int(Steps::maxBytes / big));
+        const auto newest = large.takeUndo();
+        QCOMPARE(newest->id, 29);
+        large.keepForRedo(*newest);
+        large.keepForRedo({99, Steps::maxBytes});
+        QCOMPARE(large.undoSteps(), 0); // one step as large as the bound: only it stays
+        QCOMPARE(large.redoSteps(), 1);
+        QCOMPARE(large.takeRedo()->id, 99);
+        QCOMPARE(large.bytes(), 0);
     }
 
     void wholePictures_data() {

@@ -3,6 +3,7 @@
 #include "options/sharedsettings.h"
 #include "tests/shared/folders.h"
 #include "tests/shared/nolook.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
 #include "tools/palette/picturefile.h"
@@ -14,6 +15,7 @@
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -57,15 +59,13 @@ class TestPaletteWindow : public QObject {
     int dialogs = 0;
     QStringList notices;
 
-    template <class T = QWidget> T* option(const char* name) const {
-        T* w = optionsWindow->findChild<T*>(QLatin1String(name));
-        if (!w) qFatal("no option %s", name);
-        return w;
+    template <class T = QWidget>
+    T* option(const char* name,
+              std::source_location where = std::source_location::current()) const {
+        return testing::child<T>(optionsWindow.get(), name, where);
     }
-    void trigger(const char* name) {
-        auto* action = window->findChild<QAction*>(QLatin1String(name));
-        if (!action) qFatal("no action %s", name);
-        action->trigger();
+    void trigger(const char* name, std::source_location where = std::source_location::current()) {
+        testing::child<QAction>(window.get(), name, where)->trigger();
     }
     void move(QPoint at, Qt::MouseButtons buttons = Qt::NoButton) {
         QMouseEvent event(QEvent::MouseMove, QPointF(at), board->mapToGlobal(QPointF(at)),
@@ -170,6 +170,8 @@ private slots:
         // clang-format off
         const Entry entries[] = {
             {"new",         "New(&N)",        QKeySequence(Qt::CTRL | Qt::Key_N),       true},
+            {"undo",        "Undo(&U)",       QKeySequence(Qt::CTRL | Qt::Key_Z),       true},
+            {"redo",        "Redo(&R)",       QKeySequence(Qt::CTRL | Qt::Key_Y),       false},
             {"open",        "Open(&O)",       QKeySequence(Qt::CTRL | Qt::Key_O),       true},
             {"save",        "Save As(&E)",    QKeySequence(Qt::CTRL | Qt::Key_E),       true},
             {"quit",        "Exit(&X)",       QKeySequence(Qt::CTRL | Qt::Key_Q),       false},
@@ -179,8 +181,7 @@ private slots:
         };
         // clang-format on
         for (const Entry& e : entries) {
-            auto* action = window->findChild<QAction*>(QLatin1String(e.name));
-            QVERIFY2(action, e.name);
+            auto* action = testing::child<QAction>(window.get(), e.name);
             QCOMPARE(action->text(), QLatin1String(e.caption));
             QCOMPARE(action->shortcut(), e.shortcut);
             QCOMPARE(!action->icon().isNull(), e.icon);
@@ -189,6 +190,88 @@ private slots:
         window->resize(window->width() + 40, window->height() + 30);
         QTRY_COMPARE(board->size(), QSize(519, 392));
         QCOMPARE(count(white), pixels());
+    }
+
+    void undoAndRedoStrokes() {
+        QCOMPARE(testing::child<QAction>(window.get(), "redo")->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Y),
+                                      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}));
+        QStringList order;
+        for (QAction* entry : testing::child<QMenu>(window.get(), "edit")->actions())
+            order << (entry->isSeparator() ? QStringLiteral("-") : entry->objectName());
+        QCOMPARE(order.join(u' '), QStringLiteral("undo redo - coordinates - clear"));
+        QVERIFY(!testing::child<QAction>(window.get(), "undo")->isEnabled());
+
+        drawSomething();
+        const QImage drawn = board->image();
+        stroke({30, 200}, {450, 260}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(450, 260));
+        const QImage stroked = board->image();
+        QVERIFY(stroked != drawn);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(board->image(), drawn); // pixel for pixel
+        QTest::keyClick(board, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(board->image(), stroked);
+        QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(board, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(board->image(), stroked);
+        // A new stroke after Undo leaves nothing to redo.
+        trigger("undo");
+        stroke({30, 330}, {450, 330}, Qt::RightButton);
+        const QImage erased = board->image();
+        QVERIFY(!testing::child<QAction>(window.get(), "redo")->isEnabled());
+        trigger("redo");
+        QCOMPARE(board->image(), erased);
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+    }
+
+    void undoNewOpenClearAndTheOverlay() {
+        drawSomething();
+        const QImage drawn = board->image();
+        trigger("new");
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+        QImage photo(600, 500, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        answerPath = file("photo.png");
+        QVERIFY(photo.save(answerPath));
+        trigger("open");
+        const QImage opened = board->image();
+        QCOMPARE(at(10, 10), QColor(Qt::green));
+        trigger("coordinates");
+        const QImage overlaid = board->image();
+        trigger("clear");
+        trigger("undo");
+        QCOMPARE(board->image(), overlaid);
+        trigger("undo"); // the overlay was one step
+        QCOMPARE(board->image(), opened);
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+        trigger("redo");
+        trigger("redo");
+        QCOMPARE(board->image(), overlaid);
+        // The scale stays centred whatever Undo takes back.
+        QVERIFY(board->scale().centred());
+    }
+
+    void fiftyStepsBack() {
+        std::vector<QImage> after;
+        after.push_back(board->image());
+        for (int i = 0; i < 60; ++i) {
+            stroke({20 + 7 * i, 20}, {20 + 7 * i, 340}, Qt::LeftButton);
+            move({5, 5});
+            after.push_back(board->image());
+        }
+        for (int i = 0; i < 50; ++i)
+            trigger("undo");
+        QCOMPARE(board->image(), after[10]);
+        for (int i = 0; i < 50; ++i)
+            trigger("redo");
+        QCOMPARE(board->image(), after[60]);
+        QVERIFY(board->history().bytes() < 1 << 20); // strokes on white keep little
     }
 
     void leftDragDrawsThePenAtTheWidth() {

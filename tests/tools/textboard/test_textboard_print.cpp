@@ -1,3 +1,4 @@
+#include "tests/shared/windowtesting.h"
 #include "tools/textboard/textboardwindow.h"
 
 #include <QAction>
@@ -119,10 +120,10 @@ private slots:
 
         TextboardWindow window(FileChooser{});
         window.present();
-        auto* text1 = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+        auto* text1 = testing::child<QPlainTextEdit>(&window, "Text1");
         text1->setPlainText(lines.join(u'\n') + u'\n');
         const QDateTime since = QDateTime::currentDateTime().addSecs(-2);
-        window.findChild<QAction*>(QStringLiteral("print"))->trigger();
+        testing::child<QAction>(&window, "print")->trigger();
         QCOMPARE(text1->toPlainText(), lines.join(u'\n') + u'\n');
 
         QString printed;

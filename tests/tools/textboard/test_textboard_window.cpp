@@ -1,26 +1,31 @@
 #include "common/art/artwork.h"
 #include "tests/shared/files.h"
+#include "tests/shared/windowtesting.h"
 #include "tools/textboard/textboardwindow.h"
 #include "tools/textboard/textprint.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QTextBlock>
 #include <QUuid>
 
 #include <memory>
@@ -45,11 +50,12 @@ class TestTextboardWindow : public QObject {
     };
     QList<DialogCall> dialogs;
 
-    QPlainTextEdit* text1() const { return window->findChild<QPlainTextEdit*>("Text1"); }
-    QAction* action(const char* name) const {
-        QAction* found = window->findChild<QAction*>(name);
-        if (!found) qFatal("no action %s", name);
-        return found;
+    QPlainTextEdit* text1(std::source_location where = std::source_location::current()) const {
+        return testing::child<QPlainTextEdit>(window.get(), "Text1", where);
+    }
+    QAction* action(const char* name,
+                    std::source_location where = std::source_location::current()) const {
+        return testing::child<QAction>(window.get(), name, where);
     }
     // The text exactly as the box holds it (toPlainText would turn no-break spaces into blanks).
     QString content() const { return text1()->document()->toRawText().replace(u'\u2029', u'\n'); }
@@ -75,17 +81,19 @@ class TestTextboardWindow : public QObject {
     // Runs a command and gives the text of the message box it showed (closing it), or an
     // empty string when it showed none.
     QString messageOf(const std::function<void()>& command) {
-        QString message;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->close();
-            }
+        QStringList messages;
+        testing::answerModals(command, [&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) messages << box->text();
+            modal->close();
         });
-        watch.start(20);
-        command();
-        return message;
+        return messages.join(u'\n');
+    }
+    // The window's title after a command, and whether the command asked for a file.
+    QString title() const { return window->windowTitle(); }
+    void selectFrom(int start, int length) { select(start, start + length); }
+    QPair<int, int> selection() const {
+        const QTextCursor cursor = text1()->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
     }
     QString save(const QString& target) {
         nextPath = target;
@@ -144,8 +152,10 @@ private slots:
         // clang-format off
         QTest::newRow("new")         << file << "new"         << "New(&N)"        << QKeySequence(Qt::CTRL | Qt::Key_N) << 8;
         QTest::newRow("open")        << file << "open"        << "Open(&O)..."    << QKeySequence(Qt::CTRL | Qt::Key_O) << 9;
+        QTest::newRow("save")        << file << "save"        << "Save"           << QKeySequence(Qt::CTRL | Qt::Key_S) << 0;
         QTest::newRow("saveas")      << file << "saveas"      << "Save As(&E)..." << QKeySequence(Qt::CTRL | Qt::Key_E) << 2;
         QTest::newRow("print")       << file << "print"       << "Fast Print"     << QKeySequence(Qt::CTRL | Qt::Key_P) << 10;
+        QTest::newRow("printdialog") << file << "printdialog" << "Print..."       << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P) << 0;
         QTest::newRow("quit2")       << file << "quit2"       << "Exit(&X)"       << QKeySequence(Qt::CTRL | Qt::Key_Q) << 0;
         QTest::newRow("undo")        << edit << "undo"        << "Undo(&U)"       << QKeySequence(Qt::CTRL | Qt::Key_Z) << 7;
         QTest::newRow("cut2")        << edit << "cut2"        << "Cut(&T)"        << QKeySequence(Qt::CTRL | Qt::Key_X) << 3;
@@ -154,6 +164,9 @@ private slots:
         QTest::newRow("delete2")     << edit << "delete2"     << "Delete(&L)"     << QKeySequence(Qt::Key_Delete)       << 6;
         QTest::newRow("selectall")   << edit << "selectall"   << "Select All(&A)" << QKeySequence(Qt::CTRL | Qt::Key_A) << 0;
         QTest::newRow("timeanddate") << edit << "timeanddate" << "Time/Date(&D)"  << QKeySequence(Qt::Key_F5)           << 0;
+        QTest::newRow("find")        << edit << "find"        << "Find(&F)..."    << QKeySequence(Qt::CTRL | Qt::Key_F) << 0;
+        QTest::newRow("findnext")    << edit << "findnext"    << "Find Next(&N)"  << QKeySequence(Qt::Key_F3)           << 0;
+        QTest::newRow("wordwrap")    << QStringLiteral("View(&V)") << "wordwrap" << "Word Wrap(&W)" << QKeySequence() << 0;
         // clang-format on
     }
     void menus() {
@@ -186,8 +199,9 @@ private slots:
             order << QStringLiteral("|");
         }
         QCOMPARE(order.join(u' '),
-                 QStringLiteral("new open - saveas - print - quit2 | undo - cut2 copy2 paste2 "
-                                "delete2 selectall - timeanddate |"));
+                 QStringLiteral("new open - save saveas - print printdialog - quit2 | undo - cut2 "
+                                "copy2 paste2 delete2 selectall - timeanddate - find findnext | "
+                                "wordwrap |"));
     }
 
     void saveThenOpenGivesTheSameText_data() {
@@ -411,14 +425,152 @@ private slots:
         QCOMPARE(content(), QStringLiteral("kept"));
     }
 
-    void fastPrintWithoutPrinterKeepsEverything() {
+    void printWithoutPrinterSaysSo_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("fast print") << int(Qt::ControlModifier);
+        QTest::newRow("print dialog") << int(Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    void printWithoutPrinterSaysSo() {
         // main() points the program at a print server that does not exist.
+        QFETCH(int, modifiers);
         text1()->setPlainText(QStringLiteral("not lost"));
         select(0, 3);
-        QCOMPARE(messageOf([&] { key(Qt::Key_P, Qt::ControlModifier); }), QString());
+        QCOMPARE(messageOf([&] { key(Qt::Key_P, Qt::KeyboardModifiers(modifiers)); }),
+                 QStringLiteral("No printer is available."));
         QCOMPARE(content(), QStringLiteral("not lost"));
         QCOMPARE(text1()->textCursor().selectedText(), QStringLiteral("not"));
         QVERIFY(window->isVisible());
+    }
+
+    void saveWritesTheLastFile() {
+        QCOMPARE(title(), QStringLiteral("TextBoard"));
+        type(QStringLiteral("first"));
+        QCOMPARE(title(), QStringLiteral("TextBoard")); // no file yet: no name, no mark
+        // With no file yet, Save asks for one.
+        nextPath = path("a.txt");
+        QCOMPARE(messageOf([&] { key(Qt::Key_S, Qt::ControlModifier); }), QString());
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(dialogs[0].kind, FileDialogKind::Save);
+        QCOMPARE(readAll(path("a.txt")), QByteArray("first"));
+        QCOMPARE(title(), QStringLiteral("TextBoard - a.txt"));
+        type(QStringLiteral(" second"));
+        QCOMPARE(title(), QStringLiteral("TextBoard - a.txt*"));
+        nextPath = path("never.txt"); // not asked again
+        QCOMPARE(messageOf([&] { key(Qt::Key_S, Qt::ControlModifier); }), QString());
+        QCOMPARE(dialogs.size(), 1);
+        QCOMPARE(readAll(path("a.txt")), QByteArray("first second"));
+        QVERIFY(!QFileInfo::exists(path("never.txt")));
+        QCOMPARE(title(), QStringLiteral("TextBoard - a.txt"));
+        // Undo back to the saved text takes the mark away again.
+        type(QStringLiteral("!"));
+        QCOMPARE(title(), QStringLiteral("TextBoard - a.txt*"));
+        action("undo")->trigger();
+        QCOMPARE(title(), QStringLiteral("TextBoard - a.txt"));
+
+        // A file opened becomes the one Save writes to.
+        QVERIFY(writeAll(path("b.txt"), "opened\r\n"));
+        QCOMPARE(open(path("b.txt")), QString());
+        QCOMPARE(title(), QStringLiteral("TextBoard - b.txt"));
+        key(Qt::Key_End, Qt::ControlModifier);
+        type(QStringLiteral("more"));
+        action("save")->trigger();
+        QCOMPARE(readAll(path("b.txt")), QByteArray("opened\r\nmore"));
+        QCOMPARE(readAll(path("a.txt")), QByteArray("first second"));
+        // Save As moves Save to the new file.
+        QCOMPARE(save(path("c.txt")), QString());
+        QCOMPARE(title(), QStringLiteral("TextBoard - c.txt"));
+
+        // A new text has no file: Save asks, and Cancel writes nothing.
+        action("new")->trigger();
+        QCOMPARE(title(), QStringLiteral("TextBoard"));
+        type(QStringLiteral("fresh"));
+        nextPath.clear();
+        const qsizetype asked = dialogs.size();
+        action("save")->trigger();
+        QCOMPARE(dialogs.size(), asked + 1);
+        QCOMPARE(readAll(path("c.txt")), QByteArray("opened\r\nmore"));
+        QCOMPARE(title(), QStringLiteral("TextBoard"));
+    }
+
+    void failedSaveKeepsTheMark() {
+        nextPath = path("gone/a.txt");
+        type(QStringLiteral("x"));
+        QVERIFY(messageOf([&] {
+                    action("save")->trigger();
+                }).startsWith(QStringLiteral("The file could not be saved")));
+        QCOMPARE(title(), QStringLiteral("TextBoard"));
+        QCOMPARE(save(path("a.txt")), QString());
+        type(QStringLiteral("y"));
+        QVERIFY(QFile::remove(path("a.txt")));
+        QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("a.txt"))); // a folder in its place
+        QVERIFY(messageOf([&] {
+                    action("save")->trigger();
+                }).startsWith(QStringLiteral("The file could not be saved")));
+        QCOMPARE(title(), QStringLiteral("TextBoard - a.txt*"));
+    }
+
+    void findSelectsTheNextMatch() {
+        text1()->setPlainText(QStringLiteral("Alpha beta\nALPHA gamma alpha"));
+        key(Qt::Key_F, Qt::ControlModifier);
+        auto* dialog = testing::child<QWidget>(window.get(), "finddialog");
+        QTRY_VERIFY(dialog->isVisible());
+        auto* what = testing::child<QLineEdit>(window.get(), "findtext");
+        QTRY_COMPARE(QApplication::focusWidget(), what);
+        QTest::keyClicks(what, QStringLiteral("alpha"));
+        QTest::keyClick(what, Qt::Key_Return); // Find Next is the dialog's default button
+        QCOMPARE(selection(), qMakePair(0, 5));
+        QTest::keyClick(what, Qt::Key_F3);
+        QCOMPARE(selection(), qMakePair(11, 5)); // any case by default
+        QTest::mouseClick(testing::child<QPushButton>(window.get(), "findbutton"), Qt::LeftButton);
+        QCOMPARE(selection(), qMakePair(23, 5));
+        action("findnext")->trigger(); // on from the top after the last one
+        QCOMPARE(selection(), qMakePair(0, 5));
+        testing::child<QCheckBox>(window.get(), "matchcase")->setChecked(true);
+        action("findnext")->trigger();
+        QCOMPARE(selection(), qMakePair(23, 5));
+        what->setText(QStringLiteral("zeta"));
+        QCOMPARE(messageOf([&] { action("findnext")->trigger(); }),
+                 QStringLiteral("Cannot find \"zeta\"."));
+        QCOMPARE(selection(), qMakePair(23, 5));
+        QCOMPARE(content(), QStringLiteral("Alpha beta\nALPHA gamma alpha"));
+        // Ctrl+F again offers the selected text.
+        testing::child<QPushButton>(window.get(), "findclose")->click();
+        QVERIFY(!dialog->isVisible());
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        selectFrom(6, 4);
+        key(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(what->text(), QStringLiteral("beta"));
+        QCOMPARE(what->selectedText(), QStringLiteral("beta"));
+    }
+
+    void findNextWithoutTextAsksForIt() {
+        text1()->setPlainText(QStringLiteral("abc"));
+        key(Qt::Key_F3);
+        auto* dialog = testing::child<QWidget>(window.get(), "finddialog");
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(selection(), qMakePair(0, 0));
+        // Exit hides the dialog with the window.
+        action("quit2")->trigger();
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void wordWrapToggles() {
+        QAction* wrap = action("wordwrap");
+        QVERIFY(wrap->isCheckable());
+        QVERIFY(!wrap->isChecked());
+        text1()->setPlainText(QStringList(60, QStringLiteral("word")).join(u' '));
+        const auto height = [&] {
+            QTextDocument* document = text1()->document();
+            return document->documentLayout()->blockBoundingRect(document->firstBlock()).height();
+        };
+        const qreal oneLine = height();
+        wrap->trigger();
+        QCOMPARE(text1()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        QVERIFY2(height() > 2 * oneLine, qPrintable(QString::number(height())));
+        wrap->trigger();
+        QCOMPARE(text1()->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(height(), oneLine);
     }
 
     void printingCutsPages() {
