@@ -6,6 +6,7 @@
 #include "app/inputpanel.h"
 #include "app/mainwindowaccess.h"
 #include "common/art/artwork.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/pictures.h"
 #include "common/ui/placement.h"
 #include "common/ui/toolwindow.h"
@@ -95,6 +96,9 @@ MainWindow::MainWindow() : tools_(new Tools) {
     surface_ = new Surface(this);
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFont(semiboldFont(7.5));
+    // The grounds of the surface are fixed light colours: its texts are black on them
+    // under any desktop colours, unless a control sets its own.
+    setTextColor(surface_, Qt::black);
     surface_->setFixedSize(px(9360), px(5895));
     setCentralWidget(surface_);
     // A width from the Options slider (or the default of a record just created) reaches
@@ -204,6 +208,7 @@ void MainWindow::buildFrame() {
         if (l.tool == Tool::Focus) callFocus_ = label;
     }
     setTextColor(callFocus_, lockedGrey);
+    a11y::setAvailable(callFocus_, false); // reported unavailable while the card is locked
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
@@ -232,6 +237,8 @@ void MainWindow::buildMenus() {
     connect(paste, &QAction::triggered, inputPanel_, &InputPanel::paste);
     connect(remove, &QAction::triggered, inputPanel_, &InputPanel::deleteText);
     connect(clear, &QAction::triggered, workspace_, &Workspace::clear);
+    // From the keyboard, Clear leaves the keyboard in the first slot for the next measures.
+    connect(clear, &QAction::triggered, this, [this] { workspace_->input(0)->setFocus(); });
     connect(calculate, &QAction::triggered, workspace_, &Workspace::calculate);
     inputPanel_->setEditActions(cut, copy, paste, remove);
 
@@ -270,7 +277,8 @@ void MainWindow::buildMenus() {
     help->setObjectName(QStringLiteral("helps"));
     QAction* formula = addAction(help, "formulafor", "Formula(&F)...", QKeySequence(Qt::Key_F1));
     help->addSeparator()->setObjectName(QStringLiteral("line6n"));
-    QAction* about = addAction(help, "about", "About Tessaly Geometry Calculator(&A)...");
+    QAction* about = addAction(help, "about", "About Tessaly Geometry Calculator(&A)...",
+                               QKeySequence(Qt::CTRL | Qt::Key_F1));
     connect(formula, &QAction::triggered, this, [this] { openTool(Tool::Formula); });
     connect(about, &QAction::triggered, this, [this] { openTool(Tool::About); });
 
@@ -302,6 +310,7 @@ void MainWindow::load() {
 
 void MainWindow::setFocusAvailable(bool available) {
     setTextColor(callFocus_, available ? QColor(Qt::black) : lockedGrey);
+    a11y::setAvailable(callFocus_, available);
     focusAction_->setEnabled(available);
 }
 

@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev pkg-config
-          xvfb xauth x11-utils xdotool
+          xvfb xauth x11-utils xdotool dbus at-spi2-core python3-pyatspi
           fonts-dejavu-core fonts-liberation2 fonts-noto-core)
 if [[ ${GEOMETRY_PRINT_TEST:-0} == 1 ]]; then
     PACKAGES+=(cups printer-driver-cups-pdf poppler-utils)

@@ -12,6 +12,7 @@
 #include "common/resources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -93,6 +94,17 @@ int main(int argc, char* argv[]) {
         for (const geo::data::SheetFile& sheet : geo::data::sheetFiles())
             ok &= save(geo::data::formulaSheet(sheet.family, scale),
                        file(QStringLiteral("Formula for/Formula for ") + sheet.family));
+    }
+    // The formulas of each sheet as text too, for screen readers.
+    for (const geo::data::SheetFile& sheet : geo::data::sheetFiles()) {
+        const QString path =
+            data.filePath(QStringLiteral("Image/Formula for/Formula for %1.txt").arg(sheet.family));
+        QFile text(path);
+        if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            text.write(geo::data::formulaSheetText(sheet.family).toUtf8()) < 0) {
+            std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
+            ok = false;
+        }
     }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -272,6 +272,22 @@ QList<SheetFile> sheetFiles() {
     return files;
 }
 
+QString formulaSheetText(const QString& family) {
+    for (const Sheet& sheet : sheets()) {
+        if (sheet.family != family) continue;
+        QStringList lines;
+        for (const Variant& variant : sheet.variants) {
+            lines << variant.title;
+            for (const Method& method : variant.methods)
+                lines << method.inputs + QStringLiteral(": ") +
+                             method.formulas.join(QStringLiteral("; "));
+        }
+        lines << sheet.legend;
+        return lines.join(u'\n') + u'\n';
+    }
+    return {};
+}
+
 QImage formulaSheet(const QString& family, int scale) {
     const Sheet* sheet = nullptr;
     for (const Sheet& candidate : sheets())

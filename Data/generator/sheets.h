@@ -14,5 +14,8 @@ struct SheetFile {
 QList<SheetFile> sheetFiles();
 // With a `scale` of 2, the same sheet at twice the pixels (devicePixelRatio 2).
 QImage formulaSheet(const QString& family, int scale = 1);
+// The same sheet as plain text, one line a variant title or a method with its formulas:
+// what a screen reader reads in place of the picture.
+QString formulaSheetText(const QString& family);
 
 } // namespace geo::data

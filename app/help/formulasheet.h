@@ -30,6 +30,7 @@ private:
     void showSheet(int entry);
 
     QComboBox* m_type = nullptr;
+    QWidget* m_text = nullptr; // the formulas as text, for screen readers
     QPixmap m_sheet;
 };
 

@@ -55,6 +55,7 @@ GraphWindow::GraphWindow(QWidget* parent) : ToolWindow(parent) {
     client->setAutoFillBackground(true);
     QPalette ground = client->palette();
     ground.setColor(QPalette::Window, windowColour);
+    ground.setColor(QPalette::WindowText, Qt::black); // the fixed ground's own ink
     client->setPalette(ground);
     setCentralWidget(client);
     buildControls(client);
@@ -140,6 +141,7 @@ void GraphWindow::buildControls(QWidget* client) {
     pf_ = makeLabel(client, QStringLiteral("pf"), QString());
     pf_->setFont(semiboldFont(10.5));
     pf_->setGeometry(twipRect(120, 7240, 7620, 315));
+    announcer_ = new a11y::Announcer(client);
 
     // A click on the list runs the choice even for the family already chosen.
     connect(combotype_, &QComboBox::currentIndexChanged, this, &GraphWindow::chooseFamily);
@@ -250,6 +252,9 @@ void GraphWindow::plot() {
         setTitle(notAFunction);
         pf_->clear();
     }
+    // Heard at once: the formula (or "Not a Function") and the intercept line.
+    announcer_->say(pf_->text().isEmpty() ? labelv_->text()
+                                          : labelv_->text() + QLatin1String(", ") + pf_->text());
 }
 
 void GraphWindow::redraw() {
@@ -270,7 +275,10 @@ void GraphWindow::clear() {
 
 void GraphWindow::evaluate() {
     readParameters();
-    if (const auto text = evaluationText(family(), parameters_, setx_->text())) showInPf(*text);
+    if (const auto text = evaluationText(family(), parameters_, setx_->text())) {
+        showInPf(*text);
+        announcer_->say(*text);
+    }
 }
 
 void GraphWindow::setTitle(const QString& text) {

@@ -10,6 +10,10 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 
+namespace geo::a11y {
+class Announcer;
+}
+
 namespace geo::graph {
 
 class PlaneWidget;
@@ -51,6 +55,7 @@ private:
     QLineEdit* setdata_ = nullptr;
     QScrollBar* hs_ = nullptr;
     QLabel* pf_ = nullptr;
+    a11y::Announcer* announcer_ = nullptr;
 
     Parameters parameters_{}; // `graphparameters`, kept from one plot to the next
 };
