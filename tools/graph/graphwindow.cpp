@@ -118,9 +118,10 @@ void GraphWindow::buildControls(QWidget* client) {
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twipRect(6270, 2600, 1455, 735));
     // The caption sits on the top border, so the box inside keeps its place below it.
-    frame1->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame1 { border: 1px solid rgb(150, 150, 170); margin-top: 7px; }"
-        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0; }"));
+    frame1->setStyleSheet(
+        QStringLiteral("QGroupBox#Frame1 { border: 1px solid rgb(150, 150, 170); margin-top: 7px; }"
+                       "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: "
+                       "0; color: black; }"));
     setx_ = makeBox(frame1, QStringLiteral("setx"), 10, twipRect(120, 240, 1215, 330));
 
     auto* calc = pictureButton("calc", art::Face::GraphCalculate, 3440);
