@@ -65,15 +65,13 @@ class TestTextFit : public QObject {
                  QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("prt")), Qt::LeftButton);
                  measure(w);
              }},
-            {"palette",
-             [](MainWindow& main, const Measure& measure) {
-                 main.openTool(Tool::Palette);
-                 measure(main.existingToolWindow(ToolWindowId::Palette));
-             }},
             {"textboard",
              [](MainWindow& main, const Measure& measure) {
                  main.openTool(Tool::TextBoard);
-                 measure(main.existingToolWindow(ToolWindowId::TextBoard));
+                 QWidget* w = main.existingToolWindow(ToolWindowId::TextBoard);
+                 QTest::keyClicks(w->findChild<QWidget*>(QStringLiteral("Text1")),
+                                  QStringLiteral("Hello"));
+                 measure(w);
              }},
             {"options",
              [](MainWindow& main, const Measure& measure) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -155,6 +156,7 @@ inline bool showsText(QWidget* w) {
     if (auto* button = qobject_cast<QAbstractButton*>(w)) return !button->text().isEmpty();
     if (auto* combo = qobject_cast<QComboBox*>(w)) return !combo->currentText().isEmpty();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return !edit->text().isEmpty();
+    if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return !edit->toPlainText().isEmpty();
     return false;
 }
 

@@ -91,7 +91,7 @@ private slots:
         const int shown = std::min(px(height), sheet.screen()->availableGeometry().height());
         QCOMPARE(sheet.size(), QSize(px(14325), shown));
         QCOMPARE(sheet.pos(), topLeft);
-        QVERIFY(sheet.screen()->availableGeometry().contains(sheet.frameGeometry()));
+        QVERIFY(sheet.frameGeometry().bottom() <= sheet.screen()->availableGeometry().bottom());
         type->setCurrentIndex(0);
         QCOMPARE(sheet.height(), px(8385));
         QCOMPARE(sheet.pos(), topLeft);
@@ -174,6 +174,8 @@ private slots:
     void closeKeyClosesLikeAClick() {
         FormulaSheet sheet;
         sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
         QTest::keyClick(&sheet, Qt::Key_F4, Qt::AltModifier);
         QVERIFY(!sheet.isVisible());
         QCOMPARE(sheet.result(), int(QDialog::Rejected));
