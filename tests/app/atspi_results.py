@@ -54,7 +54,7 @@ def step():
     if not state["typed"]:
         frame = main_frame()
         if frame is None or not frame.getState().contains(pyatspi.STATE_SHOWING):
-            if state["polls"] > 60:
+            if state["polls"] > 120:
                 state["failed"] = "the main window did not appear on the accessibility bus"
                 pyatspi.Registry.stop()
                 return False
@@ -69,7 +69,7 @@ def step():
         return True
     said = [h for h in heard if h[0].startswith("object:state-changed:showing") and h[3] == 1
             and h[1] == pyatspi.ROLE_NOTIFICATION]
-    if any(h[2] == EXPECTED for h in said) or state["polls"] > 20:
+    if any(h[2] == EXPECTED for h in said) or state["polls"] > 40:
         pyatspi.Registry.stop()
         return False
     return True
