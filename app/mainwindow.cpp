@@ -4,6 +4,7 @@
 #include "app/inputpanel.h"
 #include "app/mainwindowaccess.h"
 #include "common/art/artwork.h"
+#include "common/ui/accessibility.h"
 #include "common/ui/pictures.h"
 #include "common/ui/placement.h"
 #include "common/ui/toolwindow.h"
@@ -86,6 +87,9 @@ MainWindow::MainWindow() : tools_(std::make_unique<Tools>(toolRows().size())) {
     surface_ = new Surface(this);
     surface_->setObjectName(QStringLiteral("surface"));
     surface_->setFont(semiboldFont(7.5));
+    // The grounds of the surface are fixed light colours: its texts are black on them
+    // under any desktop colours, unless a control sets its own.
+    setTextColor(surface_, Qt::black);
     surface_->setFixedSize(px(9360), px(5895));
     setCentralWidget(surface_);
     // A width from the Options slider (or the default of a record just created) reaches
@@ -187,7 +191,10 @@ void MainWindow::buildLaunchers() {
         setTextColor(label, row->needsResult ? lockedGrey : QColor(Qt::black));
         connect(label, &ClickableLabel::clicked, this,
                 [this, tool = row->tool] { openTool(tool); });
-        if (row->needsResult) resultLaunchers_.push_back(label);
+        if (row->needsResult) {
+            resultLaunchers_.push_back(label);
+            a11y::setAvailable(label, false); // reported unavailable while the card is locked
+        }
     }
 }
 
@@ -217,6 +224,8 @@ void MainWindow::buildMenus() {
     connect(paste, &QAction::triggered, inputPanel_, &InputPanel::paste);
     connect(remove, &QAction::triggered, inputPanel_, &InputPanel::deleteText);
     connect(clear, &QAction::triggered, workspace_, &Workspace::clear);
+    // From the keyboard, Clear leaves the keyboard in the first slot for the next measures.
+    connect(clear, &QAction::triggered, this, [this] { workspace_->input(0)->setFocus(); });
     connect(calculate, &QAction::triggered, workspace_, &Workspace::calculate);
     inputPanel_->setEditActions(cut, copy, paste, remove);
 
@@ -268,8 +277,10 @@ void MainWindow::load() {
 }
 
 void MainWindow::setFocusAvailable(bool available) {
-    for (ClickableLabel* launcher : resultLaunchers_)
+    for (ClickableLabel* launcher : resultLaunchers_) {
         setTextColor(launcher, available ? QColor(Qt::black) : lockedGrey);
+        a11y::setAvailable(launcher, available);
+    }
     for (QAction* action : resultActions_)
         action->setEnabled(available);
 }

@@ -5,6 +5,7 @@
 #include "common/art/artwork.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStyleFactory>
 #include <memory>
 
@@ -15,7 +16,18 @@ void prepareApplication(QApplication& app) {
     art::installFontSubstitutions();
 }
 
+void setApplicationIcon(QApplication& app) {
+    // The installed icon of the menu entry where there is one, else the logo drawn here.
+    QIcon icon = QIcon::fromTheme(QStringLiteral("tessaly-geometry"));
+    if (icon.isNull())
+        for (int size : {16, 24, 32, 48, 64, 128})
+            icon.addPixmap(art::smallLogo(QSize(size, size)));
+    app.setWindowIcon(icon);
+}
+
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown) {
+    // Every window, the logo window too, carries the program's icon for docks and task bars.
+    setApplicationIcon(app);
     std::unique_ptr<MainWindow> main;
     // Everything the main window needs is done while the logo is on screen, so that
     // showing it at the tick costs only its first paint.

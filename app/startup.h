@@ -14,5 +14,7 @@ class MainWindow;
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown = {});
 
 void prepareApplication(QApplication& app);
+// The window icon every window carries.
+void setApplicationIcon(QApplication& app);
 
 } // namespace geo

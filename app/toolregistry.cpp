@@ -110,6 +110,7 @@ constexpr ToolRow rows[] = {
      .menu = Menu::Help,
      .action = "about",
      .caption = "About Tessaly Geometry Calculator(&A)...",
+     .shortcut = Qt::CTRL | Qt::Key_F1,
      .showModal = [](MainWindow& main) { openAboutBox(&main); }},
 };
 

@@ -30,9 +30,11 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileChooser choo
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmFocus"));
+    a11y::nameControl(this, QStringLiteral("Focus card"));
     // Every part closes the card on a click, except the logo, which captures it.
     closer_ = new ModalCloser(this, ModalCloser::Keys::Characters);
     fillBackground(this, Qt::white);
+    setTextColor(this, Qt::black); // on the white card whatever the desktop's colours
     resize(px(cardWidth), px(cardLayoutHeight));
 
     // Created first so that it lies under everything else on the card.

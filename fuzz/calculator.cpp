@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 
 // The calculator engine on arbitrary sequences of keys, pastes, window closes and changes
 // of the angle unit, one step per byte. The steps have readable bytes, so a regression
@@ -24,19 +25,22 @@ using fuzzcheck::check;
 
 namespace {
 
+using Key = CalculatorEngine::Key;
+
 struct Step {
     char byte;
-    const char* key; // nullptr: not a key
+    std::optional<Key> key; // none: not a key
 };
 // clang-format off
 const Step steps[] = {
-    {'0', "0"}, {'1', "1"}, {'2', "2"}, {'3', "3"}, {'4', "4"}, {'5', "5"}, {'6', "6"},
-    {'7', "7"}, {'8', "8"}, {'9', "9"}, {'.', "."}, {'+', "+"}, {'-', "-"}, {'*', "*"},
-    {'/', "/"}, {'=', "="},
-    {'q', "x^2"}, {'k', "x^3"}, {'r', "Sqr"}, {'i', "1/x"}, {'S', "Sin"}, {'C', "Cos"},
-    {'T', "Tan"}, {'!', "n!"},
-    {'~', "+/-"}, {'<', "Back space"}, {'E', "CE"},
-    {'p', nullptr}, {'w', nullptr}, {'u', nullptr},
+    {'0', Key::Digit0}, {'1', Key::Digit1}, {'2', Key::Digit2}, {'3', Key::Digit3},
+    {'4', Key::Digit4}, {'5', Key::Digit5}, {'6', Key::Digit6}, {'7', Key::Digit7},
+    {'8', Key::Digit8}, {'9', Key::Digit9}, {'.', Key::Point}, {'+', Key::Plus},
+    {'-', Key::Minus}, {'*', Key::Times}, {'/', Key::Divide}, {'=', Key::Equals},
+    {'q', Key::Square}, {'k', Key::Cube}, {'r', Key::SquareRoot}, {'i', Key::Reciprocal},
+    {'S', Key::Sine}, {'C', Key::Cosine}, {'T', Key::Tangent}, {'!', Key::Factorial},
+    {'~', Key::ChangeSign}, {'<', Key::BackSpace}, {'E', Key::ClearEntry},
+    {'p', std::nullopt}, {'w', std::nullopt}, {'u', std::nullopt},
 };
 // clang-format on
 constexpr int stepCount = int(std::size(steps));
@@ -47,9 +51,11 @@ const Step& stepOf(std::uint8_t byte) {
     return steps[byte % stepCount];
 }
 
-bool isFunctionKey(const QString& key) {
-    static const QStringList functions = {"x^2", "x^3", "Sqr", "1/x", "Sin", "Cos", "Tan", "n!"};
-    return functions.contains(key);
+bool isFunctionKey(Key key) {
+    return key >= Key::Square && key <= Key::Factorial;
+}
+bool isOperatorKey(Key key) {
+    return key >= Key::Plus && key <= Key::Divide;
 }
 
 const QString error = QStringLiteral("Error");
@@ -71,22 +77,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const QString display = engine.display();
         const QString first = engine.firstOperand();
         if (step.key) {
-            const QString key = QLatin1String(step.key);
-            check(engine.press(key), "a key of the window was not taken", key);
-            if (key == QLatin1String("=")) {
+            const Key key = *step.key;
+            engine.press(key);
+            if (key == Key::Equals) {
                 checkComputed(engine.display(), display, "display after =");
                 check(engine.firstOperand() == engine.display(),
                       "result not kept after =", engine.firstOperand());
-                check(engine.secondOperand().isEmpty() && engine.pendingOperator().isEmpty(),
-                      "operation left pending after =", engine.pendingOperator());
+                check(engine.secondOperand().isEmpty() && !engine.pendingOperator(),
+                      "operation left pending after =", engine.secondOperand());
             } else if (isFunctionKey(key)) {
                 checkComputed(engine.display(), display, "display after a function key");
-                const QString& target = engine.entryPhase() == QLatin1String("2")
-                                            ? engine.secondOperand()
-                                            : engine.firstOperand();
+                const QString& target =
+                    engine.entryPhase() == CalculatorEngine::Phase::AfterOperator
+                        ? engine.secondOperand()
+                        : engine.firstOperand();
                 check(target == engine.display(), "function result not copied to the operand",
                       target);
-            } else if (key.size() == 1 && QStringLiteral("+-*/").contains(key)) {
+            } else if (isOperatorKey(key)) {
                 checkComputed(engine.firstOperand(), first, "running result after an operator");
             }
         } else if (step.byte == 'p') {
@@ -106,9 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const QString* text : {&engine.display(), &engine.processLine(),
                                     &engine.firstOperand(), &engine.secondOperand()})
             fuzzcheck::checkWritten(*text, "calculator text");
-        const QString& op = engine.pendingOperator();
-        check(op.isEmpty() || (op.size() == 1 && QStringLiteral("+-*/").contains(op)),
-              "pending operator", op);
     }
     return 0;
 }

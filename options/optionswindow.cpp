@@ -4,9 +4,11 @@
 #include "options/mainwindowlook.h"
 
 #include "common/ui/accessibility.h"
+
 #include "common/ui/pictures.h"
 #include "common/ui/textfit.h"
 #include "common/ui/widgets.h"
+#include <QAccessible>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,6 +50,7 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget
                           Qt::MSWindowsFixedSizeDialogHint),
       store_(store), look_(look), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmOptions"));
+    a11y::setRole(this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(clientWidth, clientHeight);
     QPalette ground = palette();

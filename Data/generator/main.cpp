@@ -12,6 +12,7 @@
 #include "common/resources.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -94,6 +95,17 @@ int main(int argc, char* argv[]) {
             const QString sheet = QFileInfo(QLatin1String(family.formulaSheet)).completeBaseName();
             ok &= save(geo::data::formulaSheet(family.family, scale),
                        file(QStringLiteral("Formula for/") + sheet));
+        }
+    }
+    // The formulas of each sheet as text too, for screen readers.
+    for (const geo::FamilyInfo& family : geo::families()) {
+        const QString sheet = QFileInfo(QLatin1String(family.formulaSheet)).completeBaseName();
+        const QString path = data.filePath(QStringLiteral("Image/Formula for/%1.txt").arg(sheet));
+        QFile text(path);
+        if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            text.write(geo::data::formulaSheetText(family.family).toUtf8()) < 0) {
+            std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
+            ok = false;
         }
     }
     return ok ? EXIT_SUCCESS : EXIT_FAILURE;

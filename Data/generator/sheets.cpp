@@ -241,6 +241,22 @@ void prepare(QTextDocument& document, const QString& html, int pixels, int width
 
 } // namespace
 
+QString formulaSheetText(Family family) {
+    for (const Sheet& sheet : sheets()) {
+        if (sheet.family != family) continue;
+        QStringList lines;
+        for (const VariantFormulas& variant : sheet.variants) {
+            lines << QLatin1String(variantInfo(variant.variant).title);
+            for (const Method& method : variant.methods)
+                lines << method.inputs + QStringLiteral(": ") +
+                             method.formulas.join(QStringLiteral("; "));
+        }
+        lines << sheet.legend;
+        return lines.join(u'\n') + u'\n';
+    }
+    return {};
+}
+
 QImage formulaSheet(Family family, int scale) {
     const Sheet* sheet = nullptr;
     for (const Sheet& candidate : sheets())

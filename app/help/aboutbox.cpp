@@ -29,6 +29,10 @@ constexpr Fold foldedOut{5245, 5065, 5250, "\\Data\\Image\\cmd_staff_02.jpg"};
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     fillBackground(this, Qt::white);
+    // Texts without a colour of their own are black on the white card, whatever the
+    // desktop's colours.
+    setTextColor(this, Qt::black);
+    a11y::nameControl(this, QStringLiteral("About Tessaly Geometry Calculator"));
 
     art::registerFont(art::FontFile::SegoeUiSemibold);
     art::registerFont(art::FontFile::Verdana);

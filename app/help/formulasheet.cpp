@@ -1,6 +1,7 @@
 #include "app/help/formulasheet.h"
 
 #include "common/art/artwork.h"
+#include "common/resources.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/modalcloser.h"
 #include "common/ui/pictures.h"
@@ -8,12 +9,65 @@
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 #include <iterator>
 
 namespace geo {
+namespace {
+
+// The formulas of the sheet shown, as text: unseen, over the picture, reached by Tab and
+// read by a screen reader. A click goes through it to the picture.
+class SheetText : public QWidget {
+    Q_OBJECT
+public:
+    explicit SheetText(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("formulatext"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::TabFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (hasFocus()) a11y::drawFocusMark(this);
+    }
+};
+
+class AccessibleSheetText : public QAccessibleWidget {
+public:
+    explicit AccessibleSheetText(QWidget* w) : QAccessibleWidget(w, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return widget()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface* sheetTextFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String(SheetText::staticMetaObject.className()) && object &&
+        object->isWidgetType())
+        return new AccessibleSheetText(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+// "\Data\Image\Formula for\Formula for Triangle.jpg" -> its text beside it, ".txt".
+QString formulaText(const QByteArray& picture) {
+    QString path = QString::fromLatin1(picture);
+    path.replace(path.size() - 4, 4, QStringLiteral(".txt"));
+    const QString found = resourcePath(path);
+    if (found.isEmpty()) return {};
+    QFile file(found);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.read(64 * 1024)).trimmed();
+}
+
+} // namespace
 
 namespace {
 
@@ -50,13 +104,28 @@ FormulaSheet::FormulaSheet(QWidget* parent)
     // as it is.
     familySelector_->setStyleSheet(
         QStringLiteral("QComboBox#combotype { background-color: rgb(192, 192, "
-                       "255); border: 1px solid rgb(128, 128, 128); "
+                       "255); color: black; border: 1px solid rgb(128, 128, 128); "
                        "padding-left: 3px; }"));
     for (const Entry& entry : entries)
         familySelector_->addItem(entry.caption);
     familySelector_->setCurrentIndex(0);
     connect(familySelector_, &QComboBox::currentIndexChanged, this, &FormulaSheet::showSheet);
-    a11y::nameControl(familySelector_, QStringLiteral("Figure family"));
+    a11y::nameControl(familySelector_, QStringLiteral("Type"), QStringLiteral("Figure family"));
+    a11y::nameControl(this, QStringLiteral("Formula sheet"));
+
+    static const bool factory = [] {
+        QAccessible::installFactory(sheetTextFactory);
+        return true;
+    }();
+    (void)factory;
+    sheetText_ = new SheetText(this);
+    setTabOrder(familySelector_, sheetText_);
+    // Keys do not close the sheet, but the window manager's close key does, as a click
+    // would; without a window manager the sheet answers it itself.
+    auto* closeKey = new QAction(this);
+    closeKey->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    connect(closeKey, &QAction::triggered, this, &QDialog::reject);
+    addAction(closeKey);
     showSheet(0);
 
     centreOnScreen(this, parent);
@@ -68,9 +137,17 @@ void FormulaSheet::showSheet(int entry) {
     const QPixmap sheet =
         loadDataPicture(QString::fromLatin1(entries[entry].picture), devicePixelRatioF());
     if (!sheet.isNull()) sheet_ = sheet;
-    // resize() keeps the top-left corner: the window grows or shrinks at the bottom.
-    resize(px(widthTwips), px(entries[entry].height));
+    // resize() keeps the top-left corner: the window grows or shrinks at the bottom. A sheet
+    // taller than the screen's free area (panels excluded) is shown smaller to fit it.
+    int shown = px(entries[entry].height);
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (screen) shown = std::min(shown, screen->availableGeometry().height());
+    resize(px(widthTwips), shown);
     keepOnScreen(this); // a taller sheet moves up rather than reach below the screen
+    sheetText_->setGeometry(0, familySelector_->geometry().bottom() + 1, width(),
+                        height() - familySelector_->geometry().bottom() - 1);
+    const QString text = formulaText(entries[entry].picture);
+    a11y::nameControl(sheetText_, text.isEmpty() ? entries[entry].caption : text);
     update();
 }
 
@@ -78,7 +155,15 @@ void FormulaSheet::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (sheet_.isNull()) return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, sheet_);
+    const QSizeF size = sheet_.deviceIndependentSize();
+    if (size.height() <= height()) {
+        painter.drawPixmap(0, 0, sheet_);
+        return;
+    }
+    // Kept within the screen: the whole sheet, a little smaller.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const qreal scale = height() / size.height();
+    painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), sheet_, QRectF(sheet_.rect()));
 }
 
 void openFormulaSheet(QWidget* parent) {
@@ -87,3 +172,5 @@ void openFormulaSheet(QWidget* parent) {
 }
 
 } // namespace geo
+
+#include "formulasheet.moc"

@@ -37,6 +37,7 @@ private:
     void showSheet(int entry);
 
     QComboBox* familySelector_ = nullptr;
+    QWidget* sheetText_ = nullptr; // the formulas as text, for screen readers
     QPixmap sheet_;
 };
 

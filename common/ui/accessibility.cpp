@@ -3,9 +3,11 @@
 #include "common/ui/widgets.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
@@ -13,6 +15,9 @@
 
 namespace geo::a11y {
 namespace {
+
+const char* const roleProperty = "geoAccessibleRole";
+const char* const unavailableProperty = "geoUnavailable";
 
 // The action of a plain label made a command; a child of the label, so it lives as long.
 class LabelCommand : public QObject {
@@ -61,6 +66,12 @@ public:
         if (const auto* clickable = qobject_cast<const ClickableLabel*>(label()))
             if (clickable->isClickable()) return true;
         return commandOf(label()) != nullptr;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (label()->property(unavailableProperty).toBool()) s.disabled = true;
+        return s;
     }
 
     QAccessible::Role role() const override {
@@ -113,11 +124,68 @@ public:
     }
 };
 
+// A drop-down list called by the caption beside it, with its shown entry as its value.
+class AccessibleList : public QAccessibleWidget {
+public:
+    explicit AccessibleList(QWidget* widget) : QAccessibleWidget(widget, QAccessible::ComboBox) {}
+    QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        switch (t) {
+        case QAccessible::Name:
+            if (!combo()->accessibleName().isEmpty()) return combo()->accessibleName();
+            return combo()->currentText();
+        case QAccessible::Value:
+            return combo()->currentText();
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = combo()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    // The list of entries, as the platform's own interface offers it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(combo()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == combo()->view() ? 0 : -1;
+    }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) combo()->showPopup();
+    }
+};
+
+// The unseen notification of an Announcer: its name is what it says.
+class AccessibleAnnouncer : public QAccessibleWidget {
+public:
+    explicit AccessibleAnnouncer(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return static_cast<Announcer*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String(object->metaObject()->className()))
+        if (const QVariant role = object->property(roleProperty); role.isValid())
+            return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
     if (className == QLatin1String(ClickableLabel::staticMetaObject.className()) ||
         (className == QLatin1String("QLabel") && commandOf(object)))
-        return new AccessibleLabel(static_cast<QWidget*>(object));
+        return new AccessibleLabel(widget);
+    if (className == QLatin1String("QComboBox") && !static_cast<QComboBox*>(widget)->isEditable())
+        return new AccessibleList(widget);
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new AccessibleAnnouncer(widget);
     return nullptr;
 }
 
@@ -133,8 +201,23 @@ void installAccessibleInterfaces() {
 
 void nameControl(QWidget* control, const QString& name, const QString& description) {
     if (!control) return;
+    installAccessibleInterfaces();
     control->setAccessibleName(name);
     if (!description.isEmpty()) control->setAccessibleDescription(description);
+}
+
+void setAvailable(QWidget* command, bool available) {
+    if (command->property(unavailableProperty).toBool() == !available) return;
+    command->setProperty(unavailableProperty, !available);
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent event(command, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void setRole(QWidget* widget, int role) {
+    installAccessibleInterfaces();
+    widget->setProperty(roleProperty, role);
 }
 
 void nameControls(QWidget* root, std::initializer_list<ControlName> names) {
@@ -207,6 +290,46 @@ void announce(QWidget* control) {
 void announce(std::initializer_list<QWidget*> controls) {
     for (QWidget* control : controls)
         announce(control);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void Announcer::say(const QString& text) {
+    text_ = text;
+    // Showing it again is what is heard, also when the text is the same as last time.
+    hide();
+    show();
+}
+
+void Announcer::quiet() {
+    hide();
+    text_.clear();
+}
+
+QString spokenWords(const QString& joinedWords) {
+    QString spoken;
+    for (qsizetype i = 0; i < joinedWords.size(); ++i) {
+        const QChar c = joinedWords[i];
+        if (i > 0 && c.isUpper() && joinedWords[i - 1].isLower()) {
+            spoken += u' ';
+            spoken += c.toLower();
+        } else {
+            spoken += c;
+        }
+    }
+    return spoken;
+}
+
+QString spokenResult(const QString& name, const QString& caption, const QString& prefix) {
+    if (caption.isEmpty() || caption.endsWith(u'*') || !caption.startsWith(prefix)) return {};
+    return name + u' ' + caption.mid(prefix.size());
 }
 
 void setTabChain(const QList<QWidget*>& chain) {

@@ -2,11 +2,11 @@
 
 #include <QKeySequence>
 #include <QString>
+#include <QWidget>
 #include <functional>
 #include <initializer_list>
 
 class QLabel;
-class QWidget;
 
 // What a screen reader needs from the windows: a name for every control, labels that act
 // as buttons, result captions read out when they change, and a keyboard path through a
@@ -18,7 +18,9 @@ namespace geo::a11y {
 // known to assistive tools as buttons with a press action. Safe to call more than once.
 void installAccessibleInterfaces();
 
-// Gives a control the name a screen reader announces, and optionally a description.
+// Gives a control the name a screen reader announces, and optionally a description. A
+// drop-down list so named keeps its shown entry as its value (this platform's own
+// interface would call it by that entry).
 void nameControl(QWidget* control, const QString& name, const QString& description = {});
 
 struct ControlName {
@@ -48,6 +50,38 @@ void makeCommand(QLabel* label, const QString& name, std::function<void()> actio
 // caption).
 void announce(std::initializer_list<QWidget*> controls);
 void announce(QWidget* control);
+
+// A command that cannot run now (the Focus launcher while the card is locked) is reported
+// unavailable to assistive tools; it keeps its place in the Tab order and its look.
+void setAvailable(QWidget* command, bool available);
+
+// Gives a widget a role other than the one its class has (a drawing surface is a canvas,
+// a plain top-level widget a window). Call it before anything asks for the widget's
+// accessible interface.
+void setRole(QWidget* widget, int role);
+
+// Says a text to a screen reader without moving the keyboard focus: an unseen, empty
+// notification that appears (becomes showing) each time it has something to say, with the
+// text as its name. Orca speaks a notification when it shows; a name change of a control
+// without the focus (a result label) it leaves unsaid.
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void say(const QString& text);
+    // The last text said, kept for a screen reader's review until quiet() hides it.
+    const QString& text() const { return text_; }
+    void quiet();
+
+private:
+    QString text_;
+};
+
+// "RightTriangle" reads "Right triangle".
+QString spokenWords(const QString& joinedWords);
+// A result as it is spoken: "S=6" with the prefix "S=" and the name "Square" reads
+// "Square 6"; an empty text for a caption without a value (an idle caption ends in '*').
+QString spokenResult(const QString& name, const QString& caption, const QString& prefix);
 
 // Sets the Tab order to the given sequence; hidden and disabled controls are skipped
 // by Tab as usual, so a chain may list alternatives shown one at a time.

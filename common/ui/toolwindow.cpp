@@ -2,7 +2,9 @@
 
 #include "common/ui/widgets.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 
 namespace geo {
 
@@ -20,9 +22,30 @@ Qt::WindowFlags toolFlags(bool resizable) {
 } // namespace
 
 ToolWindow::ToolWindow(QWidget* parent, bool resizable)
-    : QMainWindow(parent, toolFlags(resizable)) {}
+    : QMainWindow(parent, toolFlags(resizable)) {
+    auto* closeKey = new QAction(this);
+    closeKey->setObjectName(QStringLiteral("closeKey"));
+    closeKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closeKey->setShortcutContext(Qt::WindowShortcut);
+    connect(closeKey, &QAction::triggered, this, [this] {
+        if (exit_)
+            exit_();
+        else
+            close();
+    });
+    addAction(closeKey);
+}
+
+void ToolWindow::setCloseKeyExits(std::function<void()> exit) {
+    exit_ = std::move(exit);
+}
 
 void ToolWindow::present() {
+    // Centred at the size the layout gives it, not at the size it had before its layout ran.
+    if (!everShown_) {
+        ensurePolished();
+        if (QLayout* l = layout()) l->activate();
+    }
     presentWindow(this, everShown_);
 }
 

@@ -2,11 +2,14 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 // The contract of every modeless tool window (calculator, polygon, graph, palette,
 // TextBoard): the main window creates it on first use and calls present() at every
 // launch; the first showing centres it on the screen, every launch brings it to the
 // front. Its close box unloads it: unload() runs, then `closed` is emitted, and the
 // main window decides whether the object is destroyed (it then opens afresh) or kept.
+// Ctrl+W closes it as its close box does, or as its Exit does where it has one.
 // Windows without menus put their controls on a plain central widget.
 
 namespace geo {
@@ -27,12 +30,16 @@ signals:
     void closed();
 
 protected:
+    // For a window with an Exit (it hides the window, keeping its content): Ctrl+W runs
+    // that instead of the close box, so a stray key loses nothing.
+    void setCloseKeyExits(std::function<void()> exit);
     void closeEvent(QCloseEvent* event) override;
     // What the close box discards, for a window that stays alive (default nothing).
     virtual void unload() {}
 
 private:
     bool everShown_ = false;
+    std::function<void()> exit_;
 };
 
 } // namespace geo

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 
@@ -315,6 +316,171 @@ private slots:
         QVERIFY(hidden->isHidden());
         QVERIFY(std::none_of(heard.begin(), heard.end(),
                              [&](const Heard& h) { return h.object == hidden; }));
+    }
+
+    // Besides, the results are said at once, wherever the keyboard is: an unseen
+    // notification, named by the results in reading order, becomes showing (a screen
+    // reader speaks a notification when it shows). The keyboard stays in the slot.
+    void calculateSaysTheResultsAsANotification_data() {
+        QTest::addColumn<QString>("inputs");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("right triangle") << "3 4 5"
+                                        << "Square 6, Circumference 12, Right triangle";
+        QTest::newRow("no triangle") << "1 2 9"
+                                     << "Not a Triangle";
+    }
+    void calculateSaysTheResultsAsANotification() {
+        QFETCH(QString, inputs);
+        QFETCH(QString, said);
+        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
+        const QStringList texts = inputs.split(u' ');
+        for (int slot = 1; slot <= 3; ++slot)
+            type(slot, texts[slot - 1]);
+        QWidget* slot3 = QApplication::focusWidget();
+        for (int round = 0; round < 2; ++round) { // the same results again are said again
+            heard.clear();
+            QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+            const auto shown = std::find_if(heard.begin(), heard.end(), [](const Heard& h) {
+                return h.type == QAccessible::ObjectShow && h.object &&
+                       QAccessible::queryAccessibleInterface(h.object)->role() ==
+                           QAccessible::Notification;
+            });
+            QVERIFY2(shown != heard.end(), qPrintable(QStringLiteral("round %1").arg(round)));
+            QCOMPARE(shown->name, said);
+            QCOMPARE(QApplication::focusWidget(), slot3);
+        }
+        // A changed input takes the notification back: nothing stale is left to review.
+        type(1, QStringLiteral("7"));
+        QAccessibleInterface* note = nullptr;
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (QAccessible::queryAccessibleInterface(w)->role() == QAccessible::Notification)
+                note = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(note);
+        QVERIFY(note->state().invisible);
+    }
+
+    void toolsSayTheirResults() {
+        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
+        const auto saidIn = [](QWidget* tool) {
+            QStringList said;
+            for (const Heard& h : heard)
+                if (h.type == QAccessible::ObjectShow && h.object &&
+                    tool->isAncestorOf(qobject_cast<QWidget*>(h.object)) &&
+                    QAccessible::queryAccessibleInterface(h.object)->role() ==
+                        QAccessible::Notification)
+                    said << h.name;
+            return said;
+        };
+        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text0")),
+                         QStringLiteral("6"));
+        QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text1")),
+                         QStringLiteral("2"));
+        heard.clear();
+        QTest::keyClick(::testing::child<QLineEdit>(polygon, QStringLiteral("Text1")),
+                        Qt::Key_Return);
+        QCOMPARE(saidIn(polygon),
+                 QStringList{QStringLiteral("Circumference 12, Sum of Inner Angles 720") +
+                             QChar(0x00B0)});
+
+        ToolWindow* graph = openTool(Tool::FunctionGraph, ToolWindowId::FunctionGraph);
+        QTest::keyClicks(::testing::child<QLineEdit>(graph, QStringLiteral("tx(0)")),
+                         QStringLiteral("2"));
+        QTest::keyClicks(::testing::child<QLineEdit>(graph, QStringLiteral("tx(1)")),
+                         QStringLiteral("4"));
+        heard.clear();
+        QTest::keyClick(::testing::child<QLineEdit>(graph, QStringLiteral("tx(1)")),
+                        Qt::Key_Return);
+        QCOMPARE(saidIn(graph), QStringList{"y = k x + b, [ x = 0 ] y = 4 ; [ y = 0 ] x = -2"});
+        QTest::keyClicks(::testing::child<QLineEdit>(graph, QStringLiteral("setx")),
+                         QStringLiteral("3"));
+        heard.clear();
+        QTest::keyClick(::testing::child<QLineEdit>(graph, QStringLiteral("setx")), Qt::Key_Return);
+        QCOMPARE(saidIn(graph), QStringList{"y = 10"});
+    }
+
+    // Lists are called by the caption beside them, with the entry they show as their value;
+    // windows and dialogs have names and roles of their own.
+    void namesAndRoles() {
+        const auto iface = [&](const char* name) {
+            return QAccessible::queryAccessibleInterface(
+                ::testing::child(window, QLatin1String(name)));
+        };
+        QCOMPARE(iface("combotriangle")->role(), QAccessible::ComboBox);
+        QCOMPARE(iface("combotriangle")->text(QAccessible::Name), QStringLiteral("Type"));
+        QCOMPARE(iface("combotriangle")->text(QAccessible::Value), QStringLiteral("Triangle"));
+        QCOMPARE(iface("combomethodtriangle")->text(QAccessible::Name), QStringLiteral("Method"));
+        QCOMPARE(iface("combomethodtriangle")->childCount(), 1); // its list of entries
+
+        // The Focus launcher is unavailable while the card is locked, and keeps its place.
+        QVERIFY(iface("callfocus")->state().disabled);
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(!iface("callfocus")->state().disabled);
+        type(1, QStringLiteral("6"));
+        QVERIFY(iface("callfocus")->state().disabled);
+
+        window->openTool(Tool::Options);
+        QAccessibleInterface* options = QAccessible::queryAccessibleInterface(
+            ::testing::child(window, QStringLiteral("frmOptions")));
+        QCOMPARE(options->role(), QAccessible::Window);
+        QCOMPARE(options->text(QAccessible::Name), QStringLiteral("Options"));
+
+        ToolWindow* palette = openTool(Tool::Palette, ToolWindowId::Palette);
+        QAccessibleInterface* board = QAccessible::queryAccessibleInterface(
+            ::testing::child(palette, QStringLiteral("board")));
+        QCOMPARE(board->role(), QAccessible::Canvas);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Drawing board"));
+
+        const CardSource source = window->workspace()->cardSource();
+        FocusCard card(source, window);
+        FormulaSheet sheet(window);
+        AboutBox about(window);
+        for (auto [dialog, name] : {std::pair<QWidget*, const char*>{&card, "Focus card"},
+                                    {&sheet, "Formula sheet"},
+                                    {&about, "About Tessaly Geometry Calculator"}}) {
+            QAccessibleInterface* d = QAccessible::queryAccessibleInterface(dialog);
+            QCOMPARE(d->role(), QAccessible::Dialog);
+            QCOMPARE(d->text(QAccessible::Name), QLatin1String(name));
+        }
+    }
+
+    // Keys: Shift+Del (Clear) leaves the keyboard in the first slot; Ctrl+W closes each tool
+    // window, as its Exit does where it has one (the content stays), else as its close box.
+    void clearAndCloseKeys() {
+        type(2, QStringLiteral("4"));
+        QTest::keyClick(window, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+        QVERIFY(::testing::child<QLineEdit>(window, QStringLiteral("Text2"))->text().isEmpty());
+
+        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        QWidget* mark = ::testing::child(window, QStringLiteral("lle(0)"));
+        QVERIFY(mark->isVisible());
+        QTest::keyClick(polygon, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!mark->isVisible()); // as the close box: the rail entry loses its mark
+        QTRY_VERIFY(!window->existingToolWindow(ToolWindowId::RegularPolygon));
+
+        ToolWindow* textboard = openTool(Tool::TextBoard, ToolWindowId::TextBoard);
+        QTest::keyClicks(::testing::child(textboard, QStringLiteral("Text1")),
+                         QStringLiteral("kept"));
+        QTest::keyClick(textboard, Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!textboard->isVisible());
+        QCOMPARE(window->existingToolWindow(ToolWindowId::TextBoard), textboard);
+        window->openTool(Tool::TextBoard);
+        QCOMPARE(
+            ::testing::child<QPlainTextEdit>(textboard, QStringLiteral("Text1"))->toPlainText(),
+            QStringLiteral("kept"));
+
+        for (auto [tool, id] : {std::pair{Tool::Palette, ToolWindowId::Palette},
+                                std::pair{Tool::Calculator, ToolWindowId::Calculator},
+                                std::pair{Tool::FunctionGraph, ToolWindowId::FunctionGraph}}) {
+            ToolWindow* w = openTool(tool, id);
+            QVERIFY(w->isVisible());
+            QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        }
     }
 
     void polygonCalculateAnnouncesItsResults() {

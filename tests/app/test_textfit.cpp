@@ -1,3 +1,5 @@
+#include "app/help/aboutbox.h"
+#include "app/help/formulasheet.h"
 #include "app/mainwindow.h"
 #include "common/art/artwork.h"
 #include "common/ui/toolwindow.h"
@@ -15,7 +17,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 using namespace geo;
 
@@ -28,6 +34,83 @@ class TestTextFit : public QObject {
     Q_OBJECT
 
     std::unique_ptr<MainWindow> window;
+
+    // The windows of the contrast walk beside the main window: each opens its window in a
+    // state that shows its texts and hands it to `measure`.
+    using Measure = std::function<void(QWidget*)>;
+    using Opener = std::function<void(MainWindow&, const Measure&)>;
+    static const std::vector<std::pair<const char*, Opener>>& contrastWindows() {
+        static const std::vector<std::pair<const char*, Opener>> windows = {
+            {"calculator",
+             [](MainWindow& main, const Measure& measure) {
+                 main.openTool(Tool::Calculator);
+                 QWidget* w = main.existingToolWindow(ToolWindowId::Calculator);
+                 for (const char* key : {"key3", "keyplus", "key4", "Result"})
+                     QTest::mouseClick(w->findChild<QWidget*>(QLatin1String(key)), Qt::LeftButton);
+                 measure(w);
+             }},
+            {"regular polygon",
+             [](MainWindow& main, const Measure& measure) {
+                 main.openTool(Tool::RegularPolygon);
+                 QWidget* w = main.existingToolWindow(ToolWindowId::RegularPolygon);
+                 w->findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("6"));
+                 w->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+                 QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("calc")), Qt::LeftButton);
+                 measure(w);
+             }},
+            {"function graph",
+             [](MainWindow& main, const Measure& measure) {
+                 main.openTool(Tool::FunctionGraph);
+                 QWidget* w = main.existingToolWindow(ToolWindowId::FunctionGraph);
+                 w->findChild<QLineEdit*>(QStringLiteral("tx(0)"))->setText(QStringLiteral("2"));
+                 w->findChild<QLineEdit*>(QStringLiteral("tx(1)"))->setText(QStringLiteral("4"));
+                 QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("prt")), Qt::LeftButton);
+                 measure(w);
+             }},
+            {"textboard",
+             [](MainWindow& main, const Measure& measure) {
+                 main.openTool(Tool::TextBoard);
+                 QWidget* w = main.existingToolWindow(ToolWindowId::TextBoard);
+                 QTest::keyClicks(w->findChild<QWidget*>(QStringLiteral("Text1")),
+                                  QStringLiteral("Hello"));
+                 measure(w);
+             }},
+            {"options",
+             [](MainWindow& main, const Measure& measure) {
+                 main.openTool(Tool::Options);
+                 QWidget* w = main.findChild<QWidget*>(QStringLiteral("frmOptions"));
+                 auto* pages = w->findChild<QTabBar*>(QStringLiteral("ts"));
+                 for (int i = 0; i < pages->count(); ++i) {
+                     pages->setCurrentIndex(i);
+                     measure(w);
+                 }
+             }},
+            {"focus card",
+             [](MainWindow& main, const Measure& measure) {
+                 for (int slot = 0; slot < 3; ++slot)
+                     main.workspace()->input(slot)->setText(QString::number(slot + 3));
+                 main.workspace()->calculate();
+                 FocusCard card(main.workspace()->cardSource(), &main);
+                 card.show();
+                 measure(&card);
+             }},
+            {"formula sheet",
+             [](MainWindow& main, const Measure& measure) {
+                 FormulaSheet sheet(&main);
+                 sheet.show();
+                 measure(&sheet);
+             }},
+            {"about box",
+             [](MainWindow& main, const Measure& measure) {
+                 AboutBox about(&main);
+                 about.show();
+                 QTest::mouseClick(about.findChild<QWidget*>(QStringLiteral("lblstaff")),
+                                   Qt::LeftButton);
+                 measure(&about);
+             }},
+        };
+        return windows;
+    }
 
     void reach(Selection s) {
         Workspace* w = window->workspace();
@@ -225,6 +308,52 @@ private slots:
         QCOMPARE(card.findChild<QLabel*>(QStringLiteral("pr(0)"))->text(),
                  QStringLiteral("Side a=2.23606797749979"));
         VERIFY_TEXTS_FIT(&card);
+    }
+
+    // Under a dark desktop scheme every text of every window keeps the contrast the
+    // design's own colours give it under the default scheme (at least 4.5 : 1 where the
+    // design gives more): the windows that fix a ground fix the ink on it too.
+    void contrastUnderDarkScheme_data() {
+        QTest::addColumn<int>("row");
+        for (int row = 0; row < int(std::size(configurationTable)); ++row)
+            QTest::addRow("main window %d", row) << row;
+        for (int i = 0; i < int(contrastWindows().size()); ++i)
+            QTest::addRow("%s", contrastWindows()[std::size_t(i)].first) << -1 - i;
+    }
+    void contrastUnderDarkScheme() {
+        QFETCH(int, row);
+        const QPalette original = QApplication::palette();
+        const auto measure = [&](const QPalette& palette) {
+            window.reset();
+            QApplication::setPalette(palette);
+            window = std::make_unique<MainWindow>();
+            window->show();
+            // The lowest contrast a text had in any state measured.
+            QHash<QString, double> found;
+            const Measure take = [&](QWidget* w) {
+                const QHash<QString, double> now = textfit::textContrasts(w);
+                for (auto it = now.cbegin(); it != now.cend(); ++it)
+                    found[it.key()] = found.contains(it.key())
+                                          ? std::min(found.value(it.key()), it.value())
+                                          : it.value();
+            };
+            if (row >= 0) {
+                reach(configurationTable[row].method);
+                take(window.get());
+                calculateWith({"3", "4", "5", "4"});
+                take(window.get());
+            } else {
+                contrastWindows()[std::size_t(-1 - row)].second(*window, take);
+            }
+            return found;
+        };
+        const QHash<QString, double> design = measure(original);
+        const QHash<QString, double> dark = measure(textfit::darkPalette());
+        window.reset();
+        QApplication::setPalette(original);
+        QVERIFY(!design.isEmpty());
+        const QStringList faded = textfit::fadedTexts(design, dark);
+        QVERIFY2(faded.isEmpty(), qPrintable(faded.join(QLatin1String("; "))));
     }
 };
 

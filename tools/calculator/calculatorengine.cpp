@@ -19,17 +19,19 @@ bool numeric(const QString& text) {
     return strictValue(text).has_value();
 }
 
-Real apply(QChar op, Real a, Real b) {
-    switch (op.unicode()) {
-    case u'+':
+Real apply(CalculatorEngine::Operator op, Real a, Real b) {
+    using Op = CalculatorEngine::Operator;
+    switch (op) {
+    case Op::Plus:
         return a + b;
-    case u'-':
+    case Op::Minus:
         return a - b;
-    case u'*':
+    case Op::Times:
         return a * b;
-    default:
-        return a / b;
+    case Op::Divide:
+        break;
     }
+    return a / b;
 }
 
 Real factorial(Real x) {
@@ -48,51 +50,85 @@ CalculatorEngine::CalculatorEngine(AngleUnitSource angleUnit) : angleUnit_(std::
     if (!angleUnit_) angleUnit_ = [] { return options::AngleUnit::Degree; };
 }
 
-bool CalculatorEngine::operatorPending() const {
-    return pending_ == QLatin1String("+") || pending_ == QLatin1String("-") ||
-           pending_ == QLatin1String("*") || pending_ == QLatin1String("/");
+QChar CalculatorEngine::symbol(Operator op) {
+    switch (op) {
+    case Operator::Plus:
+        return u'+';
+    case Operator::Minus:
+        return u'-';
+    case Operator::Times:
+        return u'*';
+    case Operator::Divide:
+        break;
+    }
+    return u'/';
 }
 
-bool CalculatorEngine::press(const QString& caption) {
-    static const std::pair<const char*, Function> functions[] = {
-        {"x^2", Function::Square},     {"x^3", Function::Cube},    {"Sqr", Function::SquareRoot},
-        {"1/x", Function::Reciprocal}, {"Sin", Function::Sine},    {"Cos", Function::Cosine},
-        {"Tan", Function::Tangent},    {"n!", Function::Factorial}};
-    if (caption.size() == 1) {
-        const QChar c = caption[0];
-        if ((c >= u'0' && c <= u'9') || c == u'.') {
-            digit(c);
-            return true;
-        }
-        if (c == u'+' || c == u'-' || c == u'*' || c == u'/') {
-            operatorKey(c);
-            return true;
-        }
-        if (c == u'=') {
-            equals();
-            return true;
-        }
+void CalculatorEngine::press(Key key) {
+    if (key <= Key::Digit9) {
+        digit(QChar(u'0' + (int(key) - int(Key::Digit0))));
+        return;
     }
-    for (const auto& [name, f] : functions) {
-        if (caption == QLatin1String(name)) {
-            function(f);
-            return true;
-        }
-    }
-    if (caption == QLatin1String("+/-"))
+    switch (key) {
+    case Key::Point:
+        digit(u'.');
+        break;
+    case Key::Plus:
+        operatorKey(Operator::Plus);
+        break;
+    case Key::Minus:
+        operatorKey(Operator::Minus);
+        break;
+    case Key::Times:
+        operatorKey(Operator::Times);
+        break;
+    case Key::Divide:
+        operatorKey(Operator::Divide);
+        break;
+    case Key::Equals:
+        equals();
+        break;
+    case Key::Square:
+        function(Function::Square);
+        break;
+    case Key::Cube:
+        function(Function::Cube);
+        break;
+    case Key::SquareRoot:
+        function(Function::SquareRoot);
+        break;
+    case Key::Reciprocal:
+        function(Function::Reciprocal);
+        break;
+    case Key::Sine:
+        function(Function::Sine);
+        break;
+    case Key::Cosine:
+        function(Function::Cosine);
+        break;
+    case Key::Tangent:
+        function(Function::Tangent);
+        break;
+    case Key::Factorial:
+        function(Function::Factorial);
+        break;
+    case Key::ChangeSign:
         changeSign();
-    else if (caption == QLatin1String("Back space"))
+        break;
+    case Key::BackSpace:
         backSpace();
-    else if (caption == QLatin1String("CE"))
+        break;
+    case Key::ClearEntry:
         clearEntry();
-    else
-        return false;
-    return true;
+        break;
+    default:
+        break;
+    }
 }
 
 void CalculatorEngine::digit(QChar key) {
     processLine_.clear();
-    if (operatorPending()) {
+    if (pending_) {
         display_ += key;
         second_ += key;
     } else if (display_ != errorText) {
@@ -105,24 +141,24 @@ void CalculatorEngine::digit(QChar key) {
     }
 }
 
-void CalculatorEngine::operatorKey(QChar op) {
-    phase_ = QStringLiteral("2");
+void CalculatorEngine::operatorKey(Operator op) {
+    phase_ = Phase::AfterOperator;
     if (display_ == errorText) {
         display_.clear();
         processLine_.clear();
     }
     // An operand of exactly "0" is not folded: the digits typed next extend it.
-    if (second_ != QLatin1String("0") && first_ != QLatin1String("0") && operatorPending()) {
-        const bool folded = attempt(
-            [&] { first_ = numberText(apply(pending_[0], value(first_), value(second_))); });
+    if (second_ != QLatin1String("0") && first_ != QLatin1String("0") && pending_) {
+        const bool folded =
+            attempt([&] { first_ = numberText(apply(*pending_, value(first_), value(second_))); });
         if (!folded) {
             // A fold that divides by zero or overflows ends like = does on a failure.
             display_ = errorText;
             processLine_.clear();
             second_.clear();
             first_ = errorText;
-            pending_.clear();
-            phase_ = QStringLiteral("1");
+            pending_.reset();
+            phase_ = Phase::AfterEquals;
             return;
         }
         second_.clear();
@@ -136,22 +172,23 @@ void CalculatorEngine::equals() {
         processLine_.clear();
         display_ = errorText;
     } else {
-        if (pending_ == QLatin1String("/") && second_ == QLatin1String("0")) {
+        if (pending_ == Operator::Divide && second_ == QLatin1String("0")) {
             display_ = errorText;
-        } else if (operatorPending()) {
+        } else if (pending_) {
             // A failing computation ("8/0.0", an overflow) leaves the display as it is.
             attempt(
-                [&] { display_ = numberText(apply(pending_[0], value(first_), value(second_))); });
+                [&] { display_ = numberText(apply(*pending_, value(first_), value(second_))); });
         }
+        const QString op = pending_ ? QString(symbol(*pending_)) : QString();
         if (second_.compare(QLatin1String("0")) < 0) // "-4", ".5"
-            processLine_ = first_ + pending_ + u'(' + second_ + QLatin1String(")=") + display_;
+            processLine_ = first_ + op + u'(' + second_ + QLatin1String(")=") + display_;
         else
-            processLine_ = first_ + pending_ + second_ + u'=' + display_;
+            processLine_ = first_ + op + second_ + u'=' + display_;
     }
     second_.clear();
     first_ = display_;
-    pending_.clear();
-    phase_ = QStringLiteral("1");
+    pending_.reset();
+    phase_ = Phase::AfterEquals;
 }
 
 void CalculatorEngine::function(Function f) {
@@ -226,7 +263,7 @@ void CalculatorEngine::clearEntry() {
     display_.clear();
     second_.clear();
     first_.clear();
-    pending_.clear();
+    pending_.reset();
 }
 
 void CalculatorEngine::paste(const QString& clipboardText) {
@@ -234,7 +271,7 @@ void CalculatorEngine::paste(const QString& clipboardText) {
     // A number too large for a double pastes nothing.
     if (!attempt([&] { p = numberText(lenientValue(clipboardText)); })) return;
     display_ = p;
-    if (pending_.isEmpty() && second_.isEmpty())
+    if (!pending_ && second_.isEmpty())
         first_ = p;
     else
         second_ = p;

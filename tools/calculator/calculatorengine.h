@@ -5,27 +5,39 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
-// The pocket calculator as a state machine: the window sends the captions of the keys
-// it shows and reads the display and the process line back. Operands are kept as the
-// texts the keys built and are read as numbers only when an operation needs them.
+// The pocket calculator as a state machine: the window sends the keys it shows and reads
+// the display and the process line back. Operands are kept as the texts the keys built
+// and are read as numbers only when an operation needs them.
 
 namespace geo::calculator {
 
 class CalculatorEngine {
 public:
     enum class Function { Square, Cube, SquareRoot, Reciprocal, Sine, Cosine, Tangent, Factorial };
+    enum class Operator { Plus, Minus, Times, Divide };
+    // Which operand a one-key function writes to: the first until an operator key or =,
+    // the first after =, the second after an operator key.
+    enum class Phase { Start, AfterEquals, AfterOperator };
+    // Every key of the pad; the digits in order, then the operators, then the functions.
+    // clang-format off
+    enum class Key {
+        Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9, Point,
+        Plus, Minus, Times, Divide, Equals,
+        Square, Cube, SquareRoot, Reciprocal, Sine, Cosine, Tangent, Factorial,
+        ChangeSign, BackSpace, ClearEntry
+    };
+    // clang-format on
     // Asked at every press of Sin, Cos or Tan.
     using AngleUnitSource = std::function<options::AngleUnit()>;
 
     explicit CalculatorEngine(AngleUnitSource angleUnit = {});
 
-    // A key by its caption: "0".."9", ".", "+", "-", "*", "/", "=", "x^2", "x^3", "Sqr",
-    // "1/x", "Sin", "Cos", "Tan", "n!", "+/-", "Back space", "CE". False for any other.
-    bool press(const QString& caption);
+    void press(Key key);
 
     void digit(QChar key); // '0'..'9' or '.'
-    void operatorKey(QChar op);
+    void operatorKey(Operator op);
     void equals();
     void function(Function f);
     void changeSign();
@@ -39,20 +51,21 @@ public:
     const QString& processLine() const { return processLine_; }
     const QString& firstOperand() const { return first_; }
     const QString& secondOperand() const { return second_; }
-    const QString& pendingOperator() const { return pending_; }
-    const QString& entryPhase() const { return phase_; }
+    std::optional<Operator> pendingOperator() const { return pending_; }
+    Phase entryPhase() const { return phase_; }
+    // The operator as the process line writes it: "+", "-", "*" or "/".
+    static QChar symbol(Operator op);
 
 private:
-    QString& target() { return phase_ == QLatin1String("2") ? second_ : first_; }
-    bool operatorPending() const;
+    QString& target() { return phase_ == Phase::AfterOperator ? second_ : first_; }
 
     AngleUnitSource angleUnit_;
     QString display_;
     QString processLine_;
-    QString first_;   // `firstoperand`, also the running result
-    QString second_;  // `secondoperand`
-    QString pending_; // `pendingoperator`: "", "+", "-", "*", "/"
-    QString phase_;   // `entryphase`: "", "1" after =, "2" after an operator key
+    QString first_;                   // `firstoperand`, also the running result
+    QString second_;                  // `secondoperand`
+    std::optional<Operator> pending_; // `pendingoperator`
+    Phase phase_ = Phase::Start;      // `entryphase`
 };
 
 } // namespace geo::calculator

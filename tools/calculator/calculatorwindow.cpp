@@ -11,61 +11,115 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyleOptionButton>
+#include <QTimer>
 
 namespace geo::calculator {
 namespace {
 
 enum class Face { Function, Operator, Plain };
+using Key = CalculatorEngine::Key;
 
-struct Key {
+struct PadKey {
     const char* name;
     const char* caption;
+    Key key;
     int left, top, width, height; // twips
     Face face;
 };
 
-// The key pad, as laid out in twips.
-constexpr Key keys[] = {
-    {"d2", "x^2", 120, 600, 500, 423, Face::Function},
-    {"d3", "x^3", 120, 1080, 500, 423, Face::Function},
-    {"cmdsqr", "Sqr", 120, 1560, 500, 423, Face::Function},
-    {"dx", "1/x", 120, 2040, 500, 423, Face::Function},
-    {"cmdsin", "Sin", 720, 600, 500, 423, Face::Function},
-    {"cmdcos", "Cos", 720, 1080, 500, 423, Face::Function},
-    {"cmdtan", "Tan", 720, 1560, 500, 423, Face::Function},
-    {"cmdt", "n!", 720, 2040, 500, 423, Face::Function},
-    {"key7", "7", 1320, 600, 500, 423, Face::Plain},
-    {"key8", "8", 1860, 600, 500, 423, Face::Plain},
-    {"key9", "9", 2400, 600, 500, 423, Face::Plain},
-    {"key4", "4", 1320, 1080, 500, 423, Face::Plain},
-    {"key5", "5", 1860, 1080, 500, 423, Face::Plain},
-    {"key6", "6", 2400, 1080, 500, 423, Face::Plain},
-    {"key1", "1", 1320, 1560, 500, 423, Face::Plain},
-    {"key2", "2", 1860, 1560, 500, 423, Face::Plain},
-    {"key3", "3", 2400, 1560, 500, 423, Face::Plain},
-    {"key0", "0", 1320, 2055, 500, 423, Face::Plain},
-    {"cmdsv", "+/-", 1860, 2055, 500, 423, Face::Plain},
-    {"keypoint", ".", 2400, 2055, 500, 423, Face::Plain},
-    {"keyplus", "+", 3000, 600, 500, 423, Face::Operator},
-    {"keyminus", "-", 3000, 1080, 500, 423, Face::Operator},
-    {"keytimes", "*", 3000, 1560, 500, 423, Face::Operator},
-    {"keydivide", "/", 3000, 2040, 500, 423, Face::Operator},
-    {"Clear", "CE", 3600, 600, 615, 420, Face::Plain},
-    {"Copy", "Back space", 3600, 1080, 615, 420, Face::Plain},
-    {"Result", "=", 3600, 1560, 615, 900, Face::Plain},
+// The key pad, as laid out in twips, and the engine key each caption stands for.
+// clang-format off
+constexpr PadKey keys[] = {
+    {"d2",        "x^2",        Key::Square,     120,  600,  500, 423, Face::Function},
+    {"d3",        "x^3",        Key::Cube,       120,  1080, 500, 423, Face::Function},
+    {"cmdsqr",    "Sqr",        Key::SquareRoot, 120,  1560, 500, 423, Face::Function},
+    {"dx",        "1/x",        Key::Reciprocal, 120,  2040, 500, 423, Face::Function},
+    {"cmdsin",    "Sin",        Key::Sine,       720,  600,  500, 423, Face::Function},
+    {"cmdcos",    "Cos",        Key::Cosine,     720,  1080, 500, 423, Face::Function},
+    {"cmdtan",    "Tan",        Key::Tangent,    720,  1560, 500, 423, Face::Function},
+    {"cmdt",      "n!",         Key::Factorial,  720,  2040, 500, 423, Face::Function},
+    {"key7",      "7",          Key::Digit7,     1320, 600,  500, 423, Face::Plain},
+    {"key8",      "8",          Key::Digit8,     1860, 600,  500, 423, Face::Plain},
+    {"key9",      "9",          Key::Digit9,     2400, 600,  500, 423, Face::Plain},
+    {"key4",      "4",          Key::Digit4,     1320, 1080, 500, 423, Face::Plain},
+    {"key5",      "5",          Key::Digit5,     1860, 1080, 500, 423, Face::Plain},
+    {"key6",      "6",          Key::Digit6,     2400, 1080, 500, 423, Face::Plain},
+    {"key1",      "1",          Key::Digit1,     1320, 1560, 500, 423, Face::Plain},
+    {"key2",      "2",          Key::Digit2,     1860, 1560, 500, 423, Face::Plain},
+    {"key3",      "3",          Key::Digit3,     2400, 1560, 500, 423, Face::Plain},
+    {"key0",      "0",          Key::Digit0,     1320, 2055, 500, 423, Face::Plain},
+    {"cmdsv",     "+/-",        Key::ChangeSign, 1860, 2055, 500, 423, Face::Plain},
+    {"keypoint",  ".",          Key::Point,      2400, 2055, 500, 423, Face::Plain},
+    {"keyplus",   "+",          Key::Plus,       3000, 600,  500, 423, Face::Operator},
+    {"keyminus",  "-",          Key::Minus,      3000, 1080, 500, 423, Face::Operator},
+    {"keytimes",  "*",          Key::Times,      3000, 1560, 500, 423, Face::Operator},
+    {"keydivide", "/",          Key::Divide,     3000, 2040, 500, 423, Face::Operator},
+    {"Clear",     "CE",         Key::ClearEntry, 3600, 600,  615, 420, Face::Plain},
+    {"Copy",      "Back space", Key::BackSpace,  3600, 1080, 615, 420, Face::Plain},
+    {"Result",    "=",          Key::Equals,     3600, 1560, 615, 900, Face::Plain},
 };
+// clang-format on
+
+// The pad key a typed key stands for, as desktop calculators take them: digits and the
+// point (the keypad's too, also where it types a comma), the four operators, Enter and =
+// for the result, Backspace, and Esc for CE. Keys with Ctrl or Alt belong to the menus.
+const PadKey* typedKey(const QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return nullptr;
+    const auto find = [](Key key) -> const PadKey* {
+        for (const PadKey& k : keys)
+            if (k.key == key) return &k;
+        return nullptr;
+    };
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return find(Key::Equals);
+    case Qt::Key_Backspace:
+        return find(Key::BackSpace);
+    case Qt::Key_Escape:
+        return find(Key::ClearEntry);
+    case Qt::Key_Comma:
+        if (event->modifiers() & Qt::KeypadModifier) return find(Key::Point);
+        return nullptr;
+    default:
+        break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1) return nullptr;
+    const QChar c = text[0];
+    if (c >= u'0' && c <= u'9') return find(Key(int(Key::Digit0) + (c.unicode() - u'0')));
+    switch (c.unicode()) {
+    case u'.':
+        return find(Key::Point);
+    case u'+':
+        return find(Key::Plus);
+    case u'-':
+        return find(Key::Minus);
+    case u'*':
+        return find(Key::Times);
+    case u'/':
+        return find(Key::Divide);
+    case u'=':
+        return find(Key::Equals);
+    default:
+        return nullptr;
+    }
+}
 
 QString faceStyle(Face face) {
     const char* ground = face == Face::Function   ? "rgb(192, 204, 255)"
                          : face == Face::Operator ? "rgb(192, 192, 255)"
                                                   : "white";
-    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid rgb(160, 160, "
-                          "160); }"
+    // The captions are black whatever the desktop's colours: the faces are fixed light.
+    return QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid "
+                          "rgb(160, 160, 160); }"
                           "QPushButton:pressed { background-color: rgb(224, 224, 224); }")
         .arg(QLatin1String(ground));
 }
@@ -119,7 +173,7 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
 
 void CalculatorWindow::buildKeys(QWidget* client) {
     const QFont captionFont = semiboldFont(9);
-    for (const Key& key : keys) {
+    for (const PadKey& key : keys) {
         const QString caption = QString::fromLatin1(key.caption);
         auto* button = new QPushButton(caption, client);
         button->setObjectName(QString::fromLatin1(key.name));
@@ -138,11 +192,33 @@ void CalculatorWindow::buildKeys(QWidget* client) {
         const int room =
             button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
         button->setFont(fontFitting(font, caption, room - 2));
-        connect(button, &QPushButton::clicked, this, [this, caption] {
-            engine_.press(caption);
+        connect(button, &QPushButton::clicked, this, [this, k = key.key] {
+            engine_.press(k);
             refresh();
         });
+        // Typed keys reach the window from whichever key has the focus.
+        button->installEventFilter(this);
     }
+}
+
+void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
+    if (!eventFilter(this, event)) ToolWindow::keyPressEvent(event);
+}
+
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        if (const PadKey* key = typedKey(static_cast<QKeyEvent*>(event))) {
+            auto* button = findChild<QPushButton*>(QLatin1String(key->name));
+            if (button && button->isEnabled()) {
+                button->click();
+                // Pressed for a moment, as under the mouse.
+                button->setDown(true);
+                QTimer::singleShot(120, button, [button] { button->setDown(false); });
+                return true;
+            }
+        }
+    }
+    return ToolWindow::eventFilter(watched, event);
 }
 
 void CalculatorWindow::buildMenus() {

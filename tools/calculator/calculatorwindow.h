@@ -28,6 +28,10 @@ public:
 
 protected:
     void unload() override;
+    // Typed keys press the pad's keys (digits, point, operators, Enter or = for the
+    // result, Backspace, Esc for CE), each shown pressed for a moment.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildKeys(QWidget* client);

@@ -69,6 +69,7 @@ GraphWindow::GraphWindow(QWidget* parent, FileChooser chooser)
     client->setAutoFillBackground(true);
     QPalette ground = client->palette();
     ground.setColor(QPalette::Window, windowColour);
+    ground.setColor(QPalette::WindowText, Qt::black); // the fixed ground's own ink
     client->setPalette(ground);
     setCentralWidget(client);
     buildControls(client);
@@ -132,9 +133,10 @@ void GraphWindow::buildControls(QWidget* client) {
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(twipRect(6270, 2600, 1455, 735));
     // The caption sits on the top border, so the box inside keeps its place below it.
-    frame1->setStyleSheet(QStringLiteral(
-        "QGroupBox#Frame1 { border: 1px solid rgb(150, 150, 170); margin-top: 7px; }"
-        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: 0; }"));
+    frame1->setStyleSheet(
+        QStringLiteral("QGroupBox#Frame1 { border: 1px solid rgb(150, 150, 170); margin-top: 7px; }"
+                       "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: "
+                       "0; color: black; }"));
     setx_ = makeBox(frame1, QStringLiteral("setx"), 10, twipRect(120, 240, 1215, 330));
 
     auto* calc = pictureButton("calc", art::Face::GraphCalculate, 3440);
@@ -155,6 +157,7 @@ void GraphWindow::buildControls(QWidget* client) {
     pf_ = makeLabel(client, QStringLiteral("pf"), QString());
     pf_->setFont(semiboldFont(10.5));
     pf_->setGeometry(twipRect(120, 7240, 7620, 315));
+    announcer_ = new a11y::Announcer(client);
 
     // A click on the list runs the choice even for the family already chosen.
     connect(combotype_, &QComboBox::currentIndexChanged, this, &GraphWindow::chooseFamily);
@@ -305,8 +308,11 @@ void GraphWindow::plot() {
         redrawcoordinates();
         setTitle(notAFunction);
         pf_->clear();
-        return;
     }
+    // Heard at once: the formula (or "Not a Function") and the intercept line.
+    announcer_->say(pf_->text().isEmpty() ? labelv_->text()
+                                          : labelv_->text() + QLatin1String(", ") + pf_->text());
+    if (!outcome.drawn) return;
     const std::pair<Family, Parameters> graph(f, parameters_);
     std::erase(graphs_, graph);
     graphs_.push_back(graph);
@@ -333,7 +339,10 @@ void GraphWindow::clear() {
 
 void GraphWindow::evaluate() {
     readParameters();
-    if (const auto text = evaluationText(family(), parameters_, setx_->text())) showInPf(*text);
+    if (const auto text = evaluationText(family(), parameters_, setx_->text())) {
+        showInPf(*text);
+        announcer_->say(*text);
+    }
 }
 
 void GraphWindow::showPointer(QPointF position) {

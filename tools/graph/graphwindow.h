@@ -14,6 +14,10 @@ class QLabel;
 class QLineEdit;
 class QScrollBar;
 
+namespace geo::a11y {
+class Announcer;
+}
+
 namespace geo::graph {
 
 class PlaneWidget;
@@ -64,6 +68,7 @@ private:
     QLineEdit* setdata_ = nullptr;
     QScrollBar* hs_ = nullptr;
     QLabel* pf_ = nullptr;
+    a11y::Announcer* announcer_ = nullptr;
 
     QLabel* xy_ = nullptr;
 

@@ -83,7 +83,9 @@ void PaletteWindow::buildMenus() {
         savePicture();
     })->setIcon(QIcon(art::menuIcon(2)));
     file->addSeparator();
-    add(file, "quit", "Exit(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { hide(); });
+    QAction* quit =
+        add(file, "quit", "Exit(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { hide(); });
+    setCloseKeyExits([quit] { quit->trigger(); });
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));

@@ -13,6 +13,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 namespace geo::polygon {
 namespace {
@@ -75,6 +76,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     client->setAutoFillBackground(true);
     QPalette ground = client->palette(); // the window ground only: the boxes stay white
     ground.setColor(QPalette::Window, QColor(192, 207, 255));
+    ground.setColor(QPalette::WindowText, Qt::black); // the fixed ground's own ink
     client->setPalette(ground);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -105,6 +107,7 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     labelcircumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
     labelsia_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);
     setIdle();
+    announcer_ = new a11y::Announcer(client);
     a11y::nameControls(
         client,
         {{"Text0", "Sides"}, {"Text1", "Side a"}, {"calc", "Calculate"}, {"cleara", "Clear"}});
@@ -127,9 +130,19 @@ void PolygonWindow::calculate() {
     if (captions.circumference) showResult(labelcircumference_, *captions.circumference);
     if (captions.sumOfInnerAngles) showResult(labelsia_, *captions.sumOfInnerAngles);
     a11y::announce({labelv_, labelcircumference_, labelsia_});
+    // Heard at once: "Circumference 12, Sum of Inner Angles 720°", or the verdict alone.
+    QStringList spoken;
+    if (labelv_->text() != idleTitle) spoken << labelv_->text();
+    for (QLabel* result : {labelcircumference_, labelsia_}) {
+        const QString prefix = result == labelcircumference_ ? QStringLiteral("C=") : QString();
+        const QString text = a11y::spokenResult(result->toolTip(), result->text(), prefix);
+        if (!text.isEmpty()) spoken << text;
+    }
+    announcer_->say(spoken.isEmpty() ? labelv_->text() : spoken.join(QLatin1String(", ")));
 }
 
 void PolygonWindow::setIdle() {
+    if (announcer_) announcer_->quiet();
     setTitle(idleTitle);
     showResult(labelcircumference_, idleCircumference);
     showResult(labelsia_, idleSumOfInnerAngles);

@@ -5,6 +5,10 @@
 class QLabel;
 class QLineEdit;
 
+namespace geo::a11y {
+class Announcer;
+}
+
 namespace geo::polygon {
 
 // `frmRPC`: number of sides and length of a side in, sum of inner angles and
@@ -27,6 +31,7 @@ private:
     QLabel* labelv_ = nullptr;
     QLabel* labelcircumference_ = nullptr;
     QLabel* labelsia_ = nullptr;
+    a11y::Announcer* announcer_ = nullptr;
 };
 
 } // namespace geo::polygon

@@ -127,6 +127,7 @@ void TextboardWindow::buildMenus() {
     QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("File(&F)"));
     fileMenu->setObjectName(QStringLiteral("file"));
     addEntries(fileMenu, file);
+    setCloseKeyExits([this] { findChild<QAction*>(QStringLiteral("quit2"))->trigger(); });
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
     editMenu->setObjectName(QStringLiteral("edit"));
     addEntries(editMenu, edit);

@@ -16,6 +16,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace geo {
 namespace {
@@ -40,6 +43,7 @@ Workspace::Workspace(QWidget* surface) : QObject(surface) {
     buildSelectors(surface);
     buildInputs(surface);
     buildResults(surface);
+    announcer_ = new a11y::Announcer(surface);
 }
 
 void Workspace::buildRail(QWidget* surface) {
@@ -319,6 +323,31 @@ void Workspace::calculate() {
     a11y::announce(title_);
     for (ClickableLabel* f : fields_)
         if (!f->isHidden()) a11y::announce(f);
+    // ... and hears them at once, wherever the keyboard is.
+    announcer_->say(spokenResults());
+}
+
+QString Workspace::spokenResults() const {
+    QStringList parts;
+    if (title_->text().startsWith(QLatin1String("Not"))) parts << title_->text();
+    QList<int> shown;
+    for (int i = 0; i < fieldCount; ++i)
+        if (!fields_[std::size_t(i)]->isHidden()) shown << i;
+    std::stable_sort(shown.begin(), shown.end(), [this](int a, int b) {
+        return fields_[std::size_t(a)]->y() < fields_[std::size_t(b)]->y();
+    });
+    for (int i : shown) {
+        const FieldInfo& info = fieldInfo(Field(i));
+        const QString caption = fields_[std::size_t(i)]->text();
+        const QString spoken =
+            Field(i) == Field::Determine
+                ? (caption.endsWith(u'*') ? QString() : a11y::spokenWords(caption))
+                : a11y::spokenResult(QLatin1String(info.tooltip), caption,
+                                     QLatin1String(info.prefix));
+        if (!spoken.isEmpty()) parts << spoken;
+    }
+    if (parts.isEmpty()) parts << title_->text();
+    return parts.join(QLatin1String(", "));
 }
 
 void Workspace::clear() {
@@ -362,6 +391,7 @@ void Workspace::resetResults() {
     restoreVariantTitle();
     makeAllIdle();
     setFocusAvailable(false);
+    if (announcer_) announcer_->quiet();
     announceReset();
 }
 

@@ -19,6 +19,9 @@ namespace geo {
 
 class ClickableLabel;
 class LineWidget;
+namespace a11y {
+class Announcer;
+}
 class ShapeWidget;
 
 // The geometry workspace of the main window: the family rail, the variant and method
@@ -116,6 +119,9 @@ private:
     void setFrameHeight(int twips);
     void setFocusAvailable(bool available);
     void showSideLabel(SideLabel which, const QString& caption);
+    // The title when it says the inputs form no figure, then the shown results in reading
+    // order: "Square 6, Circumference 12, Right triangle".
+    QString spokenResults() const;
 
     WorkspaceModel model_;
     std::array<ClickableLabel*, familyCount> railEntries_{};
@@ -129,6 +135,7 @@ private:
     QLabel* hint_ = nullptr;
     QLabel* picture_ = nullptr;
     ShapeWidget* frame_ = nullptr;
+    a11y::Announcer* announcer_ = nullptr;
     QList<QKeySequence> windowShortcuts_;
     QFont resultFont_;
     Working working_;

@@ -3,15 +3,19 @@
 #include "common/ui/twips.h"
 #include "tests/shared/windowtesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace geo;
 
@@ -83,8 +87,11 @@ private slots:
         auto* type = testing::child<QComboBox>(&sheet, "combotype");
         type->setCurrentIndex(entry);
         QCOMPARE(type->currentText(), caption);
-        QCOMPARE(sheet.size(), QSize(px(14325), px(height)));
+        // No taller than the screen's free area (the offscreen screen is 600 pixels high).
+        const int shown = std::min(px(height), sheet.screen()->availableGeometry().height());
+        QCOMPARE(sheet.size(), QSize(px(14325), shown));
         QCOMPARE(sheet.pos(), topLeft);
+        QVERIFY(sheet.frameGeometry().bottom() <= sheet.screen()->availableGeometry().bottom());
         type->setCurrentIndex(0);
         QCOMPARE(sheet.height(), px(8385));
         QCOMPARE(sheet.pos(), topLeft);
@@ -159,6 +166,58 @@ private slots:
         QWidget* target =
             onSelector ? testing::child(&sheet, "combotype") : static_cast<QWidget*>(&sheet);
         QTest::keyClick(target, Qt::Key(key));
+        QVERIFY(sheet.isVisible());
+    }
+
+    // The window manager's close key (Alt+F4) closes the sheet as a click on it does; the
+    // sheet answers it itself where no window manager takes it.
+    void closeKeyClosesLikeAClick() {
+        FormulaSheet sheet;
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QTest::keyClick(&sheet, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(!sheet.isVisible());
+        QCOMPARE(sheet.result(), int(QDialog::Rejected));
+        FormulaSheet again;
+        again.show();
+        QVERIFY(again.close()); // a window manager's close request
+        QVERIFY(!again.isVisible());
+    }
+
+    // The formulas are text too: a screen reader reads them from an element that Tab
+    // reaches after the selector; each family shows its own.
+    void formulasAsText() {
+        QDir root(m_empty.path());
+        QVERIFY(root.mkpath(QStringLiteral("Data/Image/Formula for")));
+        QFile text(root.filePath(QStringLiteral("Data/Image/Formula for/Formula for Globe.txt")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("Globe\nSide r: V = 4/3 \xcf\x80 r\xc2\xb3\n");
+        text.close();
+        FormulaSheet sheet;
+        sheet.show();
+        QApplication::setActiveWindow(&sheet);
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        const auto nameOf = [](QObject* o) {
+            return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf(&sheet), QStringLiteral("Formula sheet"));
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
+        QCOMPARE(nameOf(type), QStringLiteral("Type"));
+        type->setCurrentIndex(7);
+        type->setFocus();
+        QTest::keyClick(type, Qt::Key_Tab);
+        QWidget* formulas = QApplication::focusWidget();
+        QVERIFY(formulas && formulas != type);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(formulas);
+        QCOMPARE(read->role(), QAccessible::StaticText);
+        QCOMPARE(read->text(QAccessible::Name),
+                 QStringLiteral("Globe\nSide r: V = 4/3 \u03c0 r\u00b3"));
+        // Without its text file a sheet is still named by its entry.
+        type->setCurrentIndex(2);
+        QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Circle(Circle;Sector)"));
+        // A key on it does not close the sheet.
+        QTest::keyClick(formulas, Qt::Key_Escape);
         QVERIFY(sheet.isVisible());
     }
 

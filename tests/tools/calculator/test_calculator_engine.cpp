@@ -4,24 +4,48 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 using namespace geo;
 using geo::calculator::CalculatorEngine;
 using geo::options::AngleUnit;
+using Key = CalculatorEngine::Key;
+using Phase = CalculatorEngine::Phase;
+using Operator = CalculatorEngine::Operator;
 
 namespace {
 
-// Presses keys by their captions, separated by blanks; "paste:TEXT" pastes TEXT.
-// A token of several digits is typed digit by digit ("12" is "1" then "2").
+// The rows below name keys as the pad shows them ("x^2", "BS" for Back space).
+std::optional<Key> keyNamed(const QString& token) {
+    // clang-format off
+    static const std::pair<const char*, Key> named[] = {
+        {".", Key::Point}, {"+", Key::Plus}, {"-", Key::Minus}, {"*", Key::Times},
+        {"/", Key::Divide}, {"=", Key::Equals}, {"x^2", Key::Square}, {"x^3", Key::Cube},
+        {"Sqr", Key::SquareRoot}, {"1/x", Key::Reciprocal}, {"Sin", Key::Sine},
+        {"Cos", Key::Cosine}, {"Tan", Key::Tangent}, {"n!", Key::Factorial},
+        {"+/-", Key::ChangeSign}, {"BS", Key::BackSpace}, {"CE", Key::ClearEntry}};
+    // clang-format on
+    for (const auto& [name, key] : named)
+        if (token == QLatin1String(name)) return key;
+    if (token.size() == 1 && token[0].isDigit())
+        return Key(int(Key::Digit0) + token[0].digitValue());
+    return std::nullopt;
+}
+
+// Presses keys separated by blanks; "paste:TEXT" pastes TEXT. A token of several digits
+// is typed digit by digit ("12" is "1" then "2").
 void press(CalculatorEngine& engine, const QString& keys) {
     for (const QString& token : keys.split(u' ', Qt::SkipEmptyParts)) {
         if (token.startsWith(QLatin1String("paste:"))) {
             engine.paste(token.mid(6));
-        } else if (token == QLatin1String("BS")) {
-            engine.press(QStringLiteral("Back space"));
-        } else if (!engine.press(token)) {
-            for (QChar c : token)
-                QVERIFY2(engine.press(QString(c)), qPrintable(token));
+        } else if (const auto key = keyNamed(token)) {
+            engine.press(*key);
+        } else {
+            for (QChar c : token) {
+                const auto digit = keyNamed(QString(c));
+                QVERIFY2(digit, qPrintable(token));
+                engine.press(*digit);
+            }
         }
     }
 }
@@ -160,19 +184,19 @@ private slots:
 
     void stateFields() {
         CalculatorEngine engine;
-        QCOMPARE(engine.entryPhase(), QString());
+        QCOMPARE(engine.entryPhase(), Phase::Start);
         press(engine, QStringLiteral("3 +"));
-        QCOMPARE(engine.entryPhase(), QStringLiteral("2"));
-        QCOMPARE(engine.pendingOperator(), QStringLiteral("+"));
+        QCOMPARE(engine.entryPhase(), Phase::AfterOperator);
+        QVERIFY(engine.pendingOperator() == Operator::Plus);
         press(engine, QStringLiteral("4"));
         QCOMPARE(engine.secondOperand(), QStringLiteral("4"));
         press(engine, QStringLiteral("="));
-        QCOMPARE(engine.entryPhase(), QStringLiteral("1"));
-        QCOMPARE(engine.pendingOperator(), QString());
+        QCOMPARE(engine.entryPhase(), Phase::AfterEquals);
+        QVERIFY(!engine.pendingOperator());
         QCOMPARE(engine.secondOperand(), QString());
         // CE leaves the phase: a function after it writes to the second operand.
         press(engine, QStringLiteral("2 + CE 9 x^2"));
-        QCOMPARE(engine.entryPhase(), QStringLiteral("2"));
+        QCOMPARE(engine.entryPhase(), Phase::AfterOperator);
         QCOMPARE(engine.display(), QStringLiteral("81"));
         QCOMPARE(engine.secondOperand(), QStringLiteral("81"));
         QCOMPARE(engine.firstOperand(), QStringLiteral("9"));
@@ -255,7 +279,7 @@ private slots:
         press(engine, keys);
         QCOMPARE(engine.display(), display);
         const QString& operand =
-            engine.entryPhase() == QLatin1String("2") || !engine.pendingOperator().isEmpty()
+            engine.entryPhase() == Phase::AfterOperator || engine.pendingOperator()
                 ? engine.secondOperand()
                 : engine.firstOperand();
         QCOMPARE(operand, target);
@@ -326,8 +350,8 @@ private slots:
         QCOMPARE(engine.processLine(), QString());
         QCOMPARE(engine.firstOperand(), QStringLiteral("3"));
         QCOMPARE(engine.secondOperand(), QStringLiteral("4"));
-        QCOMPARE(engine.pendingOperator(), QStringLiteral("+"));
-        QCOMPARE(engine.entryPhase(), QStringLiteral("2"));
+        QVERIFY(engine.pendingOperator() == Operator::Plus);
+        QCOMPARE(engine.entryPhase(), Phase::AfterOperator);
     }
 };
 

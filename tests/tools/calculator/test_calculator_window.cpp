@@ -78,26 +78,103 @@ private slots:
         QCOMPARE(display(), QStringLiteral("120"));
     }
 
-    void keysPressFromTheKeyboard_data() {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
-    }
-    void keysPressFromTheKeyboard() {
-        QFETCH(int, key);
+    // Space presses the key that has the focus, as on any button.
+    void focusedKeyPressesWithSpace() {
         auto* five = testing::child<QPushButton>(window.get(), "key5");
         five->setFocus();
-        QTest::keyClick(five, Qt::Key(key));
+        QTest::keyClick(five, Qt::Key_Space);
         QCOMPARE(display(), QStringLiteral("5"));
         auto* plus = testing::child<QPushButton>(window.get(), "keyplus");
         plus->setFocus();
-        QTest::keyClick(plus, Qt::Key(key));
+        QTest::keyClick(plus, Qt::Key_Space);
         click("key2");
         auto* equals = testing::child<QPushButton>(window.get(), "Result");
         equals->setFocus();
-        QTest::keyClick(equals, Qt::Key(key));
+        QTest::keyClick(equals, Qt::Key_Space);
         QCOMPARE(processLine(), QStringLiteral("5+2=7"));
+    }
+
+    // Typed keys work as on a desktop calculator, wherever the focus is among the keys:
+    // Enter and = give the result, Backspace takes a character, Esc clears.
+    void typedKeys_data() {
+        QTest::addColumn<QString>("typed"); // one character a key; E Enter, K keypad Enter,
+                                            // B Backspace, X Esc, , keypad comma
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("process");
+        QTest::newRow("sum with Enter") << "12+3E"
+                                        << "15"
+                                        << "12+3=15";
+        QTest::newRow("keypad Enter") << "7*6K"
+                                      << "42"
+                                      << "7*6=42";
+        QTest::newRow("equals sign") << "9/4="
+                                     << "2.25"
+                                     << "9/4=2.25";
+        QTest::newRow("minus and point") << "5.5-0.5="
+                                         << "5"
+                                         << "5.5-0.5=5";
+        QTest::newRow("keypad comma is the point") << "1,5+1="
+                                                   << "2.5"
+                                                   << "1.5+1=2.5";
+        QTest::newRow("backspace") << "123B+1E"
+                                   << "13"
+                                   << "12+1=13";
+        QTest::newRow("Esc clears") << "8+2X4+1E"
+                                    << "5"
+                                    << "4+1=5";
+    }
+    void typedKeys() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, process);
+        // Typed on a function key that has the focus: the keys still mean what they say.
+        QWidget* target = testing::child<QPushButton>(window.get(), "cmdsin");
+        for (QChar c : typed) {
+            switch (c.unicode()) {
+            case u'E':
+                QTest::keyClick(target, Qt::Key_Return);
+                break;
+            case u'K':
+                QTest::keyClick(target, Qt::Key_Enter, Qt::KeypadModifier);
+                break;
+            case u'B':
+                QTest::keyClick(target, Qt::Key_Backspace);
+                break;
+            case u'X':
+                QTest::keyClick(target, Qt::Key_Escape);
+                break;
+            case u',':
+                QTest::keyClick(target, Qt::Key_Comma, Qt::KeypadModifier);
+                break;
+            default:
+                QTest::keyClick(target, c.toLatin1());
+                break;
+            }
+        }
+        QCOMPARE(display(), shown);
+        QCOMPARE(processLine(), process);
+    }
+
+    // A typed key shows its key pressed for a moment, as a click does.
+    void typedKeyFlashesItsKey() {
+        auto* seven = testing::child<QPushButton>(window.get(), "key7");
+        QTest::keyClick(window.get(), '7');
+        QCOMPARE(display(), QStringLiteral("7"));
+        QVERIFY(seven->isDown());
+        QTRY_VERIFY(!seven->isDown());
+        // Keys with Ctrl stay with the menus: Ctrl+C copies, nothing is typed.
+        QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("7"));
+        QCOMPARE(display(), QStringLiteral("7"));
+    }
+
+    // Ctrl+W closes the window as its close box does: the display goes, the operands stay.
+    void closeKey() {
+        click("key3 keyplus key4");
+        QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!window->isVisible());
+        QCOMPARE(window->engine().secondOperand(), QStringLiteral("4"));
+        QCOMPARE(display(), QString());
     }
 
     void captionsReadWhole() {

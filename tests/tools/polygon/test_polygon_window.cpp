@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,6 +76,21 @@ private slots:
         QCOMPARE(box("Text0")->text(), QString());
         QCOMPARE(box("Text1")->text(), QString());
         expectIdle();
+    }
+
+    // The first showing centres the window at the size its layout gives it.
+    void opensCentred() {
+        PolygonWindow fresh;
+        fresh.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        const QPoint centre = fresh.screen()->availableGeometry().center();
+        const QPoint own = fresh.frameGeometry().center();
+        QVERIFY2((own - centre).manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("centre at %1,%2, screen centre %3,%4")
+                                .arg(own.x())
+                                .arg(own.y())
+                                .arg(centre.x())
+                                .arg(centre.y())));
     }
 
     void closingTellsAndOpensEmpty() {
