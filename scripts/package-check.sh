@@ -143,7 +143,7 @@ if ((!KEEP)); then
     dpkg -L "$PACKAGE" >"$work/files"
     "${APT[@]}" remove -y -qq "$PACKAGE" >/dev/null
     installed=0
-    left=$(while read -r f; do [[ -f $f || -L $f ]] && echo "$f"; done <"$work/files")
+    left=$(while read -r f; do if [[ -f $f || -L $f ]]; then echo "$f"; fi; done <"$work/files")
     if [[ -n $left || -e /usr/share/$PACKAGE ]]; then
         echo "files left behind after removal:" >&2
         echo "${left:-/usr/share/$PACKAGE}" >&2
