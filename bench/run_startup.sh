@@ -18,12 +18,14 @@ python3 - <<'PY'
 import statistics as s
 def load(p):
     rows=[l.split() for l in open(p) if l.strip()]
-    return [float(r[0]) for r in rows],[int(r[1]) for r in rows],[float(r[2]) for r in rows]
-bt,bm,_=load('/tmp/probe_bare.txt'); gt,gm,gl=load('/tmp/probe_geometry.txt')
+    return ([float(r[0]) for r in rows],[int(r[1]) for r in rows],[float(r[2]) for r in rows],
+            [float(r[3]) for r in rows])
+bt,bm,_,bc=load('/tmp/probe_bare.txt'); gt,gm,gl,gc=load('/tmp/probe_geometry.txt')
 mb,mg=s.median(bt),s.median(gt); rb,rg=s.median(bm),s.median(gm)
-print(f"bare QMainWindow : {mb:8.1f} ms to first paint, {rb/1024:6.1f} MiB resident")
-print(f"geometry program : {mg:8.1f} ms to first paint (less the 1 s logo), {rg/1024:6.1f} MiB resident")
+cb,cg=s.median(bc),s.median(gc)
+print(f"bare QMainWindow : {mb:8.1f} ms to first paint, {rb/1024:6.1f} MiB resident, {cb:6.1f} ms CPU")
+print(f"geometry program : {mg:8.1f} ms to first paint (less the 1 s logo), {rg/1024:6.1f} MiB resident, {cg:6.1f} ms CPU")
 print(f"start-up logo    : {s.median(gl):8.1f} ms from launch to its first paint ({s.median(gl)/mb:.2f}x the bare window's first paint)")
-print(f"ratios           : time {mg/mb:.2f}x, memory {rg/rb:.2f}x  (medians of {len(bt)} alternating runs)")
+print(f"ratios           : time {mg/mb:.2f}x, memory {rg/rb:.2f}x, CPU {cg/cb:.2f}x  (medians of {len(bt)} alternating runs)")
 PY
 INNER

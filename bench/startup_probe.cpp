@@ -1,7 +1,8 @@
 // Measures the time from process launch to the main window's first paint, and the
-// resident memory at that point. Built twice: once around the real start-up of the
-// program, once around a bare QMainWindow with a menu bar, so that run_startup.sh can
-// compare the two on the same machine in the same run.
+// resident memory and the processor time (user and system) spent up to that point. Built
+// twice: once around the real start-up of the program, once around a bare QMainWindow with
+// a menu bar, so that run_startup.sh can compare the two on the same machine in the same
+// run.
 //
 // The launcher passes its clock reading (CLOCK_REALTIME, nanoseconds) in PROBE_T0.
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sys/resource.h>
 
 #ifdef PROBE_GEOMETRY
 #include "app/mainwindow.h"
@@ -28,6 +30,13 @@ long long nowNs() {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return ts.tv_sec * 1000000000LL + ts.tv_nsec;
+}
+
+double cpuMs() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 long residentKb() {
@@ -54,7 +63,8 @@ public:
                 done_ = true;
                 QTimer::singleShot(0, [this] {
                     const double ms = double(nowNs() - t0_ - subtract_) / 1e6;
-                    std::printf("%.3f %ld %.3f\n", ms, residentKb(), double(logoNs_) / 1e6);
+                    std::printf("%.3f %ld %.3f %.3f\n", ms, residentKb(), double(logoNs_) / 1e6,
+                                cpuMs());
                     std::fflush(stdout);
                     std::_Exit(0);
                 });

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a built tree and proves it on this machine: installs it
-# with apt-get, validates the installed desktop entry and AppStream metadata, asks the
-# installed program for --version without a display, starts it on a virtual display,
-# closes its main window through the close box's message (WM_DELETE_WINDOW) and checks
-# that it ends by itself with exit code 0. The package is removed again at the end.
+# Builds the Debian package from a built tree and proves it on this machine: judges it with
+# lintian (any error or warning fails), installs it with apt-get, validates the installed
+# desktop entry and AppStream metadata, finds its manual page, asks the installed program
+# for --version without a display, starts it on a virtual display, closes its main window
+# through the close box's message (WM_DELETE_WINDOW) and checks that it ends by itself with
+# exit code 0. The package is removed again at the end, and nothing of it may stay behind.
 #
 # Usage (as root): scripts/package-check.sh [build-dir] [--keep]
 #   --keep  leaves the package installed
@@ -56,6 +57,18 @@ deb=${debs[0]}
 echo "$(basename "$deb"), $(du -h "$deb" | cut -f1)"
 echo "Depends: $(dpkg-deb -f "$deb" Depends)"
 
+step "Judging it with lintian"
+# Informational tags are shown but pass. (Its advice against root is left out.)
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" 2>&1 |
+    { grep -v "running with root privileges is not recommended" || true; }
+# The fonts come from Debian's font packages: the package holds links to them, no copies.
+copies=$(dpkg-deb -c "$deb" | grep -E '\.(ttf|otf)$' | grep -v '^l' || true)
+if [[ -n $copies ]]; then
+    echo "the package holds font files instead of links to the font packages':" >&2
+    echo "$copies" >&2
+    exit 1
+fi
+
 step "Installing it with apt-get"
 installed=1
 (cd "$(dirname "$deb")" && "${APT[@]}" install -y -qq --reinstall "./$(basename "$deb")")
@@ -66,6 +79,11 @@ program=$(command -v "$PACKAGE")
 step "Validating the desktop entry and the AppStream metadata"
 desktop-file-validate "/usr/share/applications/$APP_ID.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$APP_ID.metainfo.xml"
+
+step "Finding the manual page"
+man -w "$PACKAGE"
+MANWIDTH=80 man "$PACKAGE" 2>/dev/null | grep -q "^NAME" || { echo "man $PACKAGE shows no page" >&2; exit 1; }
+man -k "$PACKAGE" | grep "^$PACKAGE (1)" || { echo "man -k does not list $PACKAGE" >&2; exit 1; }
 
 step "Asking for --version and --help without a display"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version
@@ -84,10 +102,14 @@ if [[ -z $window ]]; then
     exit 1
 fi
 echo "main window $window shown"
-# The shipped fonts come from the installed Data folder: FreeType maps the files it reads.
-fonts=$(grep -c "/usr/share/tessaly-geometry/Data/Font/" "/proc/$pid/maps" || true)
+# The fonts are read through the installed Data folder, whose links lead to the font
+# packages' files: FreeType maps the files it reads, under their real names.
+fonts=0
+for link in /usr/share/tessaly-geometry/Data/Font/*; do
+    grep -qF "$(readlink -f "$link")" "/proc/$pid/maps" && fonts=$((fonts + 1))
+done
 if ((fonts == 0)); then
-    echo "the program reads no font from /usr/share/tessaly-geometry/Data/Font" >&2
+    echo "the program reads no font of /usr/share/tessaly-geometry/Data/Font" >&2
     kill "$pid" 2>/dev/null
     exit 1
 fi
@@ -106,5 +128,19 @@ rc=$?
 echo "closed; exit code $rc"
 exit $rc
 RUN
+
+if ((!KEEP)); then
+    step "Removing the package"
+    dpkg -L "$PACKAGE" >"$work/files"
+    "${APT[@]}" remove -y -qq "$PACKAGE" >/dev/null
+    installed=0
+    left=$(while read -r f; do if [[ -f $f || -L $f ]]; then echo "$f"; fi; done <"$work/files")
+    if [[ -n $left || -e /usr/share/$PACKAGE ]]; then
+        echo "files left behind after removal:" >&2
+        echo "${left:-/usr/share/$PACKAGE}" >&2
+        exit 1
+    fi
+    echo "removed; no file of it left"
+fi
 
 step "Package check passed"

@@ -12,9 +12,10 @@ PRINT_TEST_PACKAGES=(cups printer-driver-cups-pdf poppler-utils)
 FORMAT_PACKAGES=(clang-format)
 # The fuzz targets: clang with its sanitizer and libFuzzer runtimes.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
-# scripts/package-check.sh: dpkg-shlibdeps (dependencies of the package), the two
-# validators, a virtual display, xdotool to find the window, Xlib to close it.
-PACKAGE_CHECK_PACKAGES=(dpkg-dev desktop-file-utils appstream xvfb xauth xdotool libx11-dev)
+# scripts/package-check.sh: dpkg-shlibdeps (dependencies of the package), lintian and the
+# two validators, man, a virtual display, xdotool to find the window, Xlib to close it.
+PACKAGE_CHECK_PACKAGES=(dpkg-dev lintian desktop-file-utils appstream man-db xvfb xauth xdotool
+                        libx11-dev)
 
 # Prints the packages among the arguments that are not installed.
 missing_packages() {

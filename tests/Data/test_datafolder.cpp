@@ -4,14 +4,18 @@
 
 #include "common/resources.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace geo;
@@ -61,6 +65,35 @@ double meanDifference(const QImage& a, const QImage& b) {
 QImage load(const QString& relativePath) {
     const QString path = resourcePath(relativePath);
     return path.isEmpty() ? QImage() : QImage(path);
+}
+
+// The file patterns of the copyright file's stanzas, but the catch-all "*" of the
+// program's own files.
+QList<QRegularExpression> fontStanzaPatterns() {
+    QFile file(QStringLiteral(GEOMETRY_COPYRIGHT_FILE));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+    QList<QRegularExpression> patterns;
+    bool inFiles = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        QString value;
+        if (line.startsWith(QLatin1String("Files:"))) {
+            inFiles = true;
+            value = line.mid(6);
+        } else if (inFiles && line.startsWith(u' ')) {
+            value = line;
+        } else {
+            inFiles = false;
+            continue;
+        }
+        for (const QString& glob : value.split(u' ', Qt::SkipEmptyParts)) {
+            if (glob == QLatin1String("*")) continue;
+            QString pattern = QRegularExpression::escape(glob);
+            pattern.replace(QLatin1String("\\*"), QLatin1String(".*"));
+            pattern.replace(QLatin1String("\\?"), QLatin1String("."));
+            patterns.append(QRegularExpression(QRegularExpression::anchoredPattern(pattern)));
+        }
+    }
+    return patterns;
 }
 
 } // namespace
@@ -206,11 +239,42 @@ private slots:
         QCOMPARE(QFontDatabase::applicationFontFamilies(id).value(0), family);
     }
 
-    void fontLicencesShipped() {
-        for (const char* name :
-             {"\\Data\\Font\\README", "\\Data\\Font\\LICENSE-DejaVu.txt",
-              "\\Data\\Font\\LICENSE-Noto.txt", "\\Data\\Font\\LICENSE-Liberation.txt"})
-            QVERIFY2(!resourcePath(QString::fromLatin1(name)).isEmpty(), name);
+    // Fonts Debian ships are links to the font packages' files, never copies; a font that
+    // only this program ships lies there once. The package's copyright file names each one
+    // (and with it its licence) in a stanza of its own.
+    void fontsAreLinkedAndLicensed() {
+        const QString verdana = resourcePath(QStringLiteral("\\Data\\Font\\verdana.ttf"));
+        QVERIFY(!verdana.isEmpty());
+        const QList<QRegularExpression> licensed = fontStanzaPatterns();
+        QVERIFY(!licensed.isEmpty());
+        const QString fontRoot = QDir(QStringLiteral(GEOMETRY_FONT_ROOT)).canonicalPath();
+        QSet<QByteArray> shipped;
+        int fonts = 0;
+        const QDir folder = QFileInfo(verdana).dir();
+        for (const QFileInfo& font : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+            const QString name = font.fileName();
+            if (!name.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive) &&
+                !name.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive))
+                continue;
+            ++fonts;
+            if (font.isSymLink()) {
+                QVERIFY2(font.canonicalFilePath().startsWith(fontRoot + u'/'),
+                         qPrintable(name + QLatin1String(" -> ") + font.canonicalFilePath()));
+            } else {
+                QFile file(font.filePath());
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray digest =
+                    QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+                QVERIFY2(!shipped.contains(digest), qPrintable(name + QLatin1String(" twice")));
+                shipped.insert(digest);
+            }
+            const QString path = QLatin1String("Data/Font/") + name;
+            QVERIFY2(
+                std::any_of(licensed.begin(), licensed.end(),
+                            [&](const QRegularExpression& p) { return p.match(path).hasMatch(); }),
+                qPrintable(name + QLatin1String(" is not in the copyright file")));
+        }
+        QVERIFY(fonts > 0);
     }
 };
 

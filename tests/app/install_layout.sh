@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build tree into a scratch prefix and checks the layout: the program in bin/,
-# its Data folder in a folder of its own under share/, the desktop files, and nothing loose
+# its Data folder in a folder of its own under share/ (its fonts links to the font packages'
+# files), the desktop files, the manual page and the documentation, and nothing loose
 # in the prefix itself.
 set -u
 build_dir=$1
@@ -30,6 +31,8 @@ expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle@2x
 expect -f "share/tessaly-geometry/Data/Image/LoadPicture@2x.jpg"
 expect -f share/applications/org.tessaly.geometry.desktop
 expect -f share/metainfo/org.tessaly.geometry.metainfo.xml
+expect -f share/man/man1/tessaly-geometry.1.gz
+expect -f share/doc/tessaly-geometry/copyright
 for size in 16 32 48 64 128 256; do
     expect -f "share/icons/hicolor/${size}x${size}/apps/tessaly-geometry.png"
 done
@@ -38,7 +41,7 @@ if [[ $top != "bin share " ]]; then
     echo "the prefix holds more than bin/ and share/: $top" >&2
     failed=1
 fi
-loose=$(cd "$prefix/share" && ls -A | grep -vxE 'applications|icons|metainfo|tessaly-geometry')
+loose=$(cd "$prefix/share" && ls -A | grep -vxE 'applications|doc|icons|man|metainfo|tessaly-geometry')
 if [[ -n $loose ]]; then
     echo "loose in share/: $loose" >&2
     failed=1

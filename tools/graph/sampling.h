@@ -2,6 +2,8 @@
 
 #include "tools/graph/graph.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 // The sampling of a plot: x starts at -s and grows by s / 10000 (the step is fixed before
@@ -73,7 +75,16 @@ public:
         row = int(cy);
         return true;
     }
+    // The row of y with the plane's clipping folded in: -1 above the plane, the height
+    // below it (and for NaN), the row of pixel() on it. Never decreasing as y falls.
+    int rowBand(double y) const {
+        const double cy = (s_ - y) * ky_;
+        if (cy < 0) return -1;
+        if (!(cy < height_)) return height_;
+        return int(cy);
+    }
     double halfRange() const { return s_; }
+    int height() const { return height_; }
 
 private:
     double s_;
@@ -81,11 +92,77 @@ private:
     double kx_, ky_;
 };
 
+namespace detail {
+// The plot of a y that is monotone in x and never negative (a ^ x for a > 0), with the very
+// samples and pixels of sample(): the x of the samples are summed as there, but y is
+// computed only at every `block`-th sample while the rows of two such samples agree. The
+// computed y lie within a few units in the last place of the true, monotone values, so
+// with a margin far beyond that every sample between two samples whose rows agree lies in
+// that row too, or off the plane with them, and needs no y of its own. Rows agree over
+// long stretches: where the curve runs nearly level, and everywhere off the plane.
+template <class Y, class SetPixel>
+long plotMonotone(const PlaneScale& scale, bool rising, const Y& y, SetPixel& setPixel) {
+    constexpr int block = 16;
+    constexpr double margin = 1e-9;
+    const double s = scale.halfRange();
+    const double step = s / 10000;
+    const auto plot = [&](double x, double v) {
+        int column, row;
+        if (scale.pixel(x, v, column, row)) setPixel(column, row);
+    };
+    double x = -s;
+    if (!(x <= s)) return 0;
+    double xs[block + 1];
+    xs[0] = x;
+    double first = y(x);
+    plot(x, first);
+    long samples = 1;
+    x += step;
+    while (x <= s) {
+        int n = 0;
+        while (n < block && x <= s) {
+            xs[++n] = x;
+            x += step;
+        }
+        samples += n;
+        const double last = y(xs[n]);
+        double low = std::min(first, last) * (1 - margin);
+        if (low < DBL_MIN) low = 0;
+        const double high = std::max(first, last) * (1 + margin);
+        const int band = scale.rowBand(low);
+        if (band == scale.rowBand(high)) {
+            // A rising curve above the plane never comes back: only the count is left.
+            if (rising && band < 0) {
+                while (x <= s) {
+                    ++samples;
+                    x += step;
+                }
+                return samples;
+            }
+            if (band >= 0 && band < scale.height())
+                for (int i = 1; i < n; ++i)
+                    plot(xs[i], last);
+        } else {
+            for (int i = 1; i < n; ++i)
+                plot(xs[i], y(xs[i]));
+        }
+        plot(xs[n], last);
+        xs[0] = xs[n];
+        first = last;
+    }
+    return samples;
+}
+} // namespace detail
+
 // Calls setPixel(column, row) for every computable sample that falls on the plane.
 template <class SetPixel>
 long plotPixels(Family family, const Parameters& p, float halfRange, int width, int height,
                 SetPixel&& setPixel) {
     const PlaneScale scale(halfRange, width, height);
+    const double a = p[0];
+    if (family == Family::Exponential && a > 0 && a <= DBL_MAX)
+        return detail::plotMonotone(
+            scale, a > 1, [a](double x) { return std::pow(a, x); }, setPixel);
     return sample(family, p, halfRange, [&](double x, double y) {
         int column, row;
         if (scale.pixel(x, y, column, row)) setPixel(column, row);

@@ -242,6 +242,45 @@ private slots:
         QVERIFY(drawn < 30); // only the whole x that the summed steps hit exactly
     }
 
+    // The exponential plot computes y only where it must: its pixels and its count of
+    // samples are those of every sample computed one by one.
+    void exponentialPlotSkipsNoPixel_data() {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<float>("s");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("onPlane");
+        const QSize plane(404, 404);
+        QTest::newRow("2, 10") << 2.0 << 10.0f << plane << true;
+        QTest::newRow("0.5, 10") << 0.5 << 10.0f << plane << true;
+        QTest::newRow("10, 30000") << 10.0 << 30000.0f << plane << true;
+        QTest::newRow("0.1, 30000") << 0.1 << 30000.0f << plane << true;
+        QTest::newRow("nearly level") << 1.0000001 << 1.5f << plane << true;
+        QTest::newRow("level above the plane") << 1.0000001 << 0.3f << plane << false;
+        QTest::newRow("1, 1") << 1.0 << 1.0f << plane << true;
+        QTest::newRow("1.5, 7, dense") << 1.5 << 7.0f << QSize(808, 808) << true;
+        QTest::newRow("1e-300, 2") << 1e-300 << 2.0f << plane << true;
+        QTest::newRow("1e300, 3") << 1e300 << 3.0f << plane << true;
+        QTest::newRow("e, 1, one row") << std::exp(1.0) << 1.0f << QSize(404, 1) << true;
+    }
+    void exponentialPlotSkipsNoPixel() {
+        QFETCH(double, a);
+        QFETCH(float, s);
+        QFETCH(QSize, size);
+        QFETCH(bool, onPlane);
+        const PlaneScale scale(s, size.width(), size.height());
+        QList<bool> expected(size.width() * size.height()), plotted(expected.size());
+        const long samples = sample(Family::Exponential, params(a), s, [&](double x, double y) {
+            int column, row;
+            if (scale.pixel(x, y, column, row)) expected[row * size.width() + column] = true;
+        });
+        const long count =
+            plotPixels(Family::Exponential, params(a), s, size.width(), size.height(),
+                       [&](int column, int row) { plotted[row * size.width() + column] = true; });
+        QCOMPARE(count, samples);
+        QCOMPARE(expected.contains(true), onPlane);
+        QCOMPARE(plotted, expected);
+    }
+
     void pixelsOfThePlane_data() {
         QTest::addColumn<double>("x");
         QTest::addColumn<double>("y");
