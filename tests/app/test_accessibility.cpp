@@ -77,6 +77,11 @@ class TestAccessibility : public QObject {
                  qPrintable(root->objectName() + QLatin1String(": no accessible name for ") +
                             unnamed.join(QLatin1String(", "))));
     }
+    // A window shortcut (Ctrl+W) works in the active window.
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
     ToolWindow* openTool(Tool tool, ToolWindowId id) {
         window->openTool(tool);
         return window->existingToolWindow(id);
@@ -460,6 +465,7 @@ private slots:
         ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
         QWidget* mark = ::testing::child(window, QStringLiteral("lle(0)"));
         QVERIFY(mark->isVisible());
+        activate(polygon);
         QTest::keyClick(polygon, Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!mark->isVisible()); // as the close box: the rail entry loses its mark
         QTRY_VERIFY(!window->existingToolWindow(ToolWindowId::RegularPolygon));
@@ -467,6 +473,7 @@ private slots:
         ToolWindow* textboard = openTool(Tool::TextBoard, ToolWindowId::TextBoard);
         QTest::keyClicks(::testing::child(textboard, QStringLiteral("Text1")),
                          QStringLiteral("kept"));
+        activate(textboard);
         QTest::keyClick(textboard, Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!textboard->isVisible());
         QCOMPARE(window->existingToolWindow(ToolWindowId::TextBoard), textboard);
@@ -480,6 +487,7 @@ private slots:
                                 std::pair{Tool::FunctionGraph, ToolWindowId::FunctionGraph}}) {
             ToolWindow* w = openTool(tool, id);
             QVERIFY(w->isVisible());
+            activate(w);
             QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         }
