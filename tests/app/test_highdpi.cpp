@@ -5,6 +5,7 @@
 #include "common/resources.h"
 #include "common/ui/pictures.h"
 #include "common/ui/toolwindow.h"
+#include "common/ui/twips.h"
 #include "focus/focuscard.h"
 #include "tests/shared/accessibilitywalk.h"
 #include "tools/graph/planepicture.h"
@@ -176,6 +177,9 @@ private slots:
         FormulaSheet sheet(window);
         sheet.show();
         QVERIFY(QTest::qWaitForWindowExposed(&sheet));
+        // A sheet taller than the screen's free area is shown smaller, to stay on the screen.
+        if (sheet.height() < geo::px(FormulaSheet::entries[0].height))
+            QSKIP("the screen is lower than the sheet");
         const QString name = QString::fromLatin1(FormulaSheet::entries[0].picture);
         const QImage file(dataPictureFor(name, dataDensity()).path);
         const QImage shown = sheet.grab().toImage();
