@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
@@ -137,15 +136,11 @@ void FormulaSheet::showSheet(int entry) {
     const QPixmap sheet =
         loadDataPicture(QString::fromLatin1(entries[entry].picture), devicePixelRatioF());
     if (!sheet.isNull()) sheet_ = sheet;
-    // resize() keeps the top-left corner: the window grows or shrinks at the bottom. A sheet
-    // taller than the screen's free area (panels excluded) is shown smaller to fit it.
-    int shown = px(entries[entry].height);
-    const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-    if (screen) shown = std::min(shown, screen->availableGeometry().height());
-    resize(px(widthTwips), shown);
+    // resize() keeps the top-left corner: the window grows or shrinks at the bottom.
+    resize(px(widthTwips), px(entries[entry].height));
     keepOnScreen(this); // a taller sheet moves up rather than reach below the screen
     sheetText_->setGeometry(0, familySelector_->geometry().bottom() + 1, width(),
-                        height() - familySelector_->geometry().bottom() - 1);
+                            height() - familySelector_->geometry().bottom() - 1);
     const QString text = formulaText(entries[entry].picture);
     a11y::nameControl(sheetText_, text.isEmpty() ? entries[entry].caption : text);
     update();
@@ -155,15 +150,7 @@ void FormulaSheet::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     if (sheet_.isNull()) return;
     QPainter painter(this);
-    const QSizeF size = sheet_.deviceIndependentSize();
-    if (size.height() <= height()) {
-        painter.drawPixmap(0, 0, sheet_);
-        return;
-    }
-    // Kept within the screen: the whole sheet, a little smaller.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const qreal scale = height() / size.height();
-    painter.drawPixmap(QRectF(QPointF(0, 0), size * scale), sheet_, QRectF(sheet_.rect()));
+    painter.drawPixmap(0, 0, sheet_);
 }
 
 void openFormulaSheet(QWidget* parent) {

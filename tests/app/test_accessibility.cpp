@@ -76,6 +76,12 @@ class TestAccessibility : public QObject {
                  qPrintable(root->objectName() + QLatin1String(": no accessible name for ") +
                             unnamed.join(QLatin1String(", "))));
     }
+    // A window shortcut (Ctrl+W) works in the active window.
+    static void activate(QWidget* w) {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    ToolWindow* openToolWindow(Tool tool) { return qobject_cast<ToolWindow*>(openTool(tool)); }
     QWidget* openTool(Tool tool) {
         window->openTool(tool);
         return window->existingWindow(tool);
@@ -371,7 +377,7 @@ private slots:
                     said << h.name;
             return said;
         };
-        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        ToolWindow* polygon = openToolWindow(Tool::RegularPolygon);
         QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text0")),
                          QStringLiteral("6"));
         QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text1")),
@@ -383,7 +389,7 @@ private slots:
                  QStringList{QStringLiteral("Circumference 12, Sum of Inner Angles 720") +
                              QChar(0x00B0)});
 
-        ToolWindow* graph = openTool(Tool::FunctionGraph, ToolWindowId::FunctionGraph);
+        ToolWindow* graph = openToolWindow(Tool::FunctionGraph);
         QTest::keyClicks(::testing::child<QLineEdit>(graph, QStringLiteral("tx(0)")),
                          QStringLiteral("2"));
         QTest::keyClicks(::testing::child<QLineEdit>(graph, QStringLiteral("tx(1)")),
@@ -428,7 +434,7 @@ private slots:
         QCOMPARE(options->role(), QAccessible::Window);
         QCOMPARE(options->text(QAccessible::Name), QStringLiteral("Options"));
 
-        ToolWindow* palette = openTool(Tool::Palette, ToolWindowId::Palette);
+        ToolWindow* palette = openToolWindow(Tool::Palette);
         QAccessibleInterface* board = QAccessible::queryAccessibleInterface(
             ::testing::child(palette, QStringLiteral("board")));
         QCOMPARE(board->role(), QAccessible::Canvas);
@@ -455,29 +461,30 @@ private slots:
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
         QVERIFY(::testing::child<QLineEdit>(window, QStringLiteral("Text2"))->text().isEmpty());
 
-        ToolWindow* polygon = openTool(Tool::RegularPolygon, ToolWindowId::RegularPolygon);
+        ToolWindow* polygon = openToolWindow(Tool::RegularPolygon);
         QWidget* mark = ::testing::child(window, QStringLiteral("lle(0)"));
         QVERIFY(mark->isVisible());
+        activate(polygon);
         QTest::keyClick(polygon, Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!mark->isVisible()); // as the close box: the rail entry loses its mark
-        QTRY_VERIFY(!window->existingToolWindow(ToolWindowId::RegularPolygon));
+        QTRY_VERIFY(!window->existingWindow(Tool::RegularPolygon));
 
-        ToolWindow* textboard = openTool(Tool::TextBoard, ToolWindowId::TextBoard);
+        ToolWindow* textboard = openToolWindow(Tool::TextBoard);
         QTest::keyClicks(::testing::child(textboard, QStringLiteral("Text1")),
                          QStringLiteral("kept"));
+        activate(textboard);
         QTest::keyClick(textboard, Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!textboard->isVisible());
-        QCOMPARE(window->existingToolWindow(ToolWindowId::TextBoard), textboard);
+        QCOMPARE(window->existingWindow(Tool::TextBoard), textboard);
         window->openTool(Tool::TextBoard);
         QCOMPARE(
             ::testing::child<QPlainTextEdit>(textboard, QStringLiteral("Text1"))->toPlainText(),
             QStringLiteral("kept"));
 
-        for (auto [tool, id] : {std::pair{Tool::Palette, ToolWindowId::Palette},
-                                std::pair{Tool::Calculator, ToolWindowId::Calculator},
-                                std::pair{Tool::FunctionGraph, ToolWindowId::FunctionGraph}}) {
-            ToolWindow* w = openTool(tool, id);
+        for (Tool tool : {Tool::Palette, Tool::Calculator, Tool::FunctionGraph}) {
+            ToolWindow* w = openToolWindow(tool);
             QVERIFY(w->isVisible());
+            activate(w);
             QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
         }

@@ -87,11 +87,8 @@ private slots:
         auto* type = testing::child<QComboBox>(&sheet, "combotype");
         type->setCurrentIndex(entry);
         QCOMPARE(type->currentText(), caption);
-        // No taller than the screen's free area (the offscreen screen is 600 pixels high).
-        const int shown = std::min(px(height), sheet.screen()->availableGeometry().height());
-        QCOMPARE(sheet.size(), QSize(px(14325), shown));
+        QCOMPARE(sheet.size(), QSize(px(14325), px(height)));
         QCOMPARE(sheet.pos(), topLeft);
-        QVERIFY(sheet.frameGeometry().bottom() <= sheet.screen()->availableGeometry().bottom());
         type->setCurrentIndex(0);
         QCOMPARE(sheet.height(), px(8385));
         QCOMPARE(sheet.pos(), topLeft);

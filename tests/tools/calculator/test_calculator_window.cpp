@@ -171,6 +171,8 @@ private slots:
     // Ctrl+W closes the window as its close box does: the display goes, the operands stay.
     void closeKey() {
         click("key3 keyplus key4");
+        QApplication::setActiveWindow(window.get()); // a window shortcut needs the active window
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!window->isVisible());
         QCOMPARE(window->engine().secondOperand(), QStringLiteral("4"));
