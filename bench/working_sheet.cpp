@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
         workspace->methodSelector(s.variant)->setCurrentIndex(methodEntry(s.method));
         for (std::size_t i = 0; i < f.inputs.size(); ++i)
             workspace->input(int(i))->setText(QString::fromUtf8(f.inputs[i]));
-        std::vector<double> calc, drawn;
+        std::vector<double> calc, drawn, pictured;
         QElapsedTimer t;
         // The sheet is told through the same signal as in the program; its share is timed
         // from the end of the main window's repaint to the end of its own.
@@ -75,8 +75,10 @@ int main(int argc, char** argv) {
             window.repaint();
             const qint64 mid = t.nsecsElapsed();
             drawing->repaint();
+            const qint64 picture = t.nsecsElapsed();
             text->repaint();
             const qint64 end = t.nsecsElapsed();
+            pictured.push_back((picture - mid) / 1e3);
             calc.push_back(mid / 1e3);
             drawn.push_back((end - mid) / 1e3);
         }
@@ -94,7 +96,8 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         const double own = median(alone);
         const double extra = median(calc) - own + median(drawn);
-        std::printf("%-10s %10.0fus %10.0fus %7.2fx\n", f.name, own, extra, extra / own);
+        std::printf("%-10s %10.0fus %10.0fus %7.2fx  (filling %.0fus, drawing %.0fus)\n", f.name,
+                    own, extra, extra / own, median(calc) - own, median(pictured));
     }
     return 0;
 }

@@ -67,7 +67,12 @@ void Working::addStep(WorkingStep step) {
         return s.name == step.name && s.formula == step.formula && s.numbers == step.numbers;
     };
     if (step.field) dropField(*step.field);
-    const auto it = std::find_if(steps_.begin(), steps_.end(), same);
+    auto it = std::find_if(steps_.begin(), steps_.end(), same);
+    // A result that shows an intermediate quantity by its name is that quantity's step.
+    if (it == steps_.end() && step.formula == step.name)
+        it = std::find_if(steps_.begin(), steps_.end(), [&](const WorkingStep& s) {
+            return s.name == step.name && s.value == step.value;
+        });
     if (it != steps_.end()) {
         // The result shows a quantity already worked out: the step now stands for it too.
         if (step.field) it->field = step.field;
