@@ -352,7 +352,7 @@ ToolWindow* MainWindow::makeToolWindow(ToolWindowId id) {
             t.settings, t.paletteLast,
             [this] { optionsWindow()->showTab(options::OptionsTab::Palette); }, {}, this);
     case ToolWindowId::TextBoard:
-        return new textboard::TextboardWindow(textboard::fileDialog, this);
+        return new textboard::TextboardWindow(FileDialogs{}, this);
     case ToolWindowId::FunctionGraph:
         return new graph::GraphWindow(this);
     }

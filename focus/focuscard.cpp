@@ -7,17 +7,13 @@
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
-#include "common/wholefile.h"
-#include "focus/capture.h"
 #include "focus/cardfile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 
 namespace geo {
 namespace {
@@ -26,9 +22,9 @@ const QColor headerColour(192, 207, 255);
 
 } // namespace
 
-FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileChooser chooser)
+FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dialogs)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      m_chooser(chooser ? std::move(chooser) : standardFileChooser()) {
+      m_dialogs(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmFocus"));
     // Every part closes the card on a click, except the logo, which captures it.
     m_closer = new ModalCloser(this, ModalCloser::Keys::Characters);
@@ -147,18 +143,16 @@ void FocusCard::capture() {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.dialogName = QStringLiteral("cdl");
-    request.filter = captureFilter();
-    request.start = m_chosenName.isEmpty()
-                        ? captureStartFolder(QCoreApplication::applicationDirPath())
-                        : m_chosenName;
+    request.filter = pictureFilter();
+    request.start = m_chosenName.isEmpty() ? dialogStartFolder(UserFolder::Pictures) : m_chosenName;
     request.selectedFilter = m_chosenFilter;
-    const QString chosen = m_chooser(this, request);
+    const QString chosen = m_dialogs.choose(this, request);
     // The dialog covered part of the card; let it paint itself again before the grab.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // Each capture writes only to the name chosen in its own dialog: a Cancel never
     // overwrites the file of an earlier capture, and says nothing.
-    const CaptureTarget target = captureTarget(chosen, request.selectedFilter);
+    const PictureTarget target = pictureTarget(chosen, request.selectedFilter);
     if (target.path.isEmpty()) return;
     m_chosenName = chosen;
     m_chosenFilter = request.selectedFilter;
@@ -172,32 +166,17 @@ void FocusCard::capture() {
     QImage image = m_surface->pixmap().toImage();
     embedCardRecord(image, m_record);
     QString error;
-    if (!writePicture(image, target.path, target.format, &error))
-        QMessageBox::warning(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
-                             QStringLiteral("The picture could not be saved as \"%1\": %2.")
-                                 .arg(QDir::toNativeSeparators(target.path), error));
+    if (!writePicture(image, target, &error))
+        m_dialogs.tell(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
+                       QStringLiteral("The picture could not be saved as \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(target.path), error));
 }
 
-bool openFocusCard(QWidget* parent, const CardSource& source, FileChooser chooser) {
+bool openFocusCard(QWidget* parent, const CardSource& source, FileDialogs dialogs) {
     if (!cardAvailable(source)) return false;
-    FocusCard card(source, parent, std::move(chooser));
+    FocusCard card(source, parent, std::move(dialogs));
     card.exec();
     return true;
-}
-
-bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
-                  QString* error) {
-    auto fail = [error](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    // Encoded in memory: an encoder that meets a full disk half-way never runs.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, format.constData()))
-        return fail(QStringLiteral("the picture could not be encoded"));
-    return writeFileWhole(path, bytes, error);
 }
 
 } // namespace geo

@@ -6,14 +6,14 @@
 #
 # Usage: fuzz/run.sh [seconds per target]          (default 30)
 # Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default nproc),
-#              FUZZ_TARGETS (default: all), FUZZ_TIMEOUT (seconds per input, default 10).
+#              FUZZ_TARGETS (default: all), FUZZ_TIMEOUT (seconds per input, default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH=${1:-30}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 TARGETS=(${FUZZ_TARGETS:-numbers solvers calculator polygon picture graph text})
-TIMEOUT=${FUZZ_TIMEOUT:-10}
+TIMEOUT=${FUZZ_TIMEOUT:-2}
 
 echo "Building the fuzz targets in $BUILD_DIR ..."
 CC=clang CXX=clang++ cmake -S . -B "$BUILD_DIR" -DGEOMETRY_FUZZ=ON -DGEOMETRY_BUILD_TESTS=OFF \

@@ -1,6 +1,7 @@
 #include "tools/textboard/textboardwindow.h"
 
 #include "common/art/artwork.h"
+#include "common/picturefiles.h"
 #include "common/ui/twips.h"
 #include "common/wholefile.h"
 #include "tools/textboard/textprint.h"
@@ -8,17 +9,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QStandardPaths>
+#include <QTextBlock>
 
 namespace geo::textboard {
 namespace {
@@ -37,16 +35,8 @@ struct MenuEntry {
 
 } // namespace
 
-QString fileDialog(QWidget* parent, FileDialogKind kind, const QString& folder,
-                   const QString& filter) {
-    if (kind == FileDialogKind::Open)
-        return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
-TextboardWindow::TextboardWindow(FileChooser chooser, QWidget* parent)
-    : ToolWindow(parent, true), chooser_(std::move(chooser)) {
+TextboardWindow::TextboardWindow(FileDialogs dialogs, QWidget* parent)
+    : ToolWindow(parent, true), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmTextboard"));
     setWindowTitle(title);
 
@@ -126,11 +116,12 @@ bool TextboardWindow::eventFilter(QObject* watched, QEvent* event) {
     return ToolWindow::eventFilter(watched, event);
 }
 
-QString TextboardWindow::chooseFile(FileDialogKind kind) {
-    const QString folder =
-        dialogFolder(QCoreApplication::applicationDirPath(),
-                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    return chooser_ ? chooser_(this, kind, folder, textFilter) : QString();
+QString TextboardWindow::chooseFile(FileRequest::Mode mode) {
+    FileRequest request;
+    request.mode = mode;
+    request.start = dialogStartFolder(UserFolder::Documents);
+    request.filter = textFilter;
+    return dialogs_.choose(this, request);
 }
 
 QString TextboardWindow::text() const {
@@ -143,50 +134,51 @@ void TextboardWindow::newText() {
     all.select(QTextCursor::Document);
     all.removeSelectedText();
     format_ = TextFormat();
+    ownLineBreaks_ = false;
 }
 
 void TextboardWindow::openFile() {
-    const QString path = chooseFile(FileDialogKind::Open);
+    const QString path = chooseFile(FileRequest::Mode::Open);
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    OpenedText opened = readTextFile(path);
+    const OpenedText opened = readTextFile(path);
     if (opened.status == OpenStatus::Opened) {
         text1_->setPlainText(opened.text);
         format_ = opened.format;
+        ownLineBreaks_ = !opened.lineBreaks.isEmpty();
+        QTextBlock block = text1_->document()->begin();
+        for (qsizetype i = 0; ownLineBreaks_ && i < opened.lineBreaks.size() && block.isValid();
+             ++i, block = block.next())
+            block.setUserState(opened.lineBreaks[i]);
     }
     QApplication::restoreOverrideCursor();
-    switch (opened.status) {
-    case OpenStatus::Opened:
-    case OpenStatus::Unreadable: // left unchanged without a word, like a cancel
-        break;
-    case OpenStatus::TooLarge:
-        QMessageBox::warning(this, title,
-                             QStringLiteral("The file is too large to open (more than %1 MB).")
-                                 .arg(maxFileSize >> 20));
-        break;
-    case OpenStatus::NotText:
-        QMessageBox::warning(this, title, QStringLiteral("The file is not a text file."));
-        break;
-    case OpenStatus::LineTooLong:
-        QMessageBox::warning(
-            this, title,
-            QStringLiteral("A line of the file is too long to show (more than %1 MB).")
-                .arg(maxLineLength >> 20));
-        break;
-    }
+    const QString message = openMessage(opened.status, opened.reason);
+    if (!message.isEmpty()) dialogs_.tell(this, title, message);
 }
 
 void TextboardWindow::saveAs() {
-    const QString path = chooseFile(FileDialogKind::Save);
+    const QString path = chooseFile(FileRequest::Mode::Save);
     if (path.isEmpty()) return;
-    const QString content = text();
+    QString content;
+    QByteArray lineBreaks;
+    if (ownLineBreaks_) {
+        for (QTextBlock block = text1_->document()->begin(); block.isValid();
+             block = block.next()) {
+            content += block.text();
+            if (!block.next().isValid()) break;
+            content += u'\n';
+            lineBreaks += char(block.userState());
+        }
+    } else {
+        content = text();
+    }
     const TextFormat format = saveFormat(content, format_);
     QString error;
-    if (writeFileWhole(path, encodeText(content, format), &error)) {
+    if (writeFileWhole(path, encodeText(content, format, lineBreaks), &error)) {
         format_ = format;
         return;
     }
-    QMessageBox::warning(this, title, QStringLiteral("The file could not be saved: %1").arg(error));
+    dialogs_.tell(this, title, QStringLiteral("The file could not be saved: %1").arg(error));
 }
 
 void TextboardWindow::fastPrint() {

@@ -117,7 +117,7 @@ private slots:
                      QStringLiteral(" tail%1").arg(marker);
         lines << QStringLiteral("Last line %1").arg(marker);
 
-        TextboardWindow window(FileChooser{});
+        TextboardWindow window;
         window.present();
         auto* text1 = window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
         text1->setPlainText(lines.join(u'\n') + u'\n');
