@@ -1,15 +1,15 @@
 #include "app/cardopener.h"
 
+#include "common/picturefiles.h"
 #include "focus/cardfile.h"
 #include "workspace/ui/workspace.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
@@ -24,8 +24,7 @@ QString droppedPicture(const QMimeData* data) {
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile()) return {};
     const QString path = url.toLocalFile();
-    static const QStringList suffixes = {"png", "jpg", "jpeg", "bmp"};
-    return suffixes.contains(QFileInfo(path).suffix().toLower()) ? path : QString();
+    return typeOfName(path) ? path : QString();
 }
 
 class CardDropTarget : public QObject {
@@ -83,23 +82,42 @@ void applyCardRecord(Workspace& workspace, const CardRecord& record) {
     workspace.calculate();
 }
 
-QString cardRefusal(CardRecordError error) {
+QString cardRefusal(CardRecordError error, const QString& unreadable) {
+    if (!unreadable.isEmpty())
+        return QStringLiteral("This file cannot be read: %1.").arg(unreadable);
     return error == CardRecordError::Damaged
                ? QStringLiteral("The card saved in this picture is damaged.")
                : QStringLiteral("This file holds no saved card.");
 }
 
-bool openCardFile(QWidget* parent, Workspace& workspace, const QString& path) {
-    const CardFile file = readCardFile(path);
+bool openCardFile(QWidget* parent, Workspace& workspace, const QString& path, const Notice& tell) {
+    CardFile file = readCardFile(path);
+    // A name that is not valid in the system's encoding reaches the program changed, so
+    // the system finds no file by it.
+    if (!file.unreadable.isEmpty() && path.contains(QChar::ReplacementCharacter))
+        file.unreadable = QStringLiteral("its name is not valid text, so it cannot be found");
     if (!file.record) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Tessaly Geometry Calculator"),
-                        cardRefusal(file.error), QMessageBox::Ok, parent);
-        box.setObjectName(QStringLiteral("cardRefused"));
-        box.exec();
+        const Notice& notice = tell ? tell : standardNotice(QStringLiteral("cardRefused"));
+        notice(parent, QStringLiteral("Tessaly Geometry Calculator"),
+               cardRefusal(file.error, file.unreadable));
         return false;
     }
     applyCardRecord(workspace, *file.record);
     return true;
+}
+
+void openCommandLineCards(QWidget* parent, Workspace& workspace, const QStringList& paths,
+                          const Notice& tell) {
+    if (paths.isEmpty()) return;
+    openCardFile(parent, workspace, paths.constFirst(), tell);
+    if (paths.size() == 1) return;
+    QStringList ignored;
+    for (qsizetype i = 1; i < paths.size(); ++i)
+        ignored << QDir::toNativeSeparators(paths[i]);
+    const QString message = QStringLiteral("Only the first file was opened; these were ignored: %1")
+                                .arg(ignored.join(QLatin1String(", ")));
+    (tell ? tell : standardNotice(QStringLiteral("filesIgnored")))(
+        parent, QStringLiteral("Tessaly Geometry Calculator"), message);
 }
 
 void acceptCardDrops(QMainWindow* window, Workspace* workspace) {

@@ -54,19 +54,19 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("tessaly-geometry"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GEOMETRY_VERSION));
     answerWithoutDisplay(argc, argv);
-    geo::limitJpegDecoderMemory();
+    geo::setPictureDecoderLimits();
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaly.geometry"));
-    QString cardPath;
+    QStringList cardPaths;
     if (argc > 1) {
         // QApplication has taken its own options out of the arguments; what remains must be ours.
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app); // reports an unknown option and exits
-        cardPath = parser.positionalArguments().value(0);
+        cardPaths = parser.positionalArguments();
     }
-    return geo::runApplication(app, [cardPath](geo::MainWindow* window) {
-        if (!cardPath.isEmpty()) geo::openCardFile(window, *window->workspace(), cardPath);
+    return geo::runApplication(app, [cardPaths](geo::MainWindow* window) {
+        geo::openCommandLineCards(window, *window->workspace(), cardPaths);
     });
 }

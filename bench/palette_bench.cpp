@@ -76,9 +76,8 @@ int main(int argc, char** argv) {
 
     options::SettingsStore settings;
     palette::LastPosition last;
-    palette::PaletteDialogs dialogs;
-    dialogs.chooseFile = [&](QWidget*, palette::PaletteDialogs::Mode, const QString&,
-                             const QString&, QString*) { return path; };
+    FileDialogs dialogs;
+    dialogs.choose = [&](QWidget*, FileRequest&) { return path; };
     palette::PaletteWindow window(settings, last, {}, dialogs);
     window.present();
     QApplication::processEvents();

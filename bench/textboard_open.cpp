@@ -77,9 +77,7 @@ int measure(bool textBoard, const QString& path) {
     std::unique_ptr<QWidget> owner;
     if (textBoard) {
         auto* window = new geo::textboard::TextboardWindow(
-            [path](QWidget*, geo::textboard::FileDialogKind, const QString&, const QString&) {
-                return path;
-            });
+            geo::FileDialogs{[path](QWidget*, geo::FileRequest&) { return path; }, {}});
         owner.reset(window);
         window->present();
         shown = window;

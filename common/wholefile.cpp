@@ -1,25 +1,312 @@
 #include "common/wholefile.h"
 
-#include <QSaveFile>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace geo {
+namespace {
 
-bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    QSaveFile file(path);
-    auto fail = [&] {
-        if (error) *error = file.errorString();
-        file.cancelWriting();
-        return false;
-    };
-    if (!file.open(QIODevice::WriteOnly)) return fail();
-    // A short write only fills the buffer; flushed here, a full disk shows. Left to commit(),
-    // a failed flush goes unnoticed and the short new file replaces the old one.
-    if (file.write(bytes) != bytes.size() || !file.flush()) return fail();
-    if (!file.commit()) {
-        if (error) *error = file.errorString();
+QString systemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode)) return QStringLiteral("it is a pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device, not a file");
+    if (S_ISSOCK(mode)) return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// The fault a test has set for a folder, if any.
+struct Fault {
+    DiskFault::Kind kind;
+    QString folder;
+};
+std::optional<Fault>& currentFault() {
+    static std::optional<Fault> fault;
+    return fault;
+}
+
+std::optional<DiskFault::Kind> faultFor(const QString& path) {
+    const auto& fault = currentFault();
+    if (!fault) return std::nullopt;
+    if (QFileInfo(path).absolutePath() != fault->folder) return std::nullopt;
+    return fault->kind;
+}
+
+// A file open for a save, closed when it goes out of scope.
+class Handle {
+public:
+    Handle() = default;
+    ~Handle() { close(); }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    // Opens `path` with `flags`; false with errno set on failure.
+    bool open(const QString& path, int flags, mode_t mode = 0666) {
+        path_ = path;
+        fault_ = faultFor(path);
+        if (fault_ == DiskFault::Kind::ReadOnly) return failWith(EROFS);
+        if ((flags & O_CREAT) && fault_ == DiskFault::Kind::FolderTakesNoFile &&
+            !QFileInfo::exists(path))
+            return failWith(EACCES);
+        fd_ = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
+        if (fd_ < 0) return false;
+        struct stat st {};
+        if (::fstat(fd_, &st) == 0) limit_ = st.st_size;
+        return true;
+    }
+    int fd() const { return fd_; }
+
+    // Writes all of `bytes` at `offset`; false with errno set on failure.
+    bool writeAt(const QByteArray& bytes, off_t offset) {
+        const char* p = bytes.constData();
+        qint64 left = bytes.size();
+        while (left > 0) {
+            qint64 chunk = left;
+            if (fault_ == DiskFault::Kind::Full) {
+                chunk = qMin<qint64>(chunk, limit_ - offset);
+                if (chunk <= 0) return failWith(ENOSPC);
+            }
+            const ssize_t written = ::pwrite(fd_, p, size_t(chunk), offset);
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) return written == 0 ? failWith(EIO) : false;
+            p += written;
+            left -= written;
+            offset += written;
+        }
+        return true;
+    }
+    bool truncate(off_t size) { return ::ftruncate(fd_, size) == 0; }
+    bool sync() { return ::fsync(fd_) == 0; }
+    bool close() {
+        if (fd_ < 0) return true;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0;
+    }
+
+private:
+    static bool failWith(int error) {
+        errno = error;
         return false;
     }
+
+    QString path_;
+    int fd_ = -1;
+    off_t limit_ = 0;
+    std::optional<DiskFault::Kind> fault_;
+};
+
+QString hiddenNameBeside(const QString& path, const char* tag) {
+    const QFileInfo info(path);
+    return info.absoluteDir().filePath(
+        QStringLiteral(".%1.%2-%3")
+            .arg(info.fileName(), QLatin1String(tag),
+                 QString::number(QRandomGenerator::global()->generate(), 36)));
+}
+
+// Makes a new file holding `bytes` whole on the disk; false with errno set, and no file
+// left behind, on failure.
+bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode) {
+    Handle file;
+    if (!file.open(path, O_WRONLY | O_CREAT | O_EXCL, mode)) return false;
+    // A full disk shows on a write or on the flush to the disk; the file is useless then.
+    if (file.writeAt(bytes, 0) && file.sync() && file.close()) return true;
+    const int error = errno;
+    ::unlink(QFile::encodeName(path).constData());
+    errno = error;
+    return false;
+}
+
+// The atomic save: a new file beside the old one, then a rename over it. Sets
+// `couldNotCreate` when the folder took no new file, so the caller can save in place.
+bool replaceByRename(const QString& path, const QByteArray& bytes, const struct stat* old,
+                     bool& couldNotCreate, QString* error) {
+    const QString temporary = hiddenNameBeside(path, "saving");
+    Handle file;
+    if (!file.open(temporary, O_WRONLY | O_CREAT | O_EXCL, old ? old->st_mode & 07777 : 0666)) {
+        couldNotCreate = true;
+        if (error) *error = systemReason(errno);
+        return false;
+    }
+    const QByteArray temporaryName = QFile::encodeName(temporary);
+    auto fail = [&] {
+        if (error) *error = systemReason(errno);
+        file.close();
+        ::unlink(temporaryName.constData());
+        return false;
+    };
+    // The mode given to open() passes through the umask: the old file's mode is set again.
+    if (old && ::fchmod(file.fd(), old->st_mode & 07777) != 0) return fail();
+    if (old) (void)!::fchown(file.fd(), uid_t(-1), old->st_gid); // kept where allowed
+    if (!file.writeAt(bytes, 0) || !file.sync() || !file.close()) return fail();
+    if (::rename(temporaryName.constData(), QFile::encodeName(path).constData()) != 0)
+        return fail();
     return true;
+}
+
+// The save in place: the old contents are copied to a safe place first (beside the file,
+// or into the temporary folder when the folder takes no new file), then the file itself
+// is overwritten and cut to its new length. A failure puts the old contents back.
+bool overwriteInPlace(const QString& path, const QByteArray& bytes, QString* error) {
+    auto fail = [error](int why) {
+        if (error) *error = systemReason(why);
+        return false;
+    };
+    Handle file;
+    if (!file.open(path, O_RDWR | O_NONBLOCK)) return fail(errno);
+    struct stat st {};
+    if (::fstat(file.fd(), &st) != 0) return fail(errno);
+    if (!S_ISREG(st.st_mode)) {
+        if (error) *error = kindOf(st.st_mode);
+        return false;
+    }
+    QByteArray old(qsizetype(st.st_size), Qt::Uninitialized);
+    qsizetype have = 0;
+    while (have < old.size()) {
+        const ssize_t got = ::pread(file.fd(), old.data() + have, size_t(old.size() - have), have);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return fail(errno);
+        if (got == 0) break;
+        have += got;
+    }
+    old.truncate(have);
+
+    QString copy = hiddenNameBeside(path, "old");
+    if (!writeNewFile(copy, old, 0600)) {
+        copy = QDir(QDir::tempPath()).filePath(QFileInfo(hiddenNameBeside(path, "old")).fileName());
+        if (!writeNewFile(copy, old, 0600)) return fail(errno);
+    }
+    const QByteArray copyName = QFile::encodeName(copy);
+
+    if (file.writeAt(bytes, 0) && file.truncate(off_t(bytes.size())) && file.sync()) {
+        file.close();
+        ::unlink(copyName.constData());
+        if (error) error->clear();
+        return true;
+    }
+    const int why = errno;
+    if (file.writeAt(old, 0) && file.truncate(off_t(old.size())) && file.sync()) {
+        ::unlink(copyName.constData());
+        return fail(why);
+    }
+    if (error)
+        *error = QStringLiteral("%1; the old contents are kept in %2")
+                     .arg(systemReason(why), QDir::toNativeSeparators(copy));
+    return false;
+}
+
+} // namespace
+
+bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
+    auto refuse = [refusal](FileRead::Status status, const QString& reason) {
+        if (refusal) {
+            refusal->status = status;
+            refusal->reason = reason;
+            refusal->bytes.clear();
+        }
+        return false;
+    };
+    // Not blocking: a pipe put in the file's place after any check still returns at once.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return refuse(FileRead::Status::Unreadable, systemReason(errno));
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return refuse(FileRead::Status::Unreadable, systemReason(error));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return refuse(FileRead::Status::NotRegular, kindOf(st.st_mode));
+    }
+    if (st.st_size > limit) {
+        ::close(fd);
+        return refuse(FileRead::Status::TooLarge,
+                      QStringLiteral("it is larger than %1 MB").arg(limit >> 20));
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return refuse(FileRead::Status::Unreadable, file.errorString());
+    }
+    return true;
+}
+
+bool readAtMost(QFile& file, qint64 limit, QByteArray& bytes) {
+    bytes = file.read(limit + 1);
+    return bytes.size() <= limit;
+}
+
+FileRead readFileWhole(const QString& path, qint64 limit) {
+    FileRead result;
+    QFile file;
+    if (!openRegularFile(file, path, limit, &result)) return result;
+    if (!readAtMost(file, limit, result.bytes)) {
+        result.bytes.clear();
+        result.status = FileRead::Status::TooLarge;
+        result.reason = QStringLiteral("it is larger than %1 MB").arg(limit >> 20);
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
+        result.reason = file.errorString();
+        return result;
+    }
+    result.status = FileRead::Status::Read;
+    return result;
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
+    // A symbolic link stays a link: the file it names is the one saved.
+    QString target = path;
+    const QFileInfo link(path);
+    if (link.isSymLink()) target = link.symLinkTarget();
+
+    struct stat st {};
+    if (::stat(QFile::encodeName(target).constData(), &st) != 0) {
+        if (errno != ENOENT) {
+            if (error) *error = systemReason(errno);
+            return false;
+        }
+        bool couldNotCreate = false;
+        return replaceByRename(target, bytes, nullptr, couldNotCreate, error);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        if (error) *error = kindOf(st.st_mode);
+        return false;
+    }
+    // A rename would replace a file its owner made read-only.
+    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
+        if (error) *error = systemReason(errno);
+        return false;
+    }
+    // A rename would give the other names the old text, or make the file the saver's own.
+    if (st.st_nlink > 1 || st.st_uid != ::geteuid()) return overwriteInPlace(target, bytes, error);
+    bool couldNotCreate = false;
+    if (replaceByRename(target, bytes, &st, couldNotCreate, error)) return true;
+    // A folder that takes no new file may still hold a file that can be written.
+    return couldNotCreate && overwriteInPlace(target, bytes, error);
+}
+
+DiskFault::DiskFault(Kind kind, const QString& folder) {
+    currentFault() = Fault{kind, QFileInfo(folder).absoluteFilePath()};
+}
+
+DiskFault::~DiskFault() {
+    currentFault().reset();
 }
 
 } // namespace geo

@@ -3,12 +3,63 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
+// The user's files, read and written whole. Only regular files are read, never more than a
+// limit; a save replaces a file whole or leaves it exactly as it was, and keeps the file's
+// links, owner and mode.
+
 namespace geo {
 
-// Replaces the file at `path` with `bytes`, or leaves any existing file exactly as it was:
-// the bytes go to a new file beside it, which takes the old one's place only once every
-// byte has reached the disk. On failure returns false and, when given, sets `error` to the
-// reason.
+struct FileRead {
+    enum class Status { Read, Unreadable, NotRegular, TooLarge };
+    Status status = Status::Unreadable;
+    QByteArray bytes;
+    // Why a file was refused, for a message: the system's reason ("Permission denied"), or
+    // what the name is instead of a file ("it is a pipe").
+    QString reason;
+    bool ok() const { return status == Status::Read; }
+};
+
+// Opens `path` for reading into `file` when it names a regular file of at most `limit`
+// bytes (a symbolic link is followed). A pipe, a device, a socket or a folder is refused
+// without being opened for reading, so nothing can wait for a writer that never comes.
+// On a refusal returns false and fills `refusal` (when given).
+bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal = nullptr);
+
+// Reads a regular file whole, or refuses it as openRegularFile does. A file that grows
+// beyond `limit` while it is read (as files of /proc do, whose size says 0) is refused as
+// TooLarge once `limit` bytes are read.
+FileRead readFileWhole(const QString& path, qint64 limit);
+
+// Reads at most `limit` bytes from an open file: nothing when it holds more.
+bool readAtMost(QFile& file, qint64 limit, QByteArray& bytes);
+
+// Replaces the file at `path` with `bytes`, or leaves any existing file exactly as it was.
+// A plain file is replaced atomically: the bytes go to a new file beside it, which takes
+// its place once every byte has reached the disk. A file that is known by other names
+// (hard links) or belongs to another user, or one whose folder takes no new file, is
+// written in place instead, after a copy of its old contents is made safe elsewhere, so
+// that its links, owner and mode survive; a failure then puts the old contents back.
+// Anything that is not a regular file (a pipe, a device, a folder) is refused. A symbolic
+// link stays, and the file it names is saved. On failure returns false and, when given,
+// sets `error` to the reason.
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+
+// What the saves above meet on the disk of one folder, in place of the real disk, for the
+// tests of failures that would otherwise take a full or read-only file system. While an
+// object of this type lives, every file the saves open in `folder` behaves as named.
+class DiskFault {
+public:
+    enum class Kind {
+        Full,              // nothing grows: a file takes no byte beyond its size
+        ReadOnly,          // a read-only file system: no file opens for writing
+        FolderTakesNoFile, // existing files can be written, no new file can be made
+    };
+    DiskFault(Kind kind, const QString& folder);
+    ~DiskFault();
+    DiskFault(const DiskFault&) = delete;
+    DiskFault& operator=(const DiskFault&) = delete;
+};
 
 } // namespace geo

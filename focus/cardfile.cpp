@@ -1,5 +1,10 @@
 #include "focus/cardfile.h"
 
+#include "common/picturefiles.h"
+#include "common/ui/pictures.h"
+#include "common/wholefile.h"
+
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 
@@ -12,10 +17,24 @@ void embedCardRecord(QImage& image, const QString& recordText) {
 CardFile readCardFile(const QString& path) {
     // QImageReader::text() hands out a text with its line ends folded into blanks; the
     // decoded image keeps it exactly as it was written.
-    QImageReader reader(path);
-    const QImage image = reader.read();
-    if (image.isNull()) return {};
     CardFile file;
+    const FileRead read = readFileWhole(path, maxCardFileSize);
+    if (!read.ok()) {
+        file.unreadable = read.reason;
+        return file;
+    }
+    if (!withinDecodingWork(read.bytes)) {
+        file.unreadable =
+            QStringLiteral("its JPEG picture has more than %1 scans").arg(maxJpegScans);
+        return file;
+    }
+    setPictureDecoderLimits();
+    QBuffer buffer;
+    buffer.setData(read.bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull()) return file;
     file.record = parseCardRecord(image.text(QLatin1String(cardRecordKey)), &file.error);
     return file;
 }

@@ -19,10 +19,18 @@ void embedCardRecord(QImage& image, const QString& recordText);
 struct CardFile {
     std::optional<CardRecord> record;
     CardRecordError error = CardRecordError::Missing; // None when record holds a value
+    // Why the file could not be read at all (the system's reason, or what the name is
+    // instead of a file); empty when it was read.
+    QString unreadable;
 };
 
-// Reads the record of a saved card. A file that is no readable picture, or a picture
-// without a record, gives Missing; a record that fails its checks gives Damaged.
+// The largest file taken for a saved card: a card picture is far smaller.
+inline constexpr qint64 maxCardFileSize = 64 * 1024 * 1024;
+
+// Reads the record of a saved card. Only a regular file of at most maxCardFileSize is read
+// (unreadable says why not). A file that is no readable picture (or a JPEG of more than
+// maxJpegScans scans), or a picture without a record, gives Missing; a record that fails
+// its checks gives Damaged.
 CardFile readCardFile(const QString& path);
 
 } // namespace geo

@@ -135,6 +135,12 @@ std::optional<CardRecord> parse(const QString& text) {
 
     // The numbers must still be what the inputs give.
     if (recalculated(record) != record) return std::nullopt;
+    // A card is saved only while it shows a result: one whose every result is idle (its
+    // calculation fails) was never saved as it is.
+    CardSource shown = CardSource::idle();
+    for (const CardRecord::Result& result : record.results)
+        shown.setCaption(result.field, result.caption);
+    if (!cardAvailable(shown)) return std::nullopt;
     return record;
 }
 

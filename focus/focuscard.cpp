@@ -7,17 +7,13 @@
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
-#include "common/wholefile.h"
-#include "focus/capture.h"
 #include "focus/cardfile.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QMessageBox>
 
 namespace geo {
 namespace {
@@ -26,9 +22,9 @@ const QColor headerColour(192, 207, 255);
 
 } // namespace
 
-FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileChooser chooser)
+FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dialogs)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
+      dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmFocus"));
     a11y::nameControl(this, QStringLiteral("Focus card"));
     // Every part closes the card on a click, except the logo, which captures it.
@@ -150,18 +146,16 @@ void FocusCard::capture() {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.dialogName = QStringLiteral("cdl");
-    request.filter = captureFilter();
-    request.start = chosenName_.isEmpty()
-                        ? captureStartFolder(QCoreApplication::applicationDirPath())
-                        : chosenName_;
+    request.filter = pictureFilter();
+    request.start = chosenName_.isEmpty() ? dialogStartFolder(UserFolder::Pictures) : chosenName_;
     request.selectedFilter = chosenFilter_;
-    const QString chosen = chooser_(this, request);
+    const QString chosen = dialogs_.choose(this, request);
     // The dialog covered part of the card; let it paint itself again before the grab.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 
     // Each capture writes only to the name chosen in its own dialog: a Cancel never
     // overwrites the file of an earlier capture, and says nothing.
-    const CaptureTarget target = captureTarget(chosen, request.selectedFilter);
+    const PictureTarget target = pictureTarget(chosen, request.selectedFilter);
     if (target.path.isEmpty()) return;
     chosenName_ = chosen;
     chosenFilter_ = request.selectedFilter;
@@ -175,32 +169,17 @@ void FocusCard::capture() {
     QImage image = grabSurface_->pixmap().toImage();
     embedCardRecord(image, record_);
     QString error;
-    if (!writePicture(image, target.path, target.format, &error))
-        QMessageBox::warning(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
-                             QStringLiteral("The picture could not be saved as \"%1\": %2.")
-                                 .arg(QDir::toNativeSeparators(target.path), error));
+    if (!writePicture(image, target, &error))
+        dialogs_.tell(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
+                      QStringLiteral("The picture could not be saved as \"%1\": %2.")
+                          .arg(QDir::toNativeSeparators(target.path), error));
 }
 
-bool openFocusCard(QWidget* parent, const CardSource& source, FileChooser chooser) {
+bool openFocusCard(QWidget* parent, const CardSource& source, FileDialogs dialogs) {
     if (!cardAvailable(source)) return false;
-    FocusCard card(source, parent, std::move(chooser));
+    FocusCard card(source, parent, std::move(dialogs));
     card.exec();
     return true;
-}
-
-bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
-                  QString* error) {
-    auto fail = [error](const QString& why) {
-        if (error) *error = why;
-        return false;
-    };
-    // Encoded in memory: an encoder that meets a full disk half-way never runs.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, format.constData()))
-        return fail(QStringLiteral("the picture could not be encoded"));
-    return writeFileWhole(path, bytes, error);
 }
 
 } // namespace geo

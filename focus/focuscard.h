@@ -25,9 +25,10 @@ namespace geo {
 class FocusCard : public QDialog {
     Q_OBJECT
 public:
-    // `chooser` asks for the file a capture writes (the real save dialog by default).
+    // `dialogs` ask for the file a capture writes and tell of a failed save (the standard
+    // ones by default).
     explicit FocusCard(const CardSource& source, QWidget* parent = nullptr,
-                       FileChooser chooser = standardFileChooser());
+                       FileDialogs dialogs = {});
 
     // Fills the card afresh: title, picture, height, input rows, result rows.
     void fill(const CardSource& source);
@@ -38,7 +39,7 @@ private:
     QLabel* addLabel(QWidget* parent, const QString& name, int left, int top, int width,
                      int height);
 
-    FileChooser chooser_;
+    FileDialogs dialogs_;
     ModalCloser* closer_ = nullptr;
     // What the save dialog last chose, offered again while the card stays open.
     QString chosenName_;
@@ -59,13 +60,6 @@ private:
 
 // Opens the card modally when the gate allows; returns false (and shows nothing) when
 // every consulted result field is idle.
-bool openFocusCard(QWidget* parent, const CardSource& source,
-                   FileChooser chooser = standardFileChooser());
-
-// Writes the picture whole or not at all: it is encoded in memory first, and an existing
-// file of that name is replaced only once the new one is complete. On failure `error`
-// (when given) says why.
-bool writePicture(const QImage& image, const QString& path, const QByteArray& format,
-                  QString* error = nullptr);
+bool openFocusCard(QWidget* parent, const CardSource& source, FileDialogs dialogs = {});
 
 } // namespace geo

@@ -7,13 +7,13 @@
 # Usage: fuzz/run.sh [seconds per target]          (default 30)
 # Environment: FUZZ_BUILD_DIR (default build-fuzz), FUZZ_JOBS (build jobs, default nproc),
 #              FUZZ_TARGETS (default: all, as the build lists them in fuzz-targets.txt),
-#              FUZZ_TIMEOUT (seconds per input, default 10).
+#              FUZZ_TIMEOUT (seconds per input, default 2).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 SECONDS_EACH=${1:-30}
 BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
-TIMEOUT=${FUZZ_TIMEOUT:-10}
+TIMEOUT=${FUZZ_TIMEOUT:-2}
 
 echo "Building the fuzz targets in $BUILD_DIR ..."
 cmake --preset fuzz -B "$BUILD_DIR" >/dev/null

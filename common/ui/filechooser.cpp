@@ -1,12 +1,36 @@
 #include "common/ui/filechooser.h"
 
+#include <QAbstractFileIconProvider>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 
 namespace geo {
+namespace {
+
+class NameOnlyIconProvider : public QAbstractFileIconProvider {
+public:
+    QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
+    QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir()) return QStringLiteral("Folder");
+        const QString suffix = info.suffix();
+        return suffix.isEmpty() ? QStringLiteral("File")
+                                : QStringLiteral("%1 File").arg(suffix.toUpper());
+    }
+};
+
+} // namespace
+
+QAbstractFileIconProvider* nameOnlyIconProvider() {
+    static NameOnlyIconProvider provider;
+    return &provider;
+}
 
 FileChooser standardFileChooser() {
     return [](QWidget* parent, FileRequest& request) -> QString {
         QFileDialog dialog(parent, QString(), request.start, request.filter);
+        dialog.setIconProvider(nameOnlyIconProvider());
         if (!request.dialogName.isEmpty()) dialog.setObjectName(request.dialogName);
         const bool save = request.mode == FileRequest::Mode::Save;
         dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -17,6 +41,20 @@ FileChooser standardFileChooser() {
         request.selectedFilter = dialog.selectedNameFilter();
         return dialog.selectedFiles().constFirst();
     };
+}
+
+Notice standardNotice(const QString& boxName) {
+    return [boxName](QWidget* parent, const QString& title, const QString& message) {
+        QMessageBox box(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+        if (!boxName.isEmpty()) box.setObjectName(boxName);
+        box.exec();
+    };
+}
+
+FileDialogs withStandardDialogs(FileDialogs dialogs) {
+    if (!dialogs.choose) dialogs.choose = standardFileChooser();
+    if (!dialogs.tell) dialogs.tell = standardNotice();
+    return dialogs;
 }
 
 } // namespace geo

@@ -3,11 +3,14 @@
 #include <QString>
 
 #include <functional>
+#include <type_traits>
+#include <utility>
 
+class QAbstractFileIconProvider;
 class QWidget;
 
-// The file dialogs of the windows, handed to each window through its constructor so
-// that tests can answer them without a real dialog.
+// The file dialogs and failure messages of the windows, handed to each window through its
+// constructor so that tests can answer them without a real dialog or message box.
 
 namespace geo {
 
@@ -24,7 +27,34 @@ struct FileRequest {
 // request.selectedFilter to the chosen type.
 using FileChooser = std::function<QString(QWidget* parent, FileRequest& request)>;
 
-// The real QFileDialog. A save dialog replaces an existing file without asking.
+// The real QFileDialog. A save dialog replaces an existing file without asking. Its icons
+// and types come from names only (nameOnlyIconProvider).
 FileChooser standardFileChooser();
+
+// Tells the user of a failure in one short message, titled `title`.
+using Notice = std::function<void(QWidget* parent, const QString& title, const QString& message)>;
+
+// A warning message box with one OK button, named `boxName` when given.
+Notice standardNotice(const QString& boxName = {});
+
+// What a window asks the user through; an empty one stands for the standard one.
+struct FileDialogs {
+    FileChooser choose;
+    Notice tell;
+
+    FileDialogs() = default;
+    // A chooser alone, or a chooser and a notice.
+    template <class Chooser,
+              class = std::enable_if_t<std::is_constructible_v<FileChooser, Chooser>>>
+    FileDialogs(Chooser chooser, Notice notice = {}) // NOLINT: a chooser stands for both
+        : choose(std::move(chooser)), tell(std::move(notice)) {}
+};
+// The dialogs with the empty ones filled in.
+FileDialogs withStandardDialogs(FileDialogs dialogs);
+
+// Icons and type names of the file dialogs decided by a file's name and kind alone. Qt's
+// own provider reads a file's first bytes to find its type, which waits for ever on a file
+// such as /proc/kmsg when the user types a path into that folder.
+QAbstractFileIconProvider* nameOnlyIconProvider();
 
 } // namespace geo

@@ -1,25 +1,38 @@
 #include "common/ui/pictures.h"
 
 #include "common/resources.h"
+#include "common/wholefile.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QImageWriter>
 
 #include <mutex>
 
 namespace geo {
 
-void limitJpegDecoderMemory() {
+void setPictureDecoderLimits() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (qEnvironmentVariableIsEmpty("JPEGMEM"))
             qputenv("JPEGMEM", QByteArray::number(jpegDecoderBudgetMegabytes) + 'M');
+        // Four bytes a pixel, and a megabyte to spare.
+        const qint64 megabytes = (maxPicturePixels * 4 >> 20) + 1;
+        if (QImageReader::allocationLimit() < megabytes)
+            QImageReader::setAllocationLimit(int(megabytes));
     });
 }
 
 QImage readBackgroundImage(QIODevice* device, QSize area) {
-    limitJpegDecoderMemory();
-    QImageReader reader(device);
+    setPictureDecoderLimits();
+    // Read whole first, so that the work a JPEG asks for is known before it is decoded.
+    const QByteArray data = device->read(maxPictureFileSize + 1);
+    if (data.size() > maxPictureFileSize || !withinDecodingWork(data)) return {};
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && qint64(full.width()) * full.height() > maxPicturePixels) return {};
@@ -35,8 +48,8 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
 
 QPixmap readBackground(const QString& path, QSize area) {
     if (path.isEmpty()) return {};
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    QFile file;
+    if (!openRegularFile(file, path, maxPictureFileSize)) return {};
     const QImage image = readBackgroundImage(&file, area);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
@@ -81,6 +94,26 @@ QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio)
     QPixmap pixmap = readBackground(picture.path, area * picture.ratio);
     pixmap.setDevicePixelRatio(picture.ratio);
     return pixmap;
+}
+
+QByteArray encodePicture(const QImage& image, PictureType type, int quality) {
+    if (image.isNull()) return {};
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, formatName(type));
+    writer.setQuality(quality);
+    if (!writer.write(image)) return {};
+    return bytes;
+}
+
+bool writePicture(const QImage& image, const PictureTarget& target, QString* error, int quality) {
+    const QByteArray bytes = encodePicture(image, target.type, quality);
+    if (bytes.isEmpty()) {
+        if (error) *error = QStringLiteral("the picture could not be encoded");
+        return false;
+    }
+    return writeFileWhole(target.path, bytes, error);
 }
 
 } // namespace geo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "common/picturefiles.h"
+
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -21,8 +24,12 @@ QPixmap readBackground(const QString& path, QSize area);
 // a forged 65500 x 65500 JPEG scaled still takes many seconds.
 inline constexpr qint64 maxPicturePixels = qint64(1) << 27; // about 11585 x 11585
 
+// The largest picture file the program reads.
+inline constexpr qint64 maxPictureFileSize = qint64(1) << 30;
+
 // The same from a device, the format found from the content. A picture whose header
-// claims more than maxPicturePixels is refused before it is decoded.
+// claims more than maxPicturePixels, or a JPEG of more than maxJpegScans scans, is
+// refused before it is decoded.
 QImage readBackgroundImage(QIODevice* device, QSize area);
 
 // A progressive JPEG (or one whose first scan holds only some of its colours) is decoded
@@ -30,10 +37,21 @@ QImage readBackgroundImage(QIODevice* device, QSize area);
 // small it is read: a forged header asks libjpeg for gigabytes. libjpeg takes a budget for
 // that copy from the JPEGMEM variable of the environment and refuses a picture beyond it,
 // which the readers above then report as unreadable. The budget covers a progressive photo
-// of maxPicturePixels; a JPEGMEM already set is left as it is. The readers set it
-// themselves; the program sets it once at start, before any other thread runs.
+// of maxPicturePixels; a JPEGMEM already set is left as it is. The picture reader's own
+// allocation limit (128 MB by default, a PNG of 33.5 million pixels) is raised to hold a
+// picture of maxPicturePixels, so that the two limits agree. The readers set both
+// themselves; the program sets them once at start, before any other thread runs.
 inline constexpr qint64 jpegDecoderBudgetMegabytes = 512; // libjpeg's megabytes of 10^6 bytes
-void limitJpegDecoderMemory();
+void setPictureDecoderLimits();
+
+// The picture encoded in memory in the type's format (`quality` for a JPEG, -1 for the
+// encoder's own); empty when encoding failed.
+QByteArray encodePicture(const QImage& image, PictureType type, int quality = -1);
+// Encodes the picture in memory, then writes it whole (common/wholefile.h): an encoder
+// that meets a full disk half-way never runs, and a failed save leaves the old file as it
+// was. On failure `error` (when given) says why.
+bool writePicture(const QImage& image, const PictureTarget& target, QString* error = nullptr,
+                  int quality = -1);
 
 // A picture of the Data folder (a relative path as resourcePath takes it) for a window whose
 // device pixel ratio is `ratio`. Above 1, the double-density file beside it ("Globe@2x.jpg"

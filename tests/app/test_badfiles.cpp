@@ -1,11 +1,11 @@
 #include "app/mainwindow.h"
+#include "common/wholefile.h"
 #include "focus/card.h"
 #include "focus/focuscard.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
 #include "tests/shared/cardsources.h"
 #include "tests/shared/files.h"
-#include "tests/shared/folders.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/palette/board.h"
 #include "tools/palette/palettewindow.h"
@@ -122,7 +122,7 @@ QByteArray randomBytes(int size) {
 // The windows that save a file, each saved once through its own menu or button.
 enum class Saver { Card, Board, Text };
 // What stands in the way of the save.
-enum class Obstacle { ReadOnlyFolder, FullDisk };
+enum class Obstacle { ReadOnlyDisk, FullDisk };
 
 } // namespace
 
@@ -159,7 +159,7 @@ class TestBadFiles : public QObject {
         answer = target;
         switch (saver) {
         case Saver::Card: {
-            FocusCard card(rectangleCardSource(), nullptr, chooser());
+            FocusCard card(rectangleCardSource(), nullptr, {chooser(), {}});
             card.show();
             return messagesOf(
                 [&] { QTest::mouseClick(testing::child(&card, "catch"), Qt::LeftButton); });
@@ -167,17 +167,12 @@ class TestBadFiles : public QObject {
         case Saver::Board: {
             options::SettingsStore store;
             palette::LastPosition last;
-            palette::PaletteDialogs dialogs;
-            dialogs.chooseFile = [this](QWidget*, palette::PaletteDialogs::Mode, const QString&,
-                                        const QString&, QString*) { return answer; };
-            palette::PaletteWindow window(store, last, {}, dialogs);
+            palette::PaletteWindow window(store, last, {}, {chooser(), {}});
             window.present();
             return messagesOf([&] { testing::child<QAction>(&window, "save")->trigger(); });
         }
         case Saver::Text: {
-            textboard::TextboardWindow window([this](QWidget*, textboard::FileDialogKind,
-                                                     const QString&,
-                                                     const QString&) { return answer; });
+            textboard::TextboardWindow window{FileDialogs(chooser())};
             window.present();
             testing::child<QPlainTextEdit>(&window, "Text1")->setPlainText(QStringLiteral("new"));
             return messagesOf([&] { testing::child<QAction>(&window, "saveas")->trigger(); });
@@ -224,10 +219,7 @@ private slots:
 
         options::SettingsStore store;
         palette::LastPosition last;
-        palette::PaletteDialogs dialogs;
-        dialogs.chooseFile = [this](QWidget*, palette::PaletteDialogs::Mode, const QString&,
-                                    const QString&, QString*) { return answer; };
-        palette::PaletteWindow paletteWindow(store, last, {}, dialogs);
+        palette::PaletteWindow paletteWindow(store, last, {}, {chooser(), {}});
         paletteWindow.present();
         auto* board = testing::child<palette::Board>(&paletteWindow, "board");
         board->drawLine(QLineF(150, 150, 3000, 1800), Qt::red);
@@ -277,9 +269,7 @@ private slots:
         QFETCH(QString, shown);
         const QString file = path(QStringLiteral("in.txt"));
         QVERIFY(writeAll(file, bytes));
-        textboard::TextboardWindow window([this](QWidget*, textboard::FileDialogKind,
-                                                 const QString&,
-                                                 const QString&) { return answer; });
+        textboard::TextboardWindow window{FileDialogs(chooser())};
         window.present();
         auto* text1 = testing::child<QPlainTextEdit>(&window, "Text1");
         text1->setPlainText(QStringLiteral("never saved"));
@@ -298,11 +288,10 @@ private slots:
         QTest::addColumn<Saver>("saver");
         QTest::addColumn<Obstacle>("obstacle");
         QTest::addColumn<QString>("name");
-        // The board into a read-only folder is in the palette's own tests.
-        QTest::newRow("card, read-only folder")
-            << Saver::Card << Obstacle::ReadOnlyFolder << "card.png";
-        QTest::newRow("text, read-only folder")
-            << Saver::Text << Obstacle::ReadOnlyFolder << "a.txt";
+        // The board onto a read-only disk is in the palette's own tests.
+        QTest::newRow("card, read-only disk")
+            << Saver::Card << Obstacle::ReadOnlyDisk << "card.png";
+        QTest::newRow("text, read-only disk") << Saver::Text << Obstacle::ReadOnlyDisk << "a.txt";
         QTest::newRow("card, full disk") << Saver::Card << Obstacle::FullDisk << "card.png";
         QTest::newRow("board, full disk") << Saver::Board << Obstacle::FullDisk << "board.png";
         QTest::newRow("text, full disk") << Saver::Text << Obstacle::FullDisk << "a.txt";
@@ -315,28 +304,17 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString target = folder + QLatin1Char('/') + name;
         const QByteArray old("the user's own file\r\n\xFF\x00 kept", 28);
-        // The file is saved over, then everything is checked while the obstacle stands.
-        auto saveAndCheck = [&] {
+        QVERIFY(writeAll(target, old));
+        {
+            DiskFault disk(obstacle == Obstacle::FullDisk ? DiskFault::Kind::Full
+                                                          : DiskFault::Kind::ReadOnly,
+                           folder);
             const QStringList messages = save(saver, target);
             QCOMPARE(messages.size(), 1);
             QVERIFY2(!messages[0].startsWith(u'<'), qPrintable(messages[0]));
-            QCOMPARE(readAll(target), old);
-            QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-            left.removeOne(QLatin1String(testing::SmallDisk::fillerName));
-            QCOMPARE(left, QStringList{name});
-        };
-        if (obstacle == Obstacle::ReadOnlyFolder) {
-            QVERIFY(writeAll(target, old));
-            testing::ReadOnlyFolder readOnly(folder);
-            if (!readOnly.refuses) QSKIP("this user can write into any folder");
-            saveAndCheck();
-        } else {
-            testing::SmallDisk disk(folder);
-            if (!disk.mounted) QSKIP("no small file system can be mounted (it takes root)");
-            QVERIFY(writeAll(target, old));
-            QVERIFY(disk.fill());
-            saveAndCheck();
         }
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
     }
 };
 

@@ -206,7 +206,8 @@ private slots:
         QTest::newRow("plain picture") << "plain" << none;
         QTest::newRow("bmp card") << "bmp" << none;
         QTest::newRow("not a picture") << "text" << none;
-        QTest::newRow("missing file") << "missing" << none;
+        QTest::newRow("missing file")
+            << "missing" << QStringLiteral("This file cannot be read: No such file or directory.");
         QTest::newRow("cut record") << "cut" << damaged;
         QTest::newRow("edited number") << "number" << damaged;
         QTest::newRow("edited input") << "input" << damaged;

@@ -1,62 +1,200 @@
 #include "common/wholefile.h"
 #include "tests/shared/files.h"
-#include "tests/shared/folders.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
-using geo::writeFileWhole;
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace geo;
 using testing::readAll;
 using testing::writeAll;
+
+namespace {
+
+// The files of a folder, hidden ones too: a save leaves no stray file behind.
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+struct stat statOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+} // namespace
 
 class TestWholeFile : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
+
 private slots:
-    void replacesTheFileWhole() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("a.txt"));
-        QVERIFY(writeAll(path, QByteArray(1000, 'x')));
+    void init() { dir = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { dir.reset(); }
+
+    // What each kind of name reads as. Nothing here may wait: a pipe with no writer and an
+    // endless device are refused without a read.
+    void reading_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<FileRead::Status>("status");
+        QTest::addColumn<QString>("reason");
+        // clang-format off
+        QTest::newRow("a file")           << "file"          << FileRead::Status::Read       << QString();
+        QTest::newRow("a link to it")     << "link"          << FileRead::Status::Read       << QString();
+        QTest::newRow("missing")          << "missing"       << FileRead::Status::Unreadable << "No such file or directory";
+        QTest::newRow("a pipe")           << "fifo"          << FileRead::Status::NotRegular << "it is a pipe, not a file";
+        QTest::newRow("a folder")         << "folder"        << FileRead::Status::NotRegular << "it is a folder, not a file";
+        QTest::newRow("/dev/zero")        << "/dev/zero"     << FileRead::Status::NotRegular << "it is a device, not a file";
+        QTest::newRow("a link to a device") << "zero"        << FileRead::Status::NotRegular << "it is a device, not a file";
+        QTest::newRow("too large")        << "large"         << FileRead::Status::TooLarge   << "it is larger than 1 MB";
+        // Files of /proc say they are empty and then give more.
+        QTest::newRow("growing")          << "/proc/self/maps" << FileRead::Status::TooLarge << "it is larger than 1 MB";
+        // clang-format on
+    }
+    void reading() {
+        QFETCH(QString, name);
+        QFETCH(FileRead::Status, status);
+        QVERIFY(writeAll(path("file"), "contents"));
+        QVERIFY(QFile::link(path("file"), path("link")));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path("zero")));
+        QVERIFY(writeAll(path("large"), QByteArray((1 << 20) + 1, 'x')));
+        // A small limit for the file of /proc, which holds far less than a megabyte.
+        const qint64 limit = name.startsWith(u'/') && name != u"/dev/zero" ? 16 : 1 << 20;
+        const FileRead read =
+            readFileWhole(name.startsWith(u'/') ? name : dir->filePath(name), limit);
+        QCOMPARE(read.status, status);
+        if (status == FileRead::Status::Read) QCOMPARE(read.bytes, QByteArray("contents"));
+        if (name == u"/proc/self/maps") return; // the reason names the small limit
+        QTEST(read.reason, "reason");
+    }
+
+    // Which way a file is saved, seen from what stays of it: its other names, its mode, a
+    // link to it, and anything that is no file.
+    void savingKeepsWhatTheFileIs() {
+        const QString plain = path("plain.txt");
+        QVERIFY(writeAll(plain, QByteArray(1000, 'x')));
+        QVERIFY(QFile::setPermissions(plain, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ReadOther));
         QString error;
-        QVERIFY(writeFileWhole(path, "short", &error));
-        QCOMPARE(readAll(path), QByteArray("short"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("a.txt")});
+        QVERIFY(writeFileWhole(plain, "short", &error));
+        QCOMPARE(readAll(plain), QByteArray("short"));
+        QCOMPARE(statOf(plain).st_mode & 0777, mode_t(0604));
+
+        // Hard links: every name shows the new text, and no stray file stays.
+        const QString linked = path("linked.txt");
+        QVERIFY(writeAll(linked, "old text, rather longer than the new one"));
+        QCOMPARE(::link(QFile::encodeName(linked).constData(),
+                        QFile::encodeName(path("other-name.txt")).constData()),
+                 0);
+        const ino_t inode = statOf(linked).st_ino;
+        QVERIFY(writeFileWhole(linked, "new", &error));
+        QCOMPARE(readAll(path("other-name.txt")), QByteArray("new"));
+        QCOMPARE(statOf(linked).st_ino, inode);
+
+        // A symbolic link stays a link to the saved file.
+        QVERIFY(QFile::link(plain, path("shortcut.txt")));
+        QVERIFY(writeFileWhole(path("shortcut.txt"), "through the link", &error));
+        QVERIFY(S_ISLNK(statOf(path("shortcut.txt")).st_mode));
+        QCOMPARE(readAll(plain), QByteArray("through the link"));
+
+        QCOMPARE(filesIn(dir->path()),
+                 (QStringList{"linked.txt", "other-name.txt", "plain.txt", "shortcut.txt"}));
+
+        // A pipe and a device are refused as they are, and said to be what they are.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo")).constData(), 0600), 0);
+        QVERIFY(!writeFileWhole(path("fifo"), "x", &error));
+        QCOMPARE(error, QStringLiteral("it is a pipe, not a file"));
+        QVERIFY(S_ISFIFO(statOf(path("fifo")).st_mode));
+        QVERIFY(!writeFileWhole(QStringLiteral("/dev/null"), "x", &error));
+        QCOMPARE(error, QStringLiteral("it is a device, not a file"));
+        QVERIFY(S_ISCHR(statOf(QStringLiteral("/dev/null")).st_mode));
+    }
+
+    // Another user's file keeps its owner: it is written in place.
+    void anotherUsersFileKeepsItsOwner() {
+        if (::geteuid() != 0) QSKIP("only root can give a file to another user");
+        const QString theirs = path("theirs.txt");
+        QVERIFY(writeAll(theirs, "their text"));
+        QCOMPARE(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
+        QString error;
+        QVERIFY2(writeFileWhole(theirs, "saved by root", &error), qPrintable(error));
+        QCOMPARE(readAll(theirs), QByteArray("saved by root"));
+        QCOMPARE(statOf(theirs).st_uid, uid_t(65534));
+        QCOMPARE(statOf(theirs).st_gid, gid_t(65534));
+    }
+
+    // What the disk refuses, through the stand-in for a full or read-only disk: the old file
+    // stays whole and nothing is left beside it; a folder that takes no new file still lets
+    // its files be saved in place.
+    void disks_data() {
+        QTest::addColumn<DiskFault::Kind>("fault");
+        QTest::addColumn<bool>("linked"); // the file has a second name: saved in place
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QString>("error");
+        // clang-format off
+        QTest::newRow("full")                   << DiskFault::Kind::Full              << false << false << "No space left on device";
+        QTest::newRow("full, in place")         << DiskFault::Kind::Full              << true  << false << "No space left on device";
+        QTest::newRow("read-only")              << DiskFault::Kind::ReadOnly          << false << false << "Read-only file system";
+        QTest::newRow("read-only, in place")    << DiskFault::Kind::ReadOnly          << true  << false << "Read-only file system";
+        QTest::newRow("folder takes no file")   << DiskFault::Kind::FolderTakesNoFile << false << true  << QString();
+        QTest::newRow("no file, in place")      << DiskFault::Kind::FolderTakesNoFile << true  << true  << QString();
+        // clang-format on
+    }
+    void disks() {
+        QFETCH(DiskFault::Kind, fault);
+        QFETCH(bool, linked);
+        QFETCH(bool, saved);
+        const QString folder = path("disk");
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/a.txt");
+        const QByteArray old("the old text");
+        QVERIFY(writeAll(target, old));
+        if (linked)
+            QVERIFY(::link(QFile::encodeName(target).constData(),
+                           QFile::encodeName(folder + QStringLiteral("/b.txt")).constData()) == 0);
+        const QStringList before = filesIn(folder);
+        const QStringList temporary = filesIn(QDir::tempPath());
+        // Longer than the old text: a full disk lets the first bytes over the old ones.
+        const QByteArray text("the new text, longer than the old one");
+        QString error;
+        {
+            DiskFault disk(fault, folder);
+            QCOMPARE(writeFileWhole(target, text, &error), saved);
+        }
+        QTEST(error, "error");
+        QCOMPARE(readAll(target), saved ? text : old);
+        QCOMPARE(filesIn(folder), before);
+        QCOMPARE(filesIn(QDir::tempPath()), temporary);
+        // A new file where new files are refused.
+        if (fault != DiskFault::Kind::Full) {
+            DiskFault disk(fault, folder);
+            QVERIFY(!writeFileWhole(folder + QStringLiteral("/new.txt"), text, &error));
+            QCOMPARE(filesIn(folder), before);
+        }
     }
 
     void failuresLeaveEverythingAndSayWhy() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("a.txt"));
-        QVERIFY(writeAll(path, "kept"));
+        QVERIFY(writeAll(path("a.txt"), "kept"));
         QString error;
-        QVERIFY(!writeFileWhole(dir.filePath(QStringLiteral("no/such/folder.txt")), "x", &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
-        error.clear();
-        QVERIFY(!writeFileWhole(dir.filePath(QStringLiteral("folder.txt")), "x", &error));
-        QVERIFY(!error.isEmpty());
-        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("folder.txt"))).isDir());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("a.txt")});
-        QCOMPARE(readAll(path), QByteArray("kept"));
-    }
-
-    // A few bytes fit the write buffer, so only the flush meets the full disk.
-    void fullDiskKeepsTheOldFile() {
-        QTemporaryDir dir;
-        testing::SmallDisk disk(dir.path());
-        if (!disk.mounted) QSKIP("no small file system can be mounted (it takes root)");
-        const QString path = dir.filePath(QStringLiteral("a.txt"));
-        QVERIFY(writeAll(path, "the old text"));
-        QVERIFY(disk.fill());
-        QString error;
-        QVERIFY(!writeFileWhole(path, "new", &error));
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(readAll(path), QByteArray("the old text"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 (QStringList{QStringLiteral("a.txt"), QLatin1String(disk.fillerName)}));
+        QVERIFY(!writeFileWhole(path("no/such/folder.txt"), "x", &error));
+        QCOMPARE(error, QStringLiteral("No such file or directory"));
+        // A file its owner made read-only is not replaced.
+        QVERIFY(QFile::setPermissions(path("a.txt"), QFileDevice::ReadOwner));
+        if (::geteuid() != 0) {
+            QVERIFY(!writeFileWhole(path("a.txt"), "x", &error));
+            QCOMPARE(error, QStringLiteral("Permission denied"));
+        }
+        QCOMPARE(filesIn(dir->path()), QStringList{QStringLiteral("a.txt")});
+        QCOMPARE(readAll(path("a.txt")), QByteArray("kept"));
     }
 };
 

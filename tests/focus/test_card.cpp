@@ -1,4 +1,3 @@
-#include "focus/capture.h"
 #include "focus/card.h"
 
 #include <QTest>
@@ -253,38 +252,6 @@ private slots:
         QCOMPARE(card.results[0].value, QStringLiteral("S=6"));
         QCOMPARE(card.results[2].name, QStringLiteral("Diagonal"));
         QCOMPARE(card.results[2].value, QStringLiteral("Diagonal*"));
-    }
-
-    void captureTargetFollowsTheExtension_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<QString>("type"); // the file type chosen in the dialog
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QByteArray>("format");
-        // clang-format off
-        QTest::newRow("cancel")        << QString()      << ""            << QString()         << QByteArray();
-        QTest::newRow("jpg")           << "/t/card.jpg"  << ""            << "/t/card.jpg"     << QByteArray("JPEG");
-        QTest::newRow("JPG")           << "/t/card.JPG"  << "PNG (*.png)" << "/t/card.JPG"     << QByteArray("JPEG");
-        QTest::newRow("jpeg")          << "/t/card.jpeg" << ""            << "/t/card.jpeg"    << QByteArray("JPEG");
-        QTest::newRow("bmp")           << "/t/card.bmp"  << "JPEG (*.jpg)"<< "/t/card.bmp"     << QByteArray("BMP");
-        QTest::newRow("png")           << "/t/card.Png"  << ""            << "/t/card.Png"     << QByteArray("PNG");
-        QTest::newRow("none")          << "/t/card"      << ""            << "/t/card.jpg"     << QByteArray("JPEG");
-        QTest::newRow("none, JPEG")    << "/t/card"      << "JPEG (*.jpg)"<< "/t/card.jpg"     << QByteArray("JPEG");
-        QTest::newRow("none, BMP")     << "/t/card"      << "BMP (*.bmp)" << "/t/card.bmp"     << QByteArray("BMP");
-        QTest::newRow("none, PNG")     << "/t/card"      << "PNG (*.png)" << "/t/card.png"     << QByteArray("PNG");
-        QTest::newRow("trailing dot")  << "/t/card."     << "PNG (*.png)" << "/t/card.png"     << QByteArray("PNG");
-        QTest::newRow("other")         << "/t/card.gif"  << ""            << "/t/card.gif.jpg" << QByteArray("JPEG");
-        QTest::newRow("other, BMP")    << "/t/card.gif"  << "BMP (*.bmp)" << "/t/card.gif.bmp" << QByteArray("BMP");
-        QTest::newRow("dotted folder") << "/t.png/card"  << ""            << "/t.png/card.jpg" << QByteArray("JPEG");
-        // clang-format on
-    }
-    void captureTargetFollowsTheExtension() {
-        QFETCH(QString, chosen);
-        QFETCH(QString, type);
-        QFETCH(QString, path);
-        QFETCH(QByteArray, format);
-        const CaptureTarget target = captureTarget(chosen, type);
-        QCOMPARE(target.path, path);
-        QCOMPARE(target.format, format);
     }
 };
 

@@ -1,6 +1,6 @@
+#include "common/picturefiles.h"
 #include "common/resources.h"
 #include "common/ui/twips.h"
-#include "focus/capture.h"
 #include "focus/focuscard.h"
 #include "tests/shared/cardsources.h"
 #include "tests/shared/windowtesting.h"
@@ -83,15 +83,16 @@ class TestFocusCard : public QObject {
     QString m_folder, m_filter, m_offeredFilter;
 
     // The save dialog, answered without showing one.
-    FileChooser chooser() {
-        return [this](QWidget*, FileRequest& request) {
-            ++m_asked;
-            m_folder = request.start;
-            m_filter = request.filter;
-            m_offeredFilter = request.selectedFilter;
-            if (!m_answerFilter.isEmpty()) request.selectedFilter = m_answerFilter;
-            return m_answer;
-        };
+    FileDialogs chooser() {
+        return {[this](QWidget*, FileRequest& request) {
+                    ++m_asked;
+                    m_folder = request.start;
+                    m_filter = request.filter;
+                    m_offeredFilter = request.selectedFilter;
+                    if (!m_answerFilter.isEmpty()) request.selectedFilter = m_answerFilter;
+                    return m_answer;
+                },
+                {}};
     }
     template <class T = QWidget>
     T* child(QWidget& card, const char* name,
@@ -384,15 +385,7 @@ private slots:
         FocusCard next(rectangleCardSource(), nullptr, chooser());
         next.show();
         QTest::mouseClick(child(next, "catch"), Qt::LeftButton);
-        QCOMPARE(m_folder, QCoreApplication::applicationDirPath());
-    }
-
-    void dialogStartsWhereTheUserCanWrite() {
-        QTemporaryDir dir;
-        QCOMPARE(captureStartFolder(dir.path()), dir.path());
-        const QString elsewhere = captureStartFolder(dir.filePath(QStringLiteral("no-such")));
-        QVERIFY(elsewhere != dir.filePath(QStringLiteral("no-such")));
-        QVERIFY(QFileInfo(elsewhere).isDir());
+        QCOMPARE(m_folder, dialogStartFolder(UserFolder::Pictures));
     }
 
     void existingFileIsReplacedWhole() {
@@ -408,17 +401,6 @@ private slots:
         QImage image;
         QVERIFY(image.loadFromData(now, "png"));
         QCOMPARE(image.size(), card.size());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"card.png"}));
-    }
-
-    void failedWriteLeavesTheExistingFileWhole() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("card.png"));
-        QVERIFY(writeFile(path, "previous picture"));
-        // A picture that cannot be encoded leaves the file alone.
-        QVERIFY(!writePicture(QImage(), path, "PNG"));
-        QVERIFY(!writePicture(QImage(4, 4, QImage::Format_RGB32), path, "no-such-format"));
-        QCOMPARE(contents(path), QByteArray("previous picture"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"card.png"}));
     }
 

@@ -3,8 +3,6 @@
 #include "common/numbers.h"
 #include "options/sharedsettings.h"
 
-#include <QFileInfo>
-
 #include <cstring>
 
 namespace geo::palette {
@@ -62,25 +60,6 @@ std::optional<int> drawWidthFromText(const QString& text) {
 }
 
 namespace {
-
-struct TypeInfo {
-    PictureType type;
-    const char* filterEntry;
-    const char* format;
-    const char* suffix;
-};
-
-// clang-format off
-constexpr TypeInfo types[] = {
-    {PictureType::Jpeg, "JPEG (*.jpg)", "jpeg", "jpg"},
-    {PictureType::Bmp,  "BMP (*.bmp)",  "bmp",  "bmp"},
-    {PictureType::Png,  "PNG (*.png)",  "png",  "png"},
-};
-// clang-format on
-
-const TypeInfo& info(PictureType type) {
-    return types[int(type)];
-}
 
 std::uint32_t bigEndian32(const unsigned char* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
@@ -190,44 +169,25 @@ bool wholeBmp(const unsigned char* data, std::size_t size) {
 
 } // namespace
 
-QString pictureFilter() {
-    QStringList entries;
-    for (const TypeInfo& t : types)
-        entries << QLatin1String(t.filterEntry);
-    return entries.join(QLatin1String(";;"));
-}
-
-std::optional<PictureType> typeOfFilter(const QString& entry) {
-    for (const TypeInfo& t : types)
-        if (entry == QLatin1String(t.filterEntry)) return t.type;
+std::optional<PictureType> signatureType(QByteArrayView head) {
+    const auto* data = reinterpret_cast<const unsigned char*>(head.data());
+    const auto size = std::size_t(head.size());
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
+        return PictureType::Jpeg;
+    if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0) return PictureType::Png;
+    if (size >= 2 && data[0] == 'B' && data[1] == 'M') return PictureType::Bmp;
     return std::nullopt;
-}
-
-const char* formatName(PictureType type) {
-    return info(type).format;
-}
-
-SaveTarget saveTarget(const QString& chosenPath, PictureType chosenType) {
-    const QString suffix = QFileInfo(chosenPath).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return {chosenPath, PictureType::Jpeg};
-    if (suffix == QLatin1String("bmp")) return {chosenPath, PictureType::Bmp};
-    if (suffix == QLatin1String("png")) return {chosenPath, PictureType::Png};
-    QString path = chosenPath;
-    if (!path.endsWith(u'.')) path += u'.';
-    return {path + QLatin1String(info(chosenType).suffix), chosenType};
 }
 
 std::optional<PictureType> wholePictureType(QByteArrayView view) {
     const auto* data = reinterpret_cast<const unsigned char*>(view.data());
     const auto size = std::size_t(view.size());
-    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF)
-        return wholeJpeg(data, size) ? std::optional(PictureType::Jpeg) : std::nullopt;
-    if (size >= 8 && std::memcmp(data, "\x89PNG\r\n\x1a\n", 8) == 0)
-        return wholePng(data, size) ? std::optional(PictureType::Png) : std::nullopt;
-    if (size >= 2 && data[0] == 'B' && data[1] == 'M')
-        return wholeBmp(data, size) ? std::optional(PictureType::Bmp) : std::nullopt;
-    return std::nullopt;
+    const auto type = signatureType(view);
+    if (!type) return std::nullopt;
+    const bool whole = *type == PictureType::Jpeg  ? wholeJpeg(data, size)
+                       : *type == PictureType::Png ? wholePng(data, size)
+                                                   : wholeBmp(data, size);
+    return whole ? type : std::nullopt;
 }
 
 } // namespace geo::palette

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/picturefiles.h"
+
 #include <QByteArrayView>
 #include <QLineF>
 #include <QPointF>
@@ -12,7 +14,7 @@
 
 // The rules of the drawing palette that need no window: where a mouse position lies in
 // the board's scale, what a movement draws, the coordinate overlay, and which picture
-// files the board opens and writes.
+// files the board opens (common/picturefiles.h names the types and writes them).
 
 namespace geo::palette {
 
@@ -78,23 +80,10 @@ inline constexpr int overlayWidth = 2;
 // text is no number or no usable width.
 std::optional<int> drawWidthFromText(const QString& text);
 
-enum class PictureType { Jpeg, Bmp, Png };
-
-// The filter of the open and save dialogs, one entry a type in the order above.
-QString pictureFilter();
-// The type of one entry of that filter; nothing for any other text.
-std::optional<PictureType> typeOfFilter(const QString& entry);
-// The image format name the picture readers and writers know the type by.
-const char* formatName(PictureType type);
-
-// Where a save goes and in which format: the type the file's extension names (.jpg,
-// .jpeg, .bmp, .png, any case); a name without one of those takes the type chosen in
-// the dialog and its extension, so that the open dialog can find the file again.
-struct SaveTarget {
-    QString path;
-    PictureType type;
-};
-SaveTarget saveTarget(const QString& chosenPath, PictureType chosenType);
+// The type a file's first bytes announce, looked at before the rest is read; nothing for
+// a file of another kind.
+std::optional<PictureType> signatureType(QByteArrayView head);
+inline constexpr int signatureSize = 8;
 
 // The type of a complete JPEG, BMP or PNG file by its content; nothing for a file of
 // another kind, with a broken structure, or cut short (the decoders would show a cut

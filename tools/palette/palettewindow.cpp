@@ -1,54 +1,27 @@
 #include "tools/palette/palettewindow.h"
 
 #include "common/art/artwork.h"
+#include "common/ui/pictures.h"
 #include "common/ui/twips.h"
 #include "options/sharedsettings.h"
 #include "tools/palette/board.h"
 #include "tools/palette/picturefile.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QStandardPaths>
 
 namespace geo::palette {
 namespace {
 
 const QColor foreground = Qt::black;
 
-QString standardFileDialog(QWidget* parent, PaletteDialogs::Mode mode, const QString& folder,
-                           const QString& filter, QString* selectedFilter) {
-    QFileDialog dialog(parent, QString(), folder, filter);
-    dialog.setObjectName(QStringLiteral("cdl"));
-    if (mode == PaletteDialogs::Mode::Save) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        // The chosen file is replaced without a question.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    if (selectedFilter) *selectedFilter = dialog.selectedNameFilter();
-    return dialog.selectedFiles().constFirst();
-}
-
-void standardNotice(QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, QStringLiteral("Palette"), message);
-}
-
 } // namespace
 
 PaletteWindow::PaletteWindow(options::SettingsStore& settings, LastPosition& last,
-                             std::function<void()> openOptions, PaletteDialogs dialogs,
+                             std::function<void()> openOptions, FileDialogs dialogs,
                              QWidget* parent)
     : ToolWindow(parent, true), settings_(settings), last_(last),
-      openOptions_(std::move(openOptions)), dialogs_(std::move(dialogs)) {
-    if (!dialogs_.chooseFile) dialogs_.chooseFile = standardFileDialog;
-    if (!dialogs_.tell) dialogs_.tell = standardNotice;
+      openOptions_(std::move(openOptions)), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmPalette"));
     setWindowTitle(QStringLiteral("Palette"));
 
@@ -160,16 +133,12 @@ void PaletteWindow::showCoordinates() {
     readDrawWidth();
 }
 
-QString PaletteWindow::startFolder() const {
-    const QString folder = QCoreApplication::applicationDirPath();
-    if (QFileInfo(folder).isWritable()) return folder;
-    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-}
-
 void PaletteWindow::openPicture() {
-    QString entry;
-    const QString path = dialogs_.chooseFile(this, PaletteDialogs::Mode::Open, startFolder(),
-                                             pictureFilter(), &entry);
+    FileRequest request;
+    request.dialogName = QStringLiteral("cdl");
+    request.start = dialogStartFolder(UserFolder::Pictures);
+    request.filter = pictureFilter();
+    const QString path = dialogs_.choose(this, request);
     if (path.isEmpty()) return;
     // A file that is no whole picture of the three types leaves the board as it was.
     if (const auto picture = readBoardPicture(path, board_->capacity()))
@@ -177,14 +146,19 @@ void PaletteWindow::openPicture() {
 }
 
 void PaletteWindow::savePicture() {
-    QString entry;
-    const QString chosen = dialogs_.chooseFile(this, PaletteDialogs::Mode::Save, startFolder(),
-                                               pictureFilter(), &entry);
-    if (chosen.isEmpty()) return;
-    const SaveTarget target = saveTarget(chosen, typeOfFilter(entry).value_or(PictureType::Jpeg));
-    if (!writeWhole(target.path, encodePicture(board_->image(), target.type)))
-        dialogs_.tell(this, QStringLiteral("The picture could not be saved to %1.")
-                                .arg(QDir::toNativeSeparators(target.path)));
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.dialogName = QStringLiteral("cdl");
+    request.start = dialogStartFolder(UserFolder::Pictures);
+    request.filter = pictureFilter();
+    const PictureTarget target =
+        pictureTarget(dialogs_.choose(this, request), request.selectedFilter);
+    if (target.path.isEmpty()) return;
+    QString error;
+    if (!writePicture(board_->image(), target, &error, jpegQuality))
+        dialogs_.tell(this, QStringLiteral("Palette"),
+                      QStringLiteral("The picture could not be saved to %1: %2.")
+                          .arg(QDir::toNativeSeparators(target.path), error));
 }
 
 } // namespace geo::palette

@@ -1,6 +1,7 @@
 #include "tools/textboard/textboardwindow.h"
 
 #include "common/art/artwork.h"
+#include "common/picturefiles.h"
 #include "common/ui/twips.h"
 #include "common/wholefile.h"
 #include "tools/textboard/textprint.h"
@@ -9,10 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -26,7 +25,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QStandardPaths>
+#include <QTextBlock>
 
 namespace geo::textboard {
 namespace {
@@ -57,16 +56,8 @@ struct MenuEntry {
 
 } // namespace
 
-QString fileDialog(QWidget* parent, FileDialogKind kind, const QString& folder,
-                   const QString& filter) {
-    if (kind == FileDialogKind::Open)
-        return QFileDialog::getOpenFileName(parent, QString(), folder, filter);
-    return QFileDialog::getSaveFileName(parent, QString(), folder, filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
-}
-
-TextboardWindow::TextboardWindow(FileChooser chooser, QWidget* parent)
-    : ToolWindow(parent, true), chooser_(std::move(chooser)) {
+TextboardWindow::TextboardWindow(FileDialogs dialogs, QWidget* parent)
+    : ToolWindow(parent, true), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmTextboard"));
     setWindowTitle(title);
 
@@ -161,11 +152,12 @@ bool TextboardWindow::eventFilter(QObject* watched, QEvent* event) {
     return ToolWindow::eventFilter(watched, event);
 }
 
-QString TextboardWindow::chooseFile(FileDialogKind kind) {
-    const QString folder =
-        dialogFolder(QCoreApplication::applicationDirPath(),
-                     QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    return chooser_ ? chooser_(this, kind, folder, textFilter) : QString();
+QString TextboardWindow::chooseFile(FileRequest::Mode mode) {
+    FileRequest request;
+    request.mode = mode;
+    request.start = dialogStartFolder(UserFolder::Documents);
+    request.filter = textFilter;
+    return dialogs_.choose(this, request);
 }
 
 QString TextboardWindow::text() const {
@@ -179,14 +171,14 @@ void TextboardWindow::newText() {
     all.removeSelectedText();
     format_ = TextFormat();
     file_.clear(); // a new text: Save asks for a name rather than overwrite the last file
-    showTitle();
+    ownLineBreaks_ = false;
 }
 
 void TextboardWindow::openFile() {
-    const QString path = chooseFile(FileDialogKind::Open);
+    const QString path = chooseFile(FileRequest::Mode::Open);
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    OpenedText opened = readTextFile(path);
+    const OpenedText opened = readTextFile(path);
     if (opened.status == OpenStatus::Opened) {
         text1_->setPlainText(opened.text);
         format_ = opened.format;
@@ -195,29 +187,12 @@ void TextboardWindow::openFile() {
         showTitle();
     }
     QApplication::restoreOverrideCursor();
-    switch (opened.status) {
-    case OpenStatus::Opened:
-    case OpenStatus::Unreadable: // left unchanged without a word, like a cancel
-        break;
-    case OpenStatus::TooLarge:
-        QMessageBox::warning(this, title,
-                             QStringLiteral("The file is too large to open (more than %1 MB).")
-                                 .arg(maxFileSize >> 20));
-        break;
-    case OpenStatus::NotText:
-        QMessageBox::warning(this, title, QStringLiteral("The file is not a text file."));
-        break;
-    case OpenStatus::LineTooLong:
-        QMessageBox::warning(
-            this, title,
-            QStringLiteral("A line of the file is too long to show (more than %1 MB).")
-                .arg(maxLineLength >> 20));
-        break;
-    }
+    const QString message = openMessage(opened.status, opened.reason);
+    if (!message.isEmpty()) dialogs_.tell(this, title, message);
 }
 
 void TextboardWindow::saveAs() {
-    const QString path = chooseFile(FileDialogKind::Save);
+    const QString path = chooseFile(FileRequest::Mode::Save);
     if (path.isEmpty()) return;
     saveTo(path);
 }
@@ -230,17 +205,29 @@ void TextboardWindow::save() {
 }
 
 bool TextboardWindow::saveTo(const QString& path) {
-    const QString content = text();
+    QString content;
+    QByteArray lineBreaks;
+    if (ownLineBreaks_) {
+        for (QTextBlock block = text1_->document()->begin(); block.isValid();
+             block = block.next()) {
+            content += block.text();
+            if (!block.next().isValid()) break;
+            content += u'\n';
+            lineBreaks += char(block.userState());
+        }
+    } else {
+        content = text();
+    }
     const TextFormat format = saveFormat(content, format_);
     QString error;
-    if (writeFileWhole(path, encodeText(content, format), &error)) {
+    if (writeFileWhole(path, encodeText(content, format, lineBreaks), &error)) {
         format_ = format;
         file_ = path;
         text1_->document()->setModified(false);
         showTitle();
         return true;
     }
-    QMessageBox::warning(this, title, QStringLiteral("The file could not be saved: %1").arg(error));
+    dialogs_.tell(this, title, QStringLiteral("The file could not be saved: %1").arg(error));
     return false;
 }
 
@@ -256,18 +243,18 @@ void TextboardWindow::showTitle() {
 void TextboardWindow::fastPrint() {
     // Without a default printer there is nothing to print on; the text stays as it is.
     if (const QString missing = missingPrinter(); !missing.isEmpty()) {
-        QMessageBox::warning(this, title, missing);
+        dialogs_.tell(this, title, missing);
         return;
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
     printer.setDocName(title);
     if (!printText(text(), printer, printFont()))
-        QMessageBox::warning(this, title, QStringLiteral("The text could not be printed."));
+        dialogs_.tell(this, title, QStringLiteral("The text could not be printed."));
 }
 
 void TextboardWindow::printWithDialog() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        QMessageBox::warning(this, title, QStringLiteral("No printer is available."));
+        dialogs_.tell(this, title, QStringLiteral("No printer is available."));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

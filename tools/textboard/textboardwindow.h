@@ -2,6 +2,7 @@
 
 #include "tools/textboard/textfile.h"
 
+#include "common/ui/filechooser.h"
 #include "common/ui/toolwindow.h"
 
 #include <functional>
@@ -13,22 +14,13 @@ class QPlainTextEdit;
 
 namespace geo::textboard {
 
-enum class FileDialogKind { Open, Save };
-
-// Asks for a file: the parent, open or save, the starting folder and the filter; returns the
-// chosen path, or an empty string when the user cancels.
-using FileChooser = std::function<QString(QWidget* parent, FileDialogKind kind,
-                                          const QString& folder, const QString& filter)>;
-// The standard file dialogs; saving over an existing file asks no question.
-QString fileDialog(QWidget* parent, FileDialogKind kind, const QString& folder,
-                   const QString& filter);
-
 // `frmTextboard`: a plain-text notepad around `Text1`. Its menu shortcuts come before the
 // text box's own keys (Delete with nothing selected deletes nothing).
 class TextboardWindow : public ToolWindow {
     Q_OBJECT
 public:
-    explicit TextboardWindow(FileChooser chooser = fileDialog, QWidget* parent = nullptr);
+    // `dialogs` ask for the files and tell of a file not opened or not saved.
+    explicit TextboardWindow(FileDialogs dialogs = {}, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -36,7 +28,7 @@ protected:
 
 private:
     void buildMenus();
-    QString chooseFile(FileDialogKind kind);
+    QString chooseFile(FileRequest::Mode mode);
     void newText();
     void openFile();
     void saveAs();
@@ -59,7 +51,7 @@ private:
     void insertTimeAndDate();
     QString text() const;
 
-    FileChooser chooser_;
+    FileDialogs dialogs_;
     QPlainTextEdit* text1_ = nullptr;
     // How the last opened file was written; a save writes the same way.
     TextFormat format_;
@@ -67,6 +59,9 @@ private:
     QDialog* findDialog_ = nullptr;
     QLineEdit* findText_ = nullptr;
     QCheckBox* matchCase_ = nullptr;
+    // Whether the opened file's lines end in different ways: each line then keeps its own
+    // ending as its block's user state (a LineBreak; -1 for a new line).
+    bool ownLineBreaks_ = false;
 };
 
 } // namespace geo::textboard

@@ -1,40 +1,16 @@
 #include "tools/textboard/textfile.h"
 
+#include "common/wholefile.h"
+
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
 
-#include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace geo::textboard {
 namespace {
-
-struct LineBreaks {
-    bool crLf = false;         // some line feed follows a carriage return
-    bool loneLf = false;       // some does not
-    qsizetype longestLine = 0; // in bytes
-};
-
-LineBreaks lineBreaksOf(const QByteArray& bytes) {
-    LineBreaks found;
-    const char* begin = bytes.constData();
-    const char* end = begin + bytes.size();
-    const char* p = begin;
-    while (p < end) {
-        const void* next = std::memchr(p, '\n', std::size_t(end - p));
-        if (!next) break;
-        const char* lf = static_cast<const char*>(next);
-        const bool afterCr = lf != begin && lf[-1] == '\r';
-        (afterCr ? found.crLf : found.loneLf) = true;
-        found.longestLine = std::max(found.longestLine, qsizetype(lf - p) - (afterCr ? 1 : 0));
-        p = lf + 1;
-    }
-    found.longestLine = std::max(found.longestLine, qsizetype(end - p));
-    return found;
-}
 
 bool fitsLatin1(const QString& text) {
     for (QChar c : text)
@@ -42,58 +18,161 @@ bool fitsLatin1(const QString& text) {
     return true;
 }
 
+constexpr QChar frameStart(0xFDD0);
+constexpr QChar frameEnd(0xFDD1);
+
+QLatin1String crLf() {
+    return QLatin1String("\r\n");
+}
+
+void appendBreak(QString& out, LineBreak kind) {
+    switch (kind) {
+    case LineBreak::Lf:
+        out += u'\n';
+        break;
+    case LineBreak::CrLf:
+        out += crLf();
+        break;
+    case LineBreak::Cr:
+        out += u'\r';
+        break;
+    case LineBreak::ParagraphSeparator:
+        out += QChar::ParagraphSeparator;
+        break;
+    case LineBreak::FrameStart:
+        out += frameStart;
+        break;
+    case LineBreak::FrameEnd:
+        out += frameEnd;
+        break;
+    }
+}
+
+// UTF-16 text has a NUL byte in every other place wherever it is ASCII.
+bool looksLikeUtf16(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) return true;
+    const qsizetype pairs = qMin<qsizetype>(bytes.size() / 2, 4096);
+    if (pairs == 0) return false;
+    qsizetype evenNuls = 0, oddNuls = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        evenNuls += bytes[2 * i] == '\0';
+        oddNuls += bytes[2 * i + 1] == '\0';
+    }
+    return qMax(evenNuls, oddNuls) * 4 >= pairs * 3 && qMin(evenNuls, oddNuls) * 8 < pairs;
+}
+
 } // namespace
 
 OpenedText decodeText(const QByteArray& bytes) {
     OpenedText result;
-    if (std::memchr(bytes.constData(), '\0', std::size_t(bytes.size()))) {
-        result.status = OpenStatus::NotText;
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
+        std::memchr(bytes.constData(), '\0', std::size_t(bytes.size()))) {
+        result.status = looksLikeUtf16(bytes) ? OpenStatus::Utf16 : OpenStatus::NotText;
         return result;
     }
-    const LineBreaks breaks = lineBreaksOf(bytes);
-    if (breaks.longestLine > maxLineLength) {
-        result.status = OpenStatus::LineTooLong;
+    // Every line feed and every carriage return is a line break of its own or part of one.
+    if (bytes.count('\n') >= maxLineCount || bytes.count('\r') >= maxLineCount) {
+        result.status = OpenStatus::TooManyLines;
         return result;
     }
-    result.status = OpenStatus::Opened;
-    // CRLF is written back when every line feed of the file follows a carriage return;
-    // anything else (no line break at all, or mixed ones) with line feeds.
-    if (breaks.crLf && !breaks.loneLf) result.format.lineBreak = LineBreak::CrLf;
     // Stateless: a sequence cut off at the end of the file counts as invalid too. The
     // signature is kept as a character here and taken off below, so it can be written back.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
                                                     QStringConverter::Flag::ConvertInitialBom);
-    result.text = utf8.decode(bytes);
+    QString decoded = utf8.decode(bytes);
     if (utf8.hasError()) {
-        result.text = QString::fromLatin1(bytes);
+        decoded = QString::fromLatin1(bytes);
         result.format.encoding = Encoding::Latin1;
-    } else if (result.text.startsWith(QChar(0xFEFF)) && bytes.startsWith("\xEF\xBB\xBF")) {
-        result.text.remove(0, 1);
+    } else if (decoded.startsWith(QChar(0xFEFF)) && bytes.startsWith("\xEF\xBB\xBF")) {
+        decoded.remove(0, 1);
         result.format.byteOrderMark = true;
     }
-    if (breaks.crLf) {
-        result.text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        // A carriage return left over ("\r\r\n", a lone one among CRLF lines) becomes a line
-        // break too: kept as it is, it would be written back as part of a new CRLF pair and
-        // read as a different text.
-        result.text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+
+    // Every line break becomes "\n", and the kind of each is noted.
+    QString text;
+    text.reserve(decoded.size());
+    QByteArray breaks;
+    qsizetype counts[3] = {0, 0, 0}; // LF, CRLF, CR
+    const QChar* p = decoded.constData();
+    const QChar* end = p + decoded.size();
+    for (; p < end; ++p) {
+        LineBreak kind;
+        const QChar c = *p;
+        if (c == u'\n') {
+            kind = LineBreak::Lf;
+        } else if (c == u'\r') {
+            kind = p + 1 < end && p[1] == u'\n' ? LineBreak::CrLf : LineBreak::Cr;
+            if (kind == LineBreak::CrLf) ++p;
+        } else if (c == QChar::ParagraphSeparator) {
+            kind = LineBreak::ParagraphSeparator;
+        } else if (c == frameStart) {
+            kind = LineBreak::FrameStart;
+        } else if (c == frameEnd) {
+            kind = LineBreak::FrameEnd;
+        } else {
+            text += c;
+            continue;
+        }
+        text += u'\n';
+        breaks += char(kind);
+        if (int(kind) < 3) ++counts[int(kind)];
+        if (breaks.size() >= maxLineCount) {
+            result.status = OpenStatus::TooManyLines;
+            return result;
+        }
     }
+    // New lines end as most of the file's lines do (as the first of those on a tie).
+    LineBreak common = LineBreak::Lf;
+    qsizetype most = 0;
+    for (char kind : std::as_const(breaks)) {
+        if (int(kind) < 3 && counts[int(kind)] > most) {
+            most = counts[int(kind)];
+            common = LineBreak(kind);
+        }
+    }
+    result.format.lineBreak = common;
+    if (breaks.count(char(common)) == breaks.size()) breaks.clear();
+    result.text = std::move(text);
+    result.lineBreaks = std::move(breaks);
+    result.status = OpenStatus::Opened;
     return result;
 }
 
 OpenedText readTextFile(const QString& path) {
     OpenedText refused;
-    // Only plain files: a device or a pipe might never end.
-    if (!QFileInfo(path).isFile()) return refused;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return refused;
-    if (file.size() > maxFileSize) {
+    const FileRead read = readFileWhole(path, maxFileSize);
+    switch (read.status) {
+    case FileRead::Status::Read:
+        return decodeText(read.bytes);
+    case FileRead::Status::TooLarge:
         refused.status = OpenStatus::TooLarge;
         return refused;
+    case FileRead::Status::Unreadable:
+    case FileRead::Status::NotRegular:
+        break;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return refused;
-    return decodeText(bytes);
+    refused.reason = read.reason;
+    return refused;
+}
+
+QString openMessage(OpenStatus status, const QString& reason) {
+    switch (status) {
+    case OpenStatus::Opened:
+        return {};
+    case OpenStatus::Unreadable:
+        return QStringLiteral("The file could not be opened: %1.").arg(reason);
+    case OpenStatus::TooLarge:
+        return QStringLiteral("The file is too large to open (more than %1 MB).")
+            .arg(maxFileSize >> 20);
+    case OpenStatus::NotText:
+        return QStringLiteral("The file is not a text file.");
+    case OpenStatus::Utf16:
+        return QStringLiteral("The file is UTF-16 text, which the TextBoard cannot open.");
+    case OpenStatus::TooManyLines:
+        return QStringLiteral("The file has too many lines to open (more than %1).")
+            .arg(QLocale::system().toString(maxLineCount));
+    }
+    return {};
 }
 
 TextFormat saveFormat(const QString& text, TextFormat opened) {
@@ -104,10 +183,24 @@ TextFormat saveFormat(const QString& text, TextFormat opened) {
     return opened;
 }
 
-QByteArray encodeText(const QString& text, TextFormat format) {
-    QString lines = text;
-    if (format.lineBreak == LineBreak::CrLf)
-        lines.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+QByteArray encodeText(const QString& text, TextFormat format, const QByteArray& lineBreaks) {
+    QString lines;
+    if (lineBreaks.isEmpty() && format.lineBreak == LineBreak::Lf) {
+        lines = text;
+    } else {
+        lines.reserve(text.size() + text.size() / 8);
+        qsizetype n = 0;
+        for (QChar c : text) {
+            if (c != u'\n') {
+                lines += c;
+                continue;
+            }
+            const char kind = n < lineBreaks.size() ? lineBreaks[n] : char(-1);
+            ++n;
+            appendBreak(lines, kind >= 0 && kind <= char(LineBreak::FrameEnd) ? LineBreak(kind)
+                                                                              : format.lineBreak);
+        }
+    }
     if (format.encoding == Encoding::Latin1) return lines.toLatin1();
     QByteArray bytes = lines.toUtf8();
     if (format.byteOrderMark) bytes.prepend("\xEF\xBB\xBF");
@@ -122,11 +215,6 @@ QString plainText(QString rawText) {
 QString timeDateText(const QDateTime& now, const QLocale& locale) {
     return now.time().toString(QStringLiteral("hh:mm:ss")) + QLatin1Char(' ') +
            locale.toString(now.date(), QLocale::ShortFormat);
-}
-
-QString dialogFolder(const QString& executableFolder, const QString& documentsFolder) {
-    const QFileInfo folder(executableFolder);
-    return folder.isDir() && folder.isWritable() ? executableFolder : documentsFolder;
 }
 
 } // namespace geo::textboard

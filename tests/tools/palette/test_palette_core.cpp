@@ -3,12 +3,13 @@
 
 #include <QTest>
 
+using namespace geo;
 using namespace geo::palette;
 
 Q_DECLARE_METATYPE(Stroke)
 Q_DECLARE_METATYPE(Rgb)
-Q_DECLARE_METATYPE(PictureType)
-Q_DECLARE_METATYPE(std::optional<PictureType>)
+Q_DECLARE_METATYPE(geo::PictureType)
+Q_DECLARE_METATYPE(std::optional<geo::PictureType>)
 
 namespace {
 
@@ -187,41 +188,6 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, width);
         QCOMPARE(drawWidthFromText(text).value_or(0), width);
-    }
-
-    void filterEntries() {
-        QCOMPARE(pictureFilter(), QStringLiteral("JPEG (*.jpg);;BMP (*.bmp);;PNG (*.png)"));
-        const QStringList entries = pictureFilter().split(QStringLiteral(";;"));
-        QCOMPARE(typeOfFilter(entries[0]), PictureType::Jpeg);
-        QCOMPARE(typeOfFilter(entries[1]), PictureType::Bmp);
-        QCOMPARE(typeOfFilter(entries[2]), PictureType::Png);
-        QVERIFY(!typeOfFilter(QStringLiteral("All files (*)")));
-        QCOMPARE(QByteArray(formatName(PictureType::Jpeg)), QByteArray("jpeg"));
-    }
-
-    void saveTargets_data() {
-        QTest::addColumn<QString>("chosen");
-        QTest::addColumn<PictureType>("chosenType");
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<PictureType>("type");
-        const auto jpg = PictureType::Jpeg, bmp = PictureType::Bmp, png = PictureType::Png;
-        // clang-format off
-        QTest::newRow("extension wins")     << "/d/a.png"      << jpg << "/d/a.png"       << png;
-        QTest::newRow("jpg")                << "/d/a.jpg"      << png << "/d/a.jpg"       << jpg;
-        QTest::newRow("jpeg")               << "/d/a.jpeg"     << bmp << "/d/a.jpeg"      << jpg;
-        QTest::newRow("upper case")         << "/d/A.BMP"      << png << "/d/A.BMP"       << bmp;
-        QTest::newRow("no extension")       << "/d/drawing"    << bmp << "/d/drawing.bmp" << bmp;
-        QTest::newRow("trailing point")     << "/d/drawing."   << png << "/d/drawing.png" << png;
-        QTest::newRow("other extension")    << "/d/a.gif"      << jpg << "/d/a.gif.jpg"   << jpg;
-        QTest::newRow("point in a folder")  << "/d.x/drawing"  << png << "/d.x/drawing.png" << png;
-        // clang-format on
-    }
-    void saveTargets() {
-        QFETCH(QString, chosen);
-        QFETCH(PictureType, chosenType);
-        const SaveTarget target = saveTarget(chosen, chosenType);
-        QTEST(target.path, "path");
-        QTEST(target.type, "type");
     }
 
     void historyUndoesAndRedoesInOrder() {

@@ -1,7 +1,9 @@
+#include "common/ui/pictures.h"
+#include "common/wholefile.h"
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
-#include "tests/shared/folders.h"
+#include "tests/shared/files.h"
 #include "tests/shared/nolook.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/palette/board.h"
@@ -36,7 +38,7 @@ const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
 
-using testing::ReadOnlyFolder;
+using testing::writeAll;
 
 } // namespace
 
@@ -126,16 +128,17 @@ private slots:
         dialogs = 0;
         notices.clear();
         dir = std::make_unique<QTemporaryDir>();
-        PaletteDialogs dialogsHooks;
-        dialogsHooks.chooseFile = [this](QWidget*, PaletteDialogs::Mode, const QString& folder,
-                                         const QString& filter, QString* selected) {
+        FileDialogs dialogsHooks;
+        dialogsHooks.choose = [this](QWidget*, FileRequest& request) {
             ++dialogs;
-            askedFolder = folder;
-            askedFilter = filter;
-            if (selected) *selected = answerFilter;
+            askedFolder = request.start;
+            askedFilter = request.filter;
+            request.selectedFilter = answerFilter;
             return answerPath;
         };
-        dialogsHooks.tell = [this](QWidget*, const QString& message) { notices << message; };
+        dialogsHooks.tell = [this](QWidget*, const QString&, const QString& message) {
+            notices << message;
+        };
         window = std::make_unique<PaletteWindow>(
             *store, last, [this] { optionsWindow->showTab(options::OptionsTab::Palette); },
             dialogsHooks);
@@ -410,7 +413,7 @@ private slots:
         answerPath = dir->filePath(name);
         answerFilter = filter;
         trigger("save");
-        QCOMPARE(askedFolder, QCoreApplication::applicationDirPath());
+        QCOMPARE(askedFolder, dialogStartFolder(UserFolder::Pictures));
         QCOMPARE(askedFilter, QStringLiteral("JPEG (*.jpg);;BMP (*.bmp);;PNG (*.png)"));
         QVERIFY(notices.isEmpty());
         const QString path = dir->filePath(written);
@@ -496,7 +499,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, data);
         answerPath = dir->filePath(name);
-        if (!data.isEmpty()) QVERIFY(writeWhole(answerPath, data));
+        if (!data.isEmpty()) QVERIFY(writeAll(answerPath, data));
         drawSomething();
         const QImage drawn = board->image();
         trigger("open");
@@ -506,13 +509,12 @@ private slots:
 
     void failedSaveKeepsTheExistingFile() {
         const QString path = file("kept.png");
-        QVERIFY(writeWhole(path, "the old picture"));
+        QVERIFY(writeAll(path, "the old picture"));
         drawSomething();
         answerPath = path;
         answerFilter = QStringLiteral("PNG (*.png)");
         {
-            ReadOnlyFolder readOnly(dir->path());
-            if (!readOnly.refuses) QSKIP("this user can write into any folder");
+            DiskFault readOnly(DiskFault::Kind::ReadOnly, dir->path());
             trigger("save");
         }
         QCOMPARE(contents(path), QByteArray("the old picture"));

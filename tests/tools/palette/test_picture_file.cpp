@@ -1,6 +1,7 @@
 #include "tools/palette/picturefile.h"
 
 #include "common/ui/pictures.h"
+#include "tests/shared/files.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -10,9 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace geo;
 using namespace geo::palette;
 
-Q_DECLARE_METATYPE(PictureType)
+Q_DECLARE_METATYPE(geo::PictureType)
 
 namespace {
 
@@ -61,7 +63,7 @@ private slots:
         QFETCH(PictureType, type);
         QFETCH(int, tolerance);
         const QImage image = sample({120, 80});
-        const QByteArray data = encodePicture(image, type);
+        const QByteArray data = encodePicture(image, type, jpegQuality);
         QCOMPARE(wholePictureType(data), type);
         const auto back = decodeBoardPicture(data, {500, 500});
         QVERIFY(back);
@@ -161,26 +163,10 @@ private slots:
     void readsFilesAndRefusesMissingOnes() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a.png"));
-        QVERIFY(writeWhole(path, encodePicture(sample({30, 20}), PictureType::Png)));
+        QVERIFY(testing::writeAll(path, encodePicture(sample({30, 20}), PictureType::Png)));
         QCOMPARE(readBoardPicture(path, {100, 100})->size(), QSize(30, 20));
         QVERIFY(!readBoardPicture(dir.filePath(QStringLiteral("missing.png")), {100, 100}));
         QVERIFY(!readBoardPicture(dir.path(), {100, 100})); // a folder
-    }
-
-    void writeWholeOrNothing() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("kept.bmp"));
-        QVERIFY(writeWhole(path, "first"));
-        QVERIFY(writeWhole(path, "second")); // replaces an existing file
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("second"));
-        file.close();
-        QVERIFY(!writeWhole(path, QByteArray())); // a failed encoding writes nothing
-        QVERIFY(!writeWhole(dir.filePath(QStringLiteral("no/such/folder/a.png")), "x"));
-        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("no"))));
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("second"));
     }
 };
 

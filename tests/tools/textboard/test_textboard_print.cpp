@@ -118,7 +118,7 @@ private slots:
                      QStringLiteral(" tail%1").arg(marker);
         lines << QStringLiteral("Last line %1").arg(marker);
 
-        TextboardWindow window(FileChooser{});
+        TextboardWindow window;
         window.present();
         auto* text1 = testing::child<QPlainTextEdit>(&window, "Text1");
         text1->setPlainText(lines.join(u'\n') + u'\n');

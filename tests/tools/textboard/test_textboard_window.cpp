@@ -1,4 +1,6 @@
 #include "common/art/artwork.h"
+#include "common/picturefiles.h"
+#include "common/wholefile.h"
 #include "tests/shared/files.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/textboard/textboardwindow.h"
@@ -29,8 +31,10 @@
 #include <QUuid>
 
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
+using namespace geo;
 using namespace geo::textboard;
 
 namespace {
@@ -45,7 +49,7 @@ class TestTextboardWindow : public QObject {
     std::unique_ptr<QTemporaryDir> dir; // a fresh one for every test
     QString nextPath;                   // what the file dialog answers; empty is Cancel
     struct DialogCall {
-        FileDialogKind kind;
+        FileRequest::Mode kind;
         QString folder, filter;
     };
     QList<DialogCall> dialogs;
@@ -110,10 +114,11 @@ private slots:
         QVERIFY(dir->isValid());
         dialogs.clear();
         window = std::make_unique<TextboardWindow>(
-            [this](QWidget*, FileDialogKind kind, const QString& folder, const QString& filter) {
-                dialogs.append({kind, folder, filter});
-                return nextPath;
-            });
+            FileDialogs{[this](QWidget*, FileRequest& request) {
+                            dialogs.append({request.mode, request.start, request.filter});
+                            return nextPath;
+                        },
+                        {}});
         window->present();
         QApplication::setActiveWindow(window.get());
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -222,10 +227,10 @@ private slots:
         QCOMPARE(content(), text);
 
         QCOMPARE(dialogs.size(), 2);
-        QCOMPARE(dialogs[0].kind, FileDialogKind::Save);
-        QCOMPARE(dialogs[1].kind, FileDialogKind::Open);
+        QCOMPARE(dialogs[0].kind, FileRequest::Mode::Save);
+        QCOMPARE(dialogs[1].kind, FileRequest::Mode::Open);
         for (const DialogCall& call : dialogs) {
-            QCOMPARE(call.folder, QCoreApplication::applicationDirPath());
+            QCOMPARE(call.folder, dialogStartFolder(UserFolder::Documents));
             QCOMPARE(call.filter, QStringLiteral("*.txt (*.txt)"));
         }
     }
@@ -261,23 +266,22 @@ private slots:
         QTest::addColumn<bool>("readOnlyFolder");
         QTest::newRow("missing folder") << QStringLiteral("missing/a.txt") << false;
         QTest::newRow("a folder") << QStringLiteral("folder") << false;
-        QTest::newRow("read-only folder") << QStringLiteral("locked/a.txt") << true;
+        QTest::newRow("read-only disk") << QStringLiteral("locked/a.txt") << true;
     }
     void failedSaveKeepsTheFileAndSaysSo() {
         QFETCH(QString, target);
         QFETCH(bool, readOnlyFolder);
-        if (readOnlyFolder && ::geteuid() == 0) QSKIP("root writes into read-only folders");
         const QByteArray old("old contents\r\n\xFF\x00 kept", 18);
         QDir(dir->path()).mkpath(QStringLiteral("folder"));
         QVERIFY(writeAll(path("folder/inside.txt"), old));
         QVERIFY(QDir(dir->path()).mkpath(QStringLiteral("locked")));
         QVERIFY(writeAll(path("locked/a.txt"), old));
-        QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        std::optional<DiskFault> readOnly;
+        if (readOnlyFolder) readOnly.emplace(DiskFault::Kind::ReadOnly, path("locked"));
 
         text1()->setPlainText(QStringLiteral("new text"));
         const QString message = save(dir->filePath(target));
-        QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ExeOwner);
+        readOnly.reset();
         QVERIFY2(message.startsWith(QStringLiteral("The file could not be saved")),
                  qPrintable(message));
         QCOMPARE(readAll(path("folder/inside.txt")), old);
@@ -322,10 +326,8 @@ private slots:
         QCOMPARE(open(path("binary.txt")), QStringLiteral("The file is not a text file."));
         QCOMPARE(open(path("big.txt")),
                  QStringLiteral("The file is too large to open (more than 32 MB)."));
-        QVERIFY(writeAll(path("one-line.txt"), QByteArray(maxLineLength + 1, 'x')));
-        QCOMPARE(open(path("one-line.txt")),
-                 QStringLiteral("A line of the file is too long to show (more than 1 MB)."));
-        QCOMPARE(open(path("missing.txt")), QString()); // unreadable: silent
+        QCOMPARE(open(path("missing.txt")),
+                 QStringLiteral("The file could not be opened: No such file or directory."));
         QCOMPARE(content(), QStringLiteral("mine"));
     }
 

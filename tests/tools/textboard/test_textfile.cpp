@@ -18,6 +18,8 @@ const TextFormat utf8Bom{Encoding::Utf8, LineBreak::Lf, true};
 const TextFormat utf8CrLf{Encoding::Utf8, LineBreak::CrLf, false};
 const TextFormat latin1{Encoding::Latin1, LineBreak::Lf, false};
 const TextFormat latin1CrLf{Encoding::Latin1, LineBreak::CrLf, false};
+const TextFormat utf8Cr{Encoding::Utf8, LineBreak::Cr, false};
+const TextFormat latin1Cr{Encoding::Latin1, LineBreak::Cr, false};
 
 using testing::writeAll;
 } // namespace
@@ -32,25 +34,34 @@ private slots:
         QTest::addColumn<OpenStatus>("status");
         QTest::addColumn<QString>("text");
         QTest::addColumn<TextFormat>("format");
-        QTest::addColumn<bool>("sameBytes"); // saved back unchanged, the text gives the bytes
         const auto opened = OpenStatus::Opened;
         // clang-format off
-        QTest::newRow("empty")               << QByteArray()                      << opened << QString()                   << utf8 << true;
-        QTest::newRow("ascii lines")         << QByteArray("a\nb\n")              << opened << QStringLiteral("a\nb\n")    << utf8 << true;
-        QTest::newRow("utf-8")               << QByteArray("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE5\xAE\x8B") << opened << QStringLiteral("été € 宋") << utf8 << true;
-        QTest::newRow("signature")           << QByteArray("\xEF\xBB\xBFhi")      << opened << QStringLiteral("hi")        << utf8Bom << true;
-        QTest::newRow("crlf")                << QByteArray("a\r\nb\r\n")          << opened << QStringLiteral("a\nb\n")    << utf8CrLf << true;
-        QTest::newRow("crlf, no last break") << QByteArray("a\r\n\r\nb")          << opened << QStringLiteral("a\n\nb")    << utf8CrLf << true;
-        QTest::newRow("mixed breaks")        << QByteArray("a\r\nb\nc")           << opened << QStringLiteral("a\nb\nc")   << utf8 << false;
-        QTest::newRow("line feed first")     << QByteArray("\na\r\n")             << opened << QStringLiteral("\na\n")     << utf8 << false;
-        QTest::newRow("stray carriage returns") << QByteArray("ot\r\r\nol\n")     << opened << QStringLiteral("ot\n\nol\n") << utf8 << false;
-        QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0" "b")       << opened << QStringLiteral("a\u00A0b")  << utf8 << true;
-        QTest::newRow("latin-1")             << QByteArray("caf\xE9\r\n")         << opened << QStringLiteral("café\n")    << latin1CrLf << true;
-        QTest::newRow("cut utf-8 at end")    << QByteArray("ab\xE2\x82")          << opened << QStringLiteral("ab\u00E2\u0082") << latin1 << true;
-        QTest::newRow("overlong utf-8")      << QByteArray("\xC0\xAF")            << opened << QStringLiteral("\u00C0\u00AF") << latin1 << true;
-        QTest::newRow("latin-1 signature-like") << QByteArray("\xEF\xBB\xBF\xFF") << opened << QStringLiteral("\u00EF\u00BB\u00BF\u00FF") << latin1 << true;
-        QTest::newRow("nul byte")            << QByteArray("ab\0cd", 5)           << OpenStatus::NotText << QString() << utf8 << true;
-        QTest::newRow("utf-16")              << QByteArray("\xFF\xFE" "a\0", 4)   << OpenStatus::NotText << QString() << utf8 << true;
+        QTest::newRow("empty")               << QByteArray()                      << opened << QString()                   << utf8;
+        QTest::newRow("ascii lines")         << QByteArray("a\nb\n")              << opened << QStringLiteral("a\nb\n")    << utf8;
+        QTest::newRow("utf-8")               << QByteArray("\xC3\xA9t\xC3\xA9 \xE2\x82\xAC \xE5\xAE\x8B") << opened << QStringLiteral("été € 宋") << utf8;
+        QTest::newRow("signature")           << QByteArray("\xEF\xBB\xBFhi")      << opened << QStringLiteral("hi")        << utf8Bom;
+        QTest::newRow("crlf")                << QByteArray("a\r\nb\r\n")          << opened << QStringLiteral("a\nb\n")    << utf8CrLf;
+        QTest::newRow("crlf, no last break") << QByteArray("a\r\n\r\nb")          << opened << QStringLiteral("a\n\nb")    << utf8CrLf;
+        QTest::newRow("cr only")             << QByteArray("a\rb\r")              << opened << QStringLiteral("a\nb\n")    << utf8Cr;
+        // Mixed line ends: each line keeps its own; new lines take the most common one (the
+        // first of those on a tie).
+        QTest::newRow("mixed breaks")        << QByteArray("a\r\nb\nc")           << opened << QStringLiteral("a\nb\nc")   << utf8CrLf;
+        QTest::newRow("mostly lf")           << QByteArray("\na\r\nb\n")          << opened << QStringLiteral("\na\nb\n")  << utf8;
+        QTest::newRow("cr before crlf")      << QByteArray("ot\r\r\nol\n")        << opened << QStringLiteral("ot\n\nol\n") << utf8Cr;
+        QTest::newRow("paragraph separator") << QByteArray("a\xE2\x80\xA9" "b\n") << opened << QStringLiteral("a\nb\n")    << utf8;
+        QTest::newRow("frame marks")         << QByteArray("a\xEF\xB7\x90" "b\xEF\xB7\x91" "c") << opened << QStringLiteral("a\nb\nc") << utf8;
+        QTest::newRow("other noncharacters") << QByteArray("a\xEF\xBF\xBE" "b\xEF\xB7\xAF") << opened << QStringLiteral("a\uFFFEb\uFDEF") << utf8;
+        QTest::newRow("line separator kept") << QByteArray("a\xE2\x80\xA8" "b")   << opened << QStringLiteral("a\u2028b")  << utf8;
+        QTest::newRow("no-break space kept") << QByteArray("a\xC2\xA0" "b")       << opened << QStringLiteral("a\u00A0b")  << utf8;
+        QTest::newRow("latin-1")             << QByteArray("caf\xE9\r\n")         << opened << QStringLiteral("café\n")    << latin1CrLf;
+        QTest::newRow("latin-1, mixed")      << QByteArray("\xE9\r\r\n\n")        << opened << QStringLiteral("é\n\n\n")   << latin1Cr;
+        QTest::newRow("cut utf-8 at end")    << QByteArray("ab\xE2\x82")          << opened << QStringLiteral("ab\u00E2\u0082") << latin1;
+        QTest::newRow("overlong utf-8")      << QByteArray("\xC0\xAF")            << opened << QStringLiteral("\u00C0\u00AF") << latin1;
+        QTest::newRow("latin-1 signature-like") << QByteArray("\xEF\xBB\xBF\xFF") << opened << QStringLiteral("\u00EF\u00BB\u00BF\u00FF") << latin1;
+        QTest::newRow("nul byte")            << QByteArray("ab\0cd", 5)           << OpenStatus::NotText << QString() << utf8;
+        QTest::newRow("utf-16 le")           << QByteArray("\xFF\xFE" "a\0", 4)   << OpenStatus::Utf16 << QString() << utf8;
+        QTest::newRow("utf-16 be, no nul")   << QByteArray("\xFE\xFF\x5B\x8B", 4) << OpenStatus::Utf16 << QString() << utf8;
+        QTest::newRow("utf-16 unsigned")     << QByteArray("a\0b\0\n\0", 6)       << OpenStatus::Utf16 << QString() << utf8;
         // clang-format on
     }
     void decode() {
@@ -58,17 +69,24 @@ private slots:
         QFETCH(OpenStatus, status);
         QFETCH(QString, text);
         QFETCH(TextFormat, format);
-        QFETCH(bool, sameBytes);
         const OpenedText opened = decodeText(bytes);
         QCOMPARE(opened.status, status);
         QCOMPARE(opened.text, text);
         if (status == OpenStatus::Opened) {
             QVERIFY(opened.format == format);
-            // Mixed line breaks all become line feeds.
-            const QByteArray saved =
-                encodeText(opened.text, saveFormat(opened.text, opened.format));
-            QCOMPARE(saved, sameBytes ? bytes : text.toUtf8());
+            // Saved back unchanged, every file gives its own bytes.
+            QCOMPARE(
+                encodeText(opened.text, saveFormat(opened.text, opened.format), opened.lineBreaks),
+                bytes);
         }
+    }
+
+    // A new line, and a line whose ending was not noted, ends as the format says.
+    void newLinesTakeTheFormatsBreak() {
+        QByteArray breaks;
+        breaks.append(char(LineBreak::Cr)).append(char(-1));
+        QCOMPARE(encodeText(QStringLiteral("a\nb\nc\nd"), utf8CrLf, breaks),
+                 QByteArray("a\rb\r\nc\r\nd"));
     }
 
     // Texts as the text box holds them, saved in each format and opened again.
@@ -95,12 +113,43 @@ private slots:
         if (text.contains(QLatin1Char('\n'))) QVERIFY(opened.format == format);
     }
 
-    void lineLengthLimit() {
-        const QByteArray longest(maxLineLength, 'x');
-        QCOMPARE(decodeText(longest).status, OpenStatus::Opened);
-        QCOMPARE(decodeText("a\n" + longest + "\r\nb").status, OpenStatus::Opened);
-        QCOMPARE(decodeText(longest + 'x').status, OpenStatus::LineTooLong);
-        QCOMPARE(decodeText("a\n" + longest + "x\nb\n").status, OpenStatus::LineTooLong);
+    // Lines are counted by every kind of line break; a long line is no reason to refuse.
+    void lineCountLimit_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<OpenStatus>("status");
+        const qsizetype most = maxLineCount - 1; // line breaks of a file of maxLineCount lines
+        QTest::newRow("most lf") << QByteArray(most, '\n') << OpenStatus::Opened;
+        QTest::newRow("one more lf") << QByteArray(most + 1, '\n') << OpenStatus::TooManyLines;
+        QTest::newRow("one more cr") << QByteArray(most + 1, '\r') << OpenStatus::TooManyLines;
+        QTest::newRow("crlf count once") << QByteArray("\r\n").repeated(most) << OpenStatus::Opened;
+        QByteArray separators = QByteArray("\xE2\x80\xA9").repeated(most / 2);
+        separators += QByteArray(most / 2 + 2, '\n');
+        QTest::newRow("one more, mixed") << separators << OpenStatus::TooManyLines;
+        QTest::newRow("a 4 MiB line") << QByteArray(4 << 20, 'x') << OpenStatus::Opened;
+    }
+    void lineCountLimit() {
+        QFETCH(QByteArray, bytes);
+        QTEST(decodeText(bytes).status, "status");
+    }
+
+    void openMessages_data() {
+        QTest::addColumn<OpenStatus>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("message");
+        // clang-format off
+        QTest::newRow("opened")      << OpenStatus::Opened       << QString() << QString();
+        QTest::newRow("unreadable")  << OpenStatus::Unreadable   << "Permission denied" << "The file could not be opened: Permission denied.";
+        QTest::newRow("a pipe")      << OpenStatus::Unreadable   << "it is a pipe, not a file" << "The file could not be opened: it is a pipe, not a file.";
+        QTest::newRow("too large")   << OpenStatus::TooLarge     << QString() << "The file is too large to open (more than 32 MB).";
+        QTest::newRow("binary")      << OpenStatus::NotText      << QString() << "The file is not a text file.";
+        QTest::newRow("utf-16")      << OpenStatus::Utf16        << QString() << "The file is UTF-16 text, which the TextBoard cannot open.";
+        QTest::newRow("many lines")  << OpenStatus::TooManyLines << QString() << QStringLiteral("The file has too many lines to open (more than %1).").arg(QLocale::system().toString(maxLineCount));
+        // clang-format on
+    }
+    void openMessages() {
+        QFETCH(OpenStatus, status);
+        QFETCH(QString, reason);
+        QTEST(openMessage(status, reason), "message");
     }
 
     void latin1TextThatOutgrowsLatin1IsSavedAsUtf8() {
@@ -129,7 +178,9 @@ private slots:
         QCOMPARE(readTextFile(dir.filePath(QStringLiteral("missing.txt"))).status,
                  OpenStatus::Unreadable);
         QCOMPARE(readTextFile(dir.path()).status, OpenStatus::Unreadable);
-        QCOMPARE(readTextFile(QStringLiteral("/dev/zero")).status, OpenStatus::Unreadable);
+        const OpenedText device = readTextFile(QStringLiteral("/dev/zero"));
+        QCOMPARE(device.status, OpenStatus::Unreadable);
+        QCOMPARE(device.reason, QStringLiteral("it is a device, not a file"));
 
         // The limit holds before anything is read: a sparse file costs no disk space.
         const QString big = dir.filePath(QStringLiteral("big.txt"));
@@ -162,13 +213,6 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QString, text);
         QCOMPARE(timeDateText(now, locale), text);
-    }
-
-    void dialogFolderFallsBackToDocuments() {
-        QTemporaryDir dir;
-        QCOMPARE(dialogFolder(dir.path(), QStringLiteral("/docs")), dir.path());
-        QCOMPARE(dialogFolder(dir.filePath(QStringLiteral("gone")), QStringLiteral("/docs")),
-                 QStringLiteral("/docs"));
     }
 };
 

@@ -1,0 +1,131 @@
+#include "common/picturefiles.h"
+
+#include <QCoreApplication>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <cstring>
+
+namespace geo {
+namespace {
+
+struct TypeInfo {
+    PictureType type;
+    const char* filterEntry;
+    const char* pattern;
+    const char* format;
+    const char* suffix;
+};
+
+// clang-format off
+constexpr TypeInfo types[] = {
+    {PictureType::Jpeg, "JPEG (*.jpg)", "*.jpg", "jpeg", "jpg"},
+    {PictureType::Bmp,  "BMP (*.bmp)",  "*.bmp", "bmp",  "bmp"},
+    {PictureType::Png,  "PNG (*.png)",  "*.png", "png",  "png"},
+};
+// clang-format on
+
+const TypeInfo& info(PictureType type) {
+    return types[int(type)];
+}
+
+} // namespace
+
+QString pictureFilter() {
+    QStringList entries;
+    for (const TypeInfo& t : types)
+        entries << QLatin1String(t.filterEntry);
+    return entries.join(QLatin1String(";;"));
+}
+
+std::optional<PictureType> typeOfFilter(const QString& entry) {
+    for (const TypeInfo& t : types)
+        if (entry.contains(QLatin1String(t.pattern), Qt::CaseInsensitive)) return t.type;
+    return std::nullopt;
+}
+
+std::optional<PictureType> typeOfName(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == u"jpeg") return PictureType::Jpeg;
+    for (const TypeInfo& t : types)
+        if (suffix == QLatin1String(t.suffix)) return t.type;
+    return std::nullopt;
+}
+
+const char* formatName(PictureType type) {
+    return info(type).format;
+}
+
+PictureTarget pictureTarget(const QString& chosenPath, const QString& chosenFilter) {
+    if (chosenPath.isEmpty()) return {};
+    if (const auto type = typeOfName(chosenPath)) return {chosenPath, *type};
+    const PictureType type = typeOfFilter(chosenFilter).value_or(PictureType::Jpeg);
+    QString path = chosenPath;
+    if (!path.endsWith(u'.')) path += u'.';
+    return {path + QLatin1String(info(type).suffix), type};
+}
+
+QString dialogStartFolder(const QString& programFolder, const QString& userFolder) {
+    const QFileInfo program(programFolder);
+    if (program.isDir() && program.isWritable() &&
+        QFileInfo(QDir(programFolder).filePath(QStringLiteral("Data"))).isDir())
+        return programFolder;
+    if (!userFolder.isEmpty() && QFileInfo(userFolder).isDir()) return userFolder;
+    return QDir::homePath();
+}
+
+QString dialogStartFolder(UserFolder kind) {
+    const auto location = kind == UserFolder::Pictures ? QStandardPaths::PicturesLocation
+                                                       : QStandardPaths::DocumentsLocation;
+    return dialogStartFolder(QCoreApplication::applicationDirPath(),
+                             QStandardPaths::writableLocation(location));
+}
+
+int jpegScanCount(QByteArrayView view) {
+    const auto* data = reinterpret_cast<const unsigned char*>(view.data());
+    const auto size = std::size_t(view.size());
+    if (size < 3 || data[0] != 0xFF || data[1] != 0xD8) return 0;
+    int scans = 0;
+    std::size_t pos = 2;
+    while (pos < size) {
+        const void* ff = std::memchr(data + pos, 0xFF, size - pos);
+        if (!ff) break;
+        pos = std::size_t(static_cast<const unsigned char*>(ff) - data);
+        while (pos < size && data[pos] == 0xFF)
+            ++pos; // fill bytes
+        if (pos >= size) break;
+        const unsigned char marker = data[pos++];
+        if (marker == 0xD9) break; // end of image
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
+        if (pos + 2 > size) break;
+        pos += std::size_t(data[pos]) << 8 | data[pos + 1];
+        if (marker != 0xDA) continue;
+        ++scans;
+        // The entropy-coded data runs to the next marker that is no stuffed byte or restart.
+        while (pos + 1 < size) {
+            const void* next = std::memchr(data + pos, 0xFF, size - pos);
+            if (!next) {
+                pos = size;
+                break;
+            }
+            pos = std::size_t(static_cast<const unsigned char*>(next) - data);
+            if (pos + 1 >= size) break;
+            const unsigned char after = data[pos + 1];
+            if (after == 0x00 || (after >= 0xD0 && after <= 0xD7) || after == 0xFF) {
+                pos += after == 0xFF ? 1 : 2;
+                continue;
+            }
+            break;
+        }
+    }
+    return scans;
+}
+
+bool withinDecodingWork(QByteArrayView data) {
+    return jpegScanCount(data) <= maxJpegScans;
+}
+
+} // namespace geo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The picture files a user saves and opens: the three types, the dialogs' filter, which
+// type and name a save takes, where the dialogs start, and how much work a JPEG may ask.
+
+namespace geo {
+
+enum class PictureType { Jpeg, Bmp, Png };
+
+// The filter of the picture dialogs, one entry a type in the order above:
+// "JPEG (*.jpg);;BMP (*.bmp);;PNG (*.png)".
+QString pictureFilter();
+// The type of one entry of that filter (or of any entry naming its pattern, such as
+// "*.png"); nothing for any other text.
+std::optional<PictureType> typeOfFilter(const QString& entry);
+// The type a file name's extension names: .jpg/.jpeg, .bmp or .png in any letter case.
+std::optional<PictureType> typeOfName(const QString& path);
+// The image format name the picture readers and writers know the type by.
+const char* formatName(PictureType type);
+
+// Where a save goes and in which type: the type the extension names; a name without one
+// of those takes the type chosen in the dialog (JPEG when none was) and its extension, so
+// that the open dialog finds the file again.
+struct PictureTarget {
+    QString path; // empty: nothing to write (the dialog was cancelled)
+    PictureType type = PictureType::Jpeg;
+};
+PictureTarget pictureTarget(const QString& chosenPath, const QString& chosenFilter);
+
+// The folder a file dialog starts in. The program's own folder when the program runs
+// where it was built or unpacked (its Data folder beside it) and that folder can be
+// written; otherwise, as for an installed program (under /usr/bin, say), `userFolder` (the
+// user's Pictures or Documents) when it exists, else the home folder.
+QString dialogStartFolder(const QString& programFolder, const QString& userFolder);
+// The same for this program, with the user's folder of that kind.
+enum class UserFolder { Pictures, Documents };
+QString dialogStartFolder(UserFolder kind);
+
+// The most scans a progressive JPEG may have for the program to decode it. Each scan is a
+// pass over the whole picture: a file of a few kilobytes with thousands of empty scans
+// keeps the decoder busy for a minute. Encoders write about ten.
+inline constexpr int maxJpegScans = 100;
+// The number of scans (start-of-scan markers) of a JPEG, counted through its segments
+// without decoding; 0 for data that is no JPEG.
+int jpegScanCount(QByteArrayView data);
+// Whether picture data is of a size of work the program takes on: anything that is not a
+// JPEG is, and a JPEG with at most maxJpegScans scans.
+bool withinDecodingWork(QByteArrayView data);
+
+} // namespace geo
