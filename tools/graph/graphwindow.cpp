@@ -1,6 +1,7 @@
 #include "tools/graph/graphwindow.h"
 
 #include "common/art/artwork.h"
+#include "common/picturefiles.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
@@ -11,10 +12,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -22,7 +21,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStandardPaths>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -372,10 +370,7 @@ void GraphWindow::followScale() {
 void GraphWindow::savePicture() {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    request.start = QFileInfo(programFolder).isWritable()
-                        ? programFolder
-                        : QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    request.start = dialogStartFolder(UserFolder::Pictures);
     request.filter = planeFilter();
     request.dialogName = QStringLiteral("savepicturedialog");
     const QString chosen = chooser_(this, request);
