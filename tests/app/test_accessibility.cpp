@@ -1,4 +1,5 @@
 #include "app/help/aboutbox.h"
+#include "app/help/formulasheet.h"
 #include "app/mainwindow.h"
 #include "common/ui/toolwindow.h"
 #include "focus/focuscard.h"

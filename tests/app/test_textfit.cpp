@@ -44,7 +44,7 @@ class TestTextFit : public QObject {
             {"calculator",
              [](MainWindow& main, const Measure& measure) {
                  main.openTool(Tool::Calculator);
-                 QWidget* w = main.existingToolWindow(ToolWindowId::Calculator);
+                 QWidget* w = main.existingWindow(Tool::Calculator);
                  for (const char* key : {"key3", "keyplus", "key4", "Result"})
                      QTest::mouseClick(w->findChild<QWidget*>(QLatin1String(key)), Qt::LeftButton);
                  measure(w);
@@ -52,7 +52,7 @@ class TestTextFit : public QObject {
             {"regular polygon",
              [](MainWindow& main, const Measure& measure) {
                  main.openTool(Tool::RegularPolygon);
-                 QWidget* w = main.existingToolWindow(ToolWindowId::RegularPolygon);
+                 QWidget* w = main.existingWindow(Tool::RegularPolygon);
                  w->findChild<QLineEdit*>(QStringLiteral("Text0"))->setText(QStringLiteral("6"));
                  w->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
                  QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("calc")), Qt::LeftButton);
@@ -61,7 +61,7 @@ class TestTextFit : public QObject {
             {"function graph",
              [](MainWindow& main, const Measure& measure) {
                  main.openTool(Tool::FunctionGraph);
-                 QWidget* w = main.existingToolWindow(ToolWindowId::FunctionGraph);
+                 QWidget* w = main.existingWindow(Tool::FunctionGraph);
                  w->findChild<QLineEdit*>(QStringLiteral("tx(0)"))->setText(QStringLiteral("2"));
                  w->findChild<QLineEdit*>(QStringLiteral("tx(1)"))->setText(QStringLiteral("4"));
                  QTest::mouseClick(w->findChild<QWidget*>(QStringLiteral("prt")), Qt::LeftButton);
@@ -70,10 +70,18 @@ class TestTextFit : public QObject {
             {"textboard",
              [](MainWindow& main, const Measure& measure) {
                  main.openTool(Tool::TextBoard);
-                 QWidget* w = main.existingToolWindow(ToolWindowId::TextBoard);
+                 QWidget* w = main.existingWindow(Tool::TextBoard);
                  QTest::keyClicks(w->findChild<QWidget*>(QStringLiteral("Text1")),
                                   QStringLiteral("Hello"));
                  measure(w);
+             }},
+            {"working sheet",
+             [](MainWindow& main, const Measure& measure) {
+                 for (int slot = 0; slot < 3; ++slot)
+                     main.workspace()->input(slot)->setText(QString::number(slot + 3));
+                 main.workspace()->calculate();
+                 main.openTool(Tool::Working);
+                 measure(main.existingWindow(Tool::Working));
              }},
             {"options",
              [](MainWindow& main, const Measure& measure) {

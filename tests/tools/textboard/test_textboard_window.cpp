@@ -452,7 +452,7 @@ private slots:
         nextPath = path("a.txt");
         QCOMPARE(messageOf([&] { key(Qt::Key_S, Qt::ControlModifier); }), QString());
         QCOMPARE(dialogs.size(), 1);
-        QCOMPARE(dialogs[0].kind, FileDialogKind::Save);
+        QCOMPARE(dialogs[0].kind, FileRequest::Mode::Save);
         QCOMPARE(readAll(path("a.txt")), QByteArray("first"));
         QCOMPARE(title(), QStringLiteral("TextBoard - a.txt"));
         type(QStringLiteral(" second"));
