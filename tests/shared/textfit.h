@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStringList>
@@ -157,6 +158,7 @@ inline bool showsText(QWidget* w) {
     if (auto* combo = qobject_cast<QComboBox*>(w)) return !combo->currentText().isEmpty();
     if (auto* edit = qobject_cast<QLineEdit*>(w)) return !edit->text().isEmpty();
     if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) return !edit->toPlainText().isEmpty();
+    if (auto* edit = qobject_cast<QTextEdit*>(w)) return !edit->toPlainText().isEmpty();
     return false;
 }
 

@@ -172,6 +172,7 @@ void TextboardWindow::newText() {
     format_ = TextFormat();
     file_.clear(); // a new text: Save asks for a name rather than overwrite the last file
     ownLineBreaks_ = false;
+    showTitle();
 }
 
 void TextboardWindow::openFile() {
@@ -182,6 +183,11 @@ void TextboardWindow::openFile() {
     if (opened.status == OpenStatus::Opened) {
         text1_->setPlainText(opened.text);
         format_ = opened.format;
+        ownLineBreaks_ = !opened.lineBreaks.isEmpty();
+        QTextBlock block = text1_->document()->begin();
+        for (qsizetype i = 0; ownLineBreaks_ && i < opened.lineBreaks.size() && block.isValid();
+             ++i, block = block.next())
+            block.setUserState(opened.lineBreaks[i]);
         file_ = path;
         text1_->document()->setModified(false);
         showTitle();
