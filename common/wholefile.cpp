@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -246,8 +247,25 @@ bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* r
 }
 
 bool readAtMost(QFile& file, qint64 limit, QByteArray& bytes) {
-    bytes = file.read(limit + 1);
+    bytes = readUpTo(file, limit);
     return bytes.size() <= limit;
+}
+
+QByteArray readUpTo(QIODevice& device, qint64 limit) {
+    // QIODevice::read(n) sets aside all n bytes before it reads one, however short the file.
+    QByteArray bytes;
+    if (!device.isSequential()) {
+        const qint64 left = device.size() - device.pos();
+        if (left > 0) bytes.reserve(qsizetype(std::min(left, limit) + 1));
+    }
+    char chunk[64 * 1024];
+    while (bytes.size() <= limit) {
+        const qint64 want = std::min<qint64>(qint64(sizeof chunk), limit + 1 - bytes.size());
+        const qint64 got = device.read(chunk, want);
+        if (got <= 0) break;
+        bytes.append(chunk, qsizetype(got));
+    }
+    return bytes;
 }
 
 FileRead readFileWhole(const QString& path, qint64 limit) {

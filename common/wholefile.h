@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 class QFile;
 
 // The user's files, read and written whole. Only regular files are read, never more than a
@@ -34,6 +36,10 @@ FileRead readFileWhole(const QString& path, qint64 limit);
 
 // Reads at most `limit` bytes from an open file: nothing when it holds more.
 bool readAtMost(QFile& file, qint64 limit, QByteArray& bytes);
+
+// Reads from an open device until it ends or `limit` + 1 bytes are read, so that a caller
+// sees whether there was more. Memory grows with what is read, never with the limit.
+QByteArray readUpTo(QIODevice& device, qint64 limit);
 
 // Replaces the file at `path` with `bytes`, or leaves any existing file exactly as it was.
 // A plain file is replaced atomically: the bytes go to a new file beside it, which takes

@@ -27,7 +27,7 @@ void setPictureDecoderLimits() {
 QImage readBackgroundImage(QIODevice* device, QSize area) {
     setPictureDecoderLimits();
     // Read whole first, so that the work a JPEG asks for is known before it is decoded.
-    const QByteArray data = device->read(maxPictureFileSize + 1);
+    const QByteArray data = readUpTo(*device, maxPictureFileSize);
     if (data.size() > maxPictureFileSize || !withinDecodingWork(data)) return {};
     QBuffer buffer;
     buffer.setData(data);

@@ -1,6 +1,7 @@
 #include "common/wholefile.h"
 #include "tests/shared/files.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,6 +37,19 @@ class TestWholeFile : public QObject {
     QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
 
 private slots:
+    // A limit far beyond the data costs nothing: what is read is what the device holds, and
+    // one byte past a smaller limit shows that there was more.
+    void readUpToStopsAtTheEndOrPastTheLimit() {
+        QByteArray data(100 * 1024 + 7, 'x');
+        QBuffer buffer(&data);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(geo::readUpTo(buffer, qint64(1) << 40).size(), data.size());
+        QVERIFY(buffer.seek(0));
+        QCOMPARE(geo::readUpTo(buffer, 70000).size(), 70001);
+        QVERIFY(buffer.seek(0));
+        QCOMPARE(geo::readUpTo(buffer, data.size()), data);
+    }
+
     void init() { dir = std::make_unique<QTemporaryDir>(); }
     void cleanup() { dir.reset(); }
 
