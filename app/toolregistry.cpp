@@ -28,7 +28,7 @@ constexpr ToolRow rows[] = {
      .shortcut = Qt::CTRL | Qt::Key_T,
      .launcher = {"calltextboard", "TextBoard(&T)", {1365, 5640, 1695, 255}},
      .make = [](const ToolContext& c) -> ToolWindow* {
-         return new textboard::TextboardWindow(FileDialogs{}, &c.main);
+         return new textboard::TextBoardWindow(FileDialogs{}, &c.main);
      }},
     {.tool = Tool::Calculator,
      .action = "calculator",

@@ -76,7 +76,7 @@ int measure(bool textBoard, const QString& path) {
     QPlainTextEdit* text = nullptr;
     std::unique_ptr<QWidget> owner;
     if (textBoard) {
-        auto* window = new geo::textboard::TextboardWindow(
+        auto* window = new geo::textboard::TextBoardWindow(
             geo::FileDialogs{[path](QWidget*, geo::FileRequest&) { return path; }, {}});
         owner.reset(window);
         window->present();

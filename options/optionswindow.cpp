@@ -67,25 +67,25 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget
 }
 
 void OptionsWindow::buildControls() {
-    ts_ = new QTabBar(this);
-    ts_->setObjectName(QStringLiteral("ts"));
-    ts_->setDrawBase(true);
-    ts_->setExpanding(false);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QStringLiteral("ts"));
+    tabs_->setDrawBase(true);
+    tabs_->setExpanding(false);
     const std::array<std::pair<const char*, const char*>, 3> tabs{
         {{"Main Menu", "mainmenu"}, {"Calculator", "calculator"}, {"Palette", "palette"}}};
     for (const auto& [caption, key] : tabs) {
-        const int index = ts_->addTab(QString::fromLatin1(caption));
-        ts_->setTabData(index, QString::fromLatin1(key));
+        const int index = tabs_->addTab(QString::fromLatin1(caption));
+        tabs_->setTabData(index, QString::fromLatin1(key));
     }
-    ts_->setGeometry(0, 0, clientWidth, 26);
-    connect(ts_, &QTabBar::currentChanged, this, &OptionsWindow::showFramesOf);
+    tabs_->setGeometry(0, 0, clientWidth, 26);
+    connect(tabs_, &QTabBar::currentChanged, this, &OptionsWindow::showFramesOf);
 
     // Main Menu
     backgroundFrame_ = frame(this, QStringLiteral("Background Picture"), {8, 32, 288, 58});
-    txt_ = new QLineEdit(backgroundFrame_);
-    txt_->setObjectName(QStringLiteral("txt"));
-    txt_->setReadOnly(true);
-    txt_->setGeometry(10, 24, 228, 24);
+    backgroundPath_ = new QLineEdit(backgroundFrame_);
+    backgroundPath_->setObjectName(QStringLiteral("txt"));
+    backgroundPath_->setReadOnly(true);
+    backgroundPath_->setGeometry(10, 24, 228, 24);
     auto* browse = new QPushButton(QStringLiteral("..."), backgroundFrame_);
     browse->setObjectName(QStringLiteral("gotobackgroundpicture"));
     browse->setGeometry(244, 24, 34, 24);
@@ -131,29 +131,29 @@ void OptionsWindow::buildControls() {
         connect(colourBox_[i], &QLineEdit::textChanged, this,
                 [this, i] { colourChanged(static_cast<Channel>(i)); });
     }
-    excolor_ = new QLabel(colourFrame_);
-    excolor_->setObjectName(QStringLiteral("excolor"));
-    excolor_->setAutoFillBackground(true);
-    excolor_->setFrameShape(QFrame::Box);
-    excolor_->setGeometry(228, 24, 24, 26);
+    colourSample_ = new QLabel(colourFrame_);
+    colourSample_->setObjectName(QStringLiteral("excolor"));
+    colourSample_->setAutoFillBackground(true);
+    colourSample_->setFrameShape(QFrame::Box);
+    colourSample_->setGeometry(228, 24, 24, 26);
     auto* chooseColour = new QPushButton(QStringLiteral("..."), colourFrame_);
     chooseColour->setObjectName(QStringLiteral("choosecolor"));
     chooseColour->setGeometry(256, 24, 26, 26);
     connect(chooseColour, &QPushButton::clicked, this, &OptionsWindow::chooseColour);
 
     drawWidthFrame_ = frame(this, QStringLiteral("Draw Width"), {8, 96, 288, 56});
-    sddrawwidth_ = new QSlider(Qt::Horizontal, drawWidthFrame_);
-    sddrawwidth_->setObjectName(QStringLiteral("sddrawwidth"));
-    sddrawwidth_->setRange(1, 50);
-    sddrawwidth_->setSingleStep(1);
-    sddrawwidth_->setPageStep(5);
-    sddrawwidth_->setGeometry(10, 24, 220, 24);
-    txtdrawwidth_ = new QLineEdit(drawWidthFrame_);
-    txtdrawwidth_->setObjectName(QStringLiteral("txtdrawwidth"));
-    txtdrawwidth_->setMaxLength(3);
-    txtdrawwidth_->setGeometry(238, 24, 40, 24);
-    connect(sddrawwidth_, &QSlider::valueChanged, this, &OptionsWindow::sliderChanged);
-    connect(txtdrawwidth_, &QLineEdit::textChanged, this, &OptionsWindow::drawWidthTextChanged);
+    drawWidthSlider_ = new QSlider(Qt::Horizontal, drawWidthFrame_);
+    drawWidthSlider_->setObjectName(QStringLiteral("sddrawwidth"));
+    drawWidthSlider_->setRange(1, 50);
+    drawWidthSlider_->setSingleStep(1);
+    drawWidthSlider_->setPageStep(5);
+    drawWidthSlider_->setGeometry(10, 24, 220, 24);
+    drawWidthBox_ = new QLineEdit(drawWidthFrame_);
+    drawWidthBox_->setObjectName(QStringLiteral("txtdrawwidth"));
+    drawWidthBox_->setMaxLength(3);
+    drawWidthBox_->setGeometry(238, 24, 40, 24);
+    connect(drawWidthSlider_, &QSlider::valueChanged, this, &OptionsWindow::sliderChanged);
+    connect(drawWidthBox_, &QLineEdit::textChanged, this, &OptionsWindow::drawWidthTextChanged);
 
     eraser_ = new QCheckBox(QStringLiteral("Eraser"), this);
     eraser_->setObjectName(QStringLiteral("ck_palette_eraser"));
@@ -182,13 +182,13 @@ void OptionsWindow::buildControls() {
 void OptionsWindow::showTab(OptionsTab tab) {
     store_.current(); // showing the window creates the settings
     const int index = static_cast<int>(tab);
-    ts_->setCurrentIndex(index);
+    tabs_->setCurrentIndex(index);
     showFramesOf(index); // also when the tab was already the current one
     presentWindow(this, everShown_);
 }
 
 void OptionsWindow::showFramesOf(int tabIndex) {
-    const QString key = ts_->tabData(tabIndex).toString();
+    const QString key = tabs_->tabData(tabIndex).toString();
     const bool mainMenu = key == QLatin1String("mainmenu");
     const bool calculator = key == QLatin1String("calculator");
     const bool palette = key == QLatin1String("palette");
@@ -205,11 +205,11 @@ void OptionsWindow::loadControls(const SharedSettings& settings) {
     loading_ = true;
     alignment_[static_cast<int>(settings.alignment)]->setChecked(true);
     angleUnit_[static_cast<int>(settings.angleUnit)]->setChecked(true);
-    txt_->setText(settings.backgroundPicture);
+    backgroundPath_->setText(settings.backgroundPicture);
     for (int i = 0; i < 3; ++i)
         colourBox_[i]->setText(settings.colour[i]);
-    sddrawwidth_->setValue(settings.drawWidth);
-    txtdrawwidth_->setText(settings.drawWidthText);
+    drawWidthSlider_->setValue(settings.drawWidth);
+    drawWidthBox_->setText(settings.drawWidthText);
     eraser_->setChecked(settings.eraser);
     loading_ = false;
     updateSample();
@@ -237,13 +237,13 @@ void OptionsWindow::updateSample() {
     const auto rgb =
         sampleColour({colourBox_[0]->text(), colourBox_[1]->text(), colourBox_[2]->text()});
     if (!rgb) return; // a box that is no number leaves the sample as it was
-    QPalette look = excolor_->palette();
+    QPalette look = colourSample_->palette();
     look.setColor(QPalette::Window, QColor((*rgb)[0], (*rgb)[1], (*rgb)[2]));
-    excolor_->setPalette(look);
+    colourSample_->setPalette(look);
 }
 
 void OptionsWindow::chooseColour() {
-    QColorDialog dialog(excolor_->palette().color(QPalette::Window), this);
+    QColorDialog dialog(colourSample_->palette().color(QPalette::Window), this);
     dialog.setObjectName(QStringLiteral("colordialog"));
     if (dialog.exec() != QDialog::Accepted) return;
     const QColor chosen = dialog.selectedColor();
@@ -256,20 +256,20 @@ void OptionsWindow::chooseColour() {
 
 void OptionsWindow::sliderChanged(int value) {
     if (loading_) return;
-    txtdrawwidth_->setText(QString::number(value));
+    drawWidthBox_->setText(QString::number(value));
     store_.setDrawWidth(value);
 }
 
 void OptionsWindow::drawWidthTextChanged() {
     if (loading_) return;
-    const QString text = txtdrawwidth_->text();
+    const QString text = drawWidthBox_->text();
     const QString kept = clampedDrawWidthText(text);
     if (kept != text) {
-        correct(txtdrawwidth_, kept); // runs this change again with an acceptable text
+        correct(drawWidthBox_, kept); // runs this change again with an acceptable text
         return;
     }
     store_.setDrawWidthText(text);
-    sddrawwidth_->setValue(drawWidthSliderValue(text));
+    drawWidthSlider_->setValue(drawWidthSliderValue(text));
 }
 
 void OptionsWindow::choosePicture() {
@@ -280,7 +280,7 @@ void OptionsWindow::choosePicture() {
     const QString chosen = chooser_(this, request);
     if (chosen.isEmpty()) return; // cancelled: the previous choice stays
     store_.setBackgroundPicture(chosen);
-    txt_->setText(chosen);
+    backgroundPath_->setText(chosen);
 }
 
 void OptionsWindow::saveAndQuit() {

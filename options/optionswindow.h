@@ -63,19 +63,19 @@ private:
     MainWindowLook& look_;
     FileChooser chooser_;
 
-    QTabBar* ts_ = nullptr;
+    QTabBar* tabs_ = nullptr;
     QGroupBox* backgroundFrame_ = nullptr;
     QGroupBox* alignmentFrame_ = nullptr;
     QGroupBox* trigonometricFrame_ = nullptr;
     QGroupBox* colourFrame_ = nullptr;
     QGroupBox* drawWidthFrame_ = nullptr;
-    QLineEdit* txt_ = nullptr;
+    QLineEdit* backgroundPath_ = nullptr;
     std::array<QRadioButton*, 3> alignment_{};
     std::array<QRadioButton*, 3> angleUnit_{};
     std::array<QLineEdit*, 3> colourBox_{};
-    QLabel* excolor_ = nullptr;
-    QSlider* sddrawwidth_ = nullptr;
-    QLineEdit* txtdrawwidth_ = nullptr;
+    QLabel* colourSample_ = nullptr;
+    QSlider* drawWidthSlider_ = nullptr;
+    QLineEdit* drawWidthBox_ = nullptr;
     QCheckBox* eraser_ = nullptr;
 };
 

@@ -172,7 +172,7 @@ class TestBadFiles : public QObject {
             return messagesOf([&] { testing::child<QAction>(&window, "save")->trigger(); });
         }
         case Saver::Text: {
-            textboard::TextboardWindow window{FileDialogs(chooser())};
+            textboard::TextBoardWindow window{FileDialogs(chooser())};
             window.present();
             testing::child<QPlainTextEdit>(&window, "Text1")->setPlainText(QStringLiteral("new"));
             return messagesOf([&] { testing::child<QAction>(&window, "saveas")->trigger(); });
@@ -269,7 +269,7 @@ private slots:
         QFETCH(QString, shown);
         const QString file = path(QStringLiteral("in.txt"));
         QVERIFY(writeAll(file, bytes));
-        textboard::TextboardWindow window{FileDialogs(chooser())};
+        textboard::TextBoardWindow window{FileDialogs(chooser())};
         window.present();
         auto* text1 = testing::child<QPlainTextEdit>(&window, "Text1");
         text1->setPlainText(QStringLiteral("never saved"));

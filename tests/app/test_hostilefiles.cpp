@@ -127,7 +127,7 @@ class TestHostileFiles : public QObject {
             return mainWindow.surface()->background().toImage() != plain;
         }
         case Reader::Text: {
-            textboard::TextboardWindow window(dialogs());
+            textboard::TextBoardWindow window(dialogs());
             window.present();
             auto* text = testing::child<QPlainTextEdit>(&window, "Text1");
             text->setPlainText(QStringLiteral("mine"));
@@ -157,7 +157,7 @@ class TestHostileFiles : public QObject {
             break;
         }
         case Saver::Text: {
-            textboard::TextboardWindow window(dialogs());
+            textboard::TextBoardWindow window(dialogs());
             window.present();
             testing::child<QPlainTextEdit>(&window, "Text1")->setPlainText(QStringLiteral("new"));
             run([&] { testing::child<QAction>(&window, "saveas")->trigger(); });
@@ -168,7 +168,7 @@ class TestHostileFiles : public QObject {
 
     // Opens a text file in a TextBoard and saves it unchanged to `saved`.
     void openAndSaveAs(const QString& file, const QString& saved) {
-        textboard::TextboardWindow window(dialogs());
+        textboard::TextBoardWindow window(dialogs());
         window.present();
         answer = file;
         run([&] { testing::child<QAction>(&window, "open")->trigger(); });
@@ -303,13 +303,13 @@ private slots:
     void longLineOpensAgain() {
         const QString line(2 << 20, u'x');
         {
-            textboard::TextboardWindow window(dialogs());
+            textboard::TextBoardWindow window(dialogs());
             window.present();
             testing::child<QPlainTextEdit>(&window, "Text1")->insertPlainText(line);
             answer = path("long.txt");
             run([&] { testing::child<QAction>(&window, "saveas")->trigger(); });
         }
-        textboard::TextboardWindow window(dialogs());
+        textboard::TextBoardWindow window(dialogs());
         window.present();
         run([&] { testing::child<QAction>(&window, "open")->trigger(); });
         QCOMPARE(messages, QStringList());

@@ -145,23 +145,23 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
     client->setFixedSize(px(4350), px(2990));
     setCentralWidget(client);
 
-    tt_ = new QLineEdit(client);
-    tt_->setObjectName(QStringLiteral("tt"));
-    tt_->setReadOnly(true);
-    tt_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tt_->setDragEnabled(true);
+    display_ = new QLineEdit(client);
+    display_->setObjectName(QStringLiteral("tt"));
+    display_->setReadOnly(true);
+    display_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    display_->setDragEnabled(true);
     // Without the focus the display cannot swallow Ctrl+C, which belongs to "Copy(&C)".
-    tt_->setFocusPolicy(Qt::NoFocus);
-    tt_->setFont(semiboldFont(15));
-    tt_->setGeometry(0, 0, px(4370), px(540));
+    display_->setFocusPolicy(Qt::NoFocus);
+    display_->setFont(semiboldFont(15));
+    display_->setGeometry(0, 0, px(4370), px(540));
 
-    processdisplay_ = new QLineEdit(client);
-    processdisplay_->setObjectName(QStringLiteral("processdisplay"));
-    processdisplay_->setReadOnly(true);
-    processdisplay_->setFont(makeFont("Verdana", 9, false));
-    processdisplay_->setFrame(false);
-    processdisplay_->setFocusPolicy(Qt::NoFocus);
-    processdisplay_->setGeometry(px(120), px(2600), px(4155), px(270));
+    processLine_ = new QLineEdit(client);
+    processLine_->setObjectName(QStringLiteral("processdisplay"));
+    processLine_->setReadOnly(true);
+    processLine_->setFont(makeFont("Verdana", 9, false));
+    processLine_->setFrame(false);
+    processLine_->setFocusPolicy(Qt::NoFocus);
+    processLine_->setGeometry(px(120), px(2600), px(4155), px(270));
 
     buildKeys(client);
     buildMenus();
@@ -260,8 +260,8 @@ void CalculatorWindow::buildMenus() {
 }
 
 void CalculatorWindow::refresh() {
-    tt_->setText(engine_.display());
-    processdisplay_->setText(engine_.processLine());
+    display_->setText(engine_.display());
+    processLine_->setText(engine_.processLine());
 }
 
 void CalculatorWindow::unload() {

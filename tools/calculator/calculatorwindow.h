@@ -40,8 +40,8 @@ private:
 
     CalculatorEngine engine_;
     std::function<void()> openOptions_;
-    QLineEdit* tt_ = nullptr;
-    QLineEdit* processdisplay_ = nullptr;
+    QLineEdit* display_ = nullptr;
+    QLineEdit* processLine_ = nullptr;
 };
 
 } // namespace geo::calculator

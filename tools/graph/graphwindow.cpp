@@ -76,8 +76,8 @@ GraphWindow::GraphWindow(QWidget* parent, FileChooser chooser)
     layout()->activate(); // its final size now, so that the first show centres it
 
     // Load: the first family, the scale 10 and the empty plane.
-    combotype_->setCurrentIndex(0);
-    hs_->setValue(10);
+    familySelector_->setCurrentIndex(0);
+    scaleBar_->setValue(10);
     loadcoordinates();
 }
 
@@ -89,31 +89,32 @@ void GraphWindow::buildControls(QWidget* client) {
     label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextColor(label1, captionGrey);
 
-    combotype_ = new QComboBox(client);
-    combotype_->setObjectName(QStringLiteral("combotype"));
-    combotype_->setGeometry(twipRect(840, 120, 2415, 375));
+    familySelector_ = new QComboBox(client);
+    familySelector_->setObjectName(QStringLiteral("combotype"));
+    familySelector_->setGeometry(twipRect(840, 120, 2415, 375));
     for (int i = 0; i < familyCount; ++i)
-        combotype_->addItem(familyInfo(Family(i)).item);
-    combotype_->setCurrentIndex(-1);
+        familySelector_->addItem(familyInfo(Family(i)).item);
+    familySelector_->setCurrentIndex(-1);
 
-    labelv_ = makeLabel(client, QStringLiteral("labelv"), QString());
-    labelv_->setFont(titleFont);
-    labelv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labelv_->setWordWrap(true);
-    labelv_->setGeometry(twipRect(3360, 135, 4380, 375));
+    formulaTitle_ = makeLabel(client, QStringLiteral("labelv"), QString());
+    formulaTitle_->setFont(titleFont);
+    formulaTitle_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    formulaTitle_->setWordWrap(true);
+    formulaTitle_->setGeometry(twipRect(3360, 135, 4380, 375));
 
     for (int i = 0; i < 4; ++i) {
-        lb_[i] = makeLabel(client, QStringLiteral("lb%1").arg(i), QString());
-        lb_[i]->setFont(titleFont);
-        lb_[i]->setGeometry(twipRect(240 + 1440 * i, 600, 450, 375));
-        tx_[i] = makeBox(client, QStringLiteral("tx(%1)").arg(i), 5,
-                         twipRect(720 + 1440 * i, 600, 720, 375));
-        lb_[i]->setBuddy(tx_[i]); // the box is announced by the parameter name beside it
+        parameterLabels_[i] = makeLabel(client, QStringLiteral("lb%1").arg(i), QString());
+        parameterLabels_[i]->setFont(titleFont);
+        parameterLabels_[i]->setGeometry(twipRect(240 + 1440 * i, 600, 450, 375));
+        parameterBoxes_[i] = makeBox(client, QStringLiteral("tx(%1)").arg(i), 5,
+                                     twipRect(720 + 1440 * i, 600, 720, 375));
+        parameterLabels_[i]->setBuddy(
+            parameterBoxes_[i]); // the box is announced by the parameter name beside it
     }
 
-    pic_ = new PlaneWidget(client, QSize(px(6060), px(6060)));
-    pic_->setObjectName(QStringLiteral("pic"));
-    pic_->move(px(120), px(1080));
+    plane_ = new PlaneWidget(client, QSize(px(6060), px(6060)));
+    plane_->setObjectName(QStringLiteral("pic"));
+    plane_->move(px(120), px(1080));
 
     const auto pictureButton = [&](const char* name, art::Face face, int top) {
         const QRect place = twipRect(6270, top, 1470, 390);
@@ -135,7 +136,7 @@ void GraphWindow::buildControls(QWidget* client) {
         QStringLiteral("QGroupBox#Frame1 { border: 1px solid rgb(150, 150, 170); margin-top: 7px; }"
                        "QGroupBox#Frame1::title { subcontrol-origin: margin; left: 6px; padding: "
                        "0; color: black; }"));
-    setx_ = makeBox(frame1, QStringLiteral("setx"), 10, twipRect(120, 240, 1215, 330));
+    pointX_ = makeBox(frame1, QStringLiteral("setx"), 10, twipRect(120, 240, 1215, 330));
 
     auto* calc = pictureButton("calc", art::Face::GraphCalculate, 3440);
 
@@ -143,31 +144,31 @@ void GraphWindow::buildControls(QWidget* client) {
     label2->move(px(6300), px(6500));
     label2->adjustSize();
 
-    setdata_ = makeBox(client, QStringLiteral("setdata"), 5, twipRect(6460, 6450, 645, 330));
+    scaleBox_ = makeBox(client, QStringLiteral("setdata"), 5, twipRect(6460, 6450, 645, 330));
 
-    hs_ = new QScrollBar(Qt::Horizontal, client);
-    hs_->setObjectName(QStringLiteral("hs"));
-    hs_->setGeometry(twipRect(6270, 6840, 1470, 285));
-    hs_->setRange(1, 30000);
-    hs_->setSingleStep(1);
-    hs_->setPageStep(1);
+    scaleBar_ = new QScrollBar(Qt::Horizontal, client);
+    scaleBar_->setObjectName(QStringLiteral("hs"));
+    scaleBar_->setGeometry(twipRect(6270, 6840, 1470, 285));
+    scaleBar_->setRange(1, 30000);
+    scaleBar_->setSingleStep(1);
+    scaleBar_->setPageStep(1);
 
-    pf_ = makeLabel(client, QStringLiteral("pf"), QString());
-    pf_->setFont(semiboldFont(10.5));
-    pf_->setGeometry(twipRect(120, 7240, 7620, 315));
+    resultLine_ = makeLabel(client, QStringLiteral("pf"), QString());
+    resultLine_->setFont(semiboldFont(10.5));
+    resultLine_->setGeometry(twipRect(120, 7240, 7620, 315));
     announcer_ = new a11y::Announcer(client);
 
     // A click on the list runs the choice even for the family already chosen.
-    connect(combotype_, &QComboBox::currentIndexChanged, this, &GraphWindow::chooseFamily);
-    connect(combotype_, &QComboBox::activated, this, &GraphWindow::chooseFamily);
-    for (QLineEdit* box : tx_) {
+    connect(familySelector_, &QComboBox::currentIndexChanged, this, &GraphWindow::chooseFamily);
+    connect(familySelector_, &QComboBox::activated, this, &GraphWindow::chooseFamily);
+    for (QLineEdit* box : parameterBoxes_) {
         connect(box, &QLineEdit::textChanged, this, &GraphWindow::parameterChanged);
         connect(box, &QLineEdit::returnPressed, this, &GraphWindow::plot);
     }
-    connect(setx_, &QLineEdit::returnPressed, this, &GraphWindow::evaluate);
-    connect(setdata_, &QLineEdit::textChanged, this, &GraphWindow::scaleTextChanged);
-    connect(hs_, &QScrollBar::valueChanged, this,
-            [this](int value) { setdata_->setText(QString::number(value)); });
+    connect(pointX_, &QLineEdit::returnPressed, this, &GraphWindow::evaluate);
+    connect(scaleBox_, &QLineEdit::textChanged, this, &GraphWindow::scaleTextChanged);
+    connect(scaleBar_, &QScrollBar::valueChanged, this,
+            [this](int value) { scaleBox_->setText(QString::number(value)); });
     connect(prt, &QPushButton::clicked, this, &GraphWindow::plot);
     connect(rprt, &QPushButton::clicked, this, &GraphWindow::redraw);
     connect(cleara, &QPushButton::clicked, this, &GraphWindow::clear);
@@ -193,42 +194,43 @@ void GraphWindow::buildPlaneCommands() {
     ground.setColor(QPalette::Window, windowColour);
     ground.setColor(QPalette::WindowText, Qt::black);
     bar->setPalette(ground);
-    xy_ = new QLabel(bar);
-    xy_->setObjectName(QStringLiteral("xy"));
-    xy_->setAccessibleName(QStringLiteral("Pointer coordinates"));
-    xy_->setContentsMargins(px(90), 0, 0, 0); // in line with the intercept line above it
-    xy_->setMinimumWidth(px(90) + xy_->fontMetrics().horizontalAdvance(
+    pointerLine_ = new QLabel(bar);
+    pointerLine_->setObjectName(QStringLiteral("xy"));
+    pointerLine_->setAccessibleName(QStringLiteral("Pointer coordinates"));
+    pointerLine_->setContentsMargins(px(90), 0, 0, 0); // in line with the intercept line above it
+    pointerLine_->setMinimumWidth(px(90) +
+                                  pointerLine_->fontMetrics().horizontalAdvance(
                                       pointerText(QPointF(-88888, -88888)) + QStringLiteral("  ")));
-    bar->addWidget(xy_);
+    bar->addWidget(pointerLine_);
 
-    auto* save = new QAction(QStringLiteral("Save Picture..."), pic_);
+    auto* save = new QAction(QStringLiteral("Save Picture..."), plane_);
     save->setObjectName(QStringLiteral("savepicture"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save->setShortcutContext(Qt::WindowShortcut);
     connect(save, &QAction::triggered, this, &GraphWindow::savePicture);
-    auto* copy = new QAction(QStringLiteral("Copy"), pic_);
+    auto* copy = new QAction(QStringLiteral("Copy"), plane_);
     copy->setObjectName(QStringLiteral("copypicture"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut); // the boxes keep Ctrl+C for their text
     connect(copy, &QAction::triggered, this, &GraphWindow::copyPicture);
-    pic_->addAction(save);
-    pic_->addAction(copy);
-    pic_->setContextMenuPolicy(Qt::ActionsContextMenu);
-    pic_->setFocusPolicy(Qt::ClickFocus);
+    plane_->addAction(save);
+    plane_->addAction(copy);
+    plane_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    plane_->setFocusPolicy(Qt::ClickFocus);
 
-    connect(pic_, &PlaneWidget::pointerMoved, this, &GraphWindow::showPointer);
-    connect(pic_, &PlaneWidget::pointerLeft, xy_, &QLabel::clear);
-    connect(pic_, &PlaneWidget::wheelTurned, this, &GraphWindow::turnWheel);
+    connect(plane_, &PlaneWidget::pointerMoved, this, &GraphWindow::showPointer);
+    connect(plane_, &PlaneWidget::pointerLeft, pointerLine_, &QLabel::clear);
+    connect(plane_, &PlaneWidget::wheelTurned, this, &GraphWindow::turnWheel);
 }
 
 Family GraphWindow::family() const {
-    return Family(std::clamp(combotype_->currentIndex(), 0, familyCount - 1));
+    return Family(std::clamp(familySelector_->currentIndex(), 0, familyCount - 1));
 }
 
 void GraphWindow::chooseFamily() {
-    if (combotype_->currentIndex() < 0) return;
-    pf_->clear();
-    for (QLineEdit* box : tx_)
+    if (familySelector_->currentIndex() < 0) return;
+    resultLine_->clear();
+    for (QLineEdit* box : parameterBoxes_)
         box->clear(); // each emptying that changes a box runs its Change
     const FamilyInfo& info = familyInfo(family());
     setTitle(info.title);
@@ -238,57 +240,57 @@ void GraphWindow::chooseFamily() {
     }
     for (int i = 0; i < 4; ++i) {
         const bool shown = i < info.boxes;
-        lb_[i]->setVisible(shown);
-        tx_[i]->setVisible(shown);
+        parameterLabels_[i]->setVisible(shown);
+        parameterBoxes_[i]->setVisible(shown);
         if (shown) {
-            lb_[i]->setText(info.captions[i]);
-            fitTextToWidth(lb_[i]);
+            parameterLabels_[i]->setText(info.captions[i]);
+            fitTextToWidth(parameterLabels_[i]);
         }
     }
 }
 
 void GraphWindow::showformula() {
-    const int index = combotype_->currentIndex();
+    const int index = familySelector_->currentIndex();
     if (index >= 0 && index < familyCount) setTitle(familyInfo(Family(index)).title);
 }
 
 void GraphWindow::showtrigparameters() {
     const FamilyInfo& info = familyInfo(Family::Sine);
     for (int i = 0; i < 4; ++i) {
-        lb_[i]->setText(info.captions[i]);
-        fitTextToWidth(lb_[i]);
-        lb_[i]->show();
-        tx_[i]->show();
+        parameterLabels_[i]->setText(info.captions[i]);
+        fitTextToWidth(parameterLabels_[i]);
+        parameterLabels_[i]->show();
+        parameterBoxes_[i]->show();
     }
 }
 
 void GraphWindow::parameterChanged() {
     showformula();
-    pf_->clear();
+    resultLine_->clear();
 }
 
 void GraphWindow::scaleTextChanged() {
     // A value the scroll bar already shows is no change, so the text stays as typed.
-    if (const auto value = scrollValueFor(setdata_->text())) hs_->setValue(*value);
+    if (const auto value = scrollValueFor(scaleBox_->text())) scaleBar_->setValue(*value);
 }
 
 void GraphWindow::loadcoordinates() {
-    PlanePicture& plane = pic_->picture();
-    if (const auto s = strictHalfRange(setdata_->text())) plane.setHalfRange(*s);
+    PlanePicture& plane = plane_->picture();
+    if (const auto s = strictHalfRange(scaleBox_->text())) plane.setHalfRange(*s);
     plane.drawAxes();
-    pic_->update();
+    plane_->update();
 }
 
 void GraphWindow::redrawcoordinates() {
-    PlanePicture& plane = pic_->picture();
-    if (const auto s = lenientHalfRange(setdata_->text())) plane.setHalfRange(*s);
+    PlanePicture& plane = plane_->picture();
+    if (const auto s = lenientHalfRange(scaleBox_->text())) plane.setHalfRange(*s);
     plane.drawAxes();
-    pic_->update();
+    plane_->update();
 }
 
 void GraphWindow::readParameters() {
-    graph::readParameters(parameters_,
-                          {tx_[0]->text(), tx_[1]->text(), tx_[2]->text(), tx_[3]->text()});
+    graph::readParameters(parameters_, {parameterBoxes_[0]->text(), parameterBoxes_[1]->text(),
+                                        parameterBoxes_[2]->text(), parameterBoxes_[3]->text()});
 }
 
 void GraphWindow::plot() {
@@ -297,19 +299,20 @@ void GraphWindow::plot() {
     const Family f = family();
     const PlotOutcome outcome = plotOutcome(f, parameters_);
     if (outcome.drawn) {
-        pic_->picture().plot(f, parameters_);
-        pic_->update();
+        plane_->picture().plot(f, parameters_);
+        plane_->update();
         if (outcome.intercepts) showInPf(*outcome.intercepts);
     } else {
-        pic_->picture().clear();
+        plane_->picture().clear();
         graphs_.clear();
         redrawcoordinates();
         setTitle(notAFunction);
-        pf_->clear();
+        resultLine_->clear();
     }
     // Heard at once: the formula (or "Not a Function") and the intercept line.
-    announcer_->say(pf_->text().isEmpty() ? labelv_->text()
-                                          : labelv_->text() + QLatin1String(", ") + pf_->text());
+    announcer_->say(resultLine_->text().isEmpty()
+                        ? formulaTitle_->text()
+                        : formulaTitle_->text() + QLatin1String(", ") + resultLine_->text());
     if (!outcome.drawn) return;
     const std::pair<Family, Parameters> graph(f, parameters_);
     std::erase(graphs_, graph);
@@ -318,53 +321,54 @@ void GraphWindow::plot() {
 }
 
 void GraphWindow::redraw() {
-    pic_->picture().clear();
+    plane_->picture().clear();
     graphs_.clear();
     redrawcoordinates();
     plot();
 }
 
 void GraphWindow::clear() {
-    pic_->picture().clear();
+    plane_->picture().clear();
     graphs_.clear();
-    for (QLineEdit* box : tx_)
+    for (QLineEdit* box : parameterBoxes_)
         box->clear();
-    pf_->clear();
-    setx_->clear();
+    resultLine_->clear();
+    pointX_->clear();
     loadcoordinates();
     showformula();
 }
 
 void GraphWindow::evaluate() {
     readParameters();
-    if (const auto text = evaluationText(family(), parameters_, setx_->text())) {
+    if (const auto text = evaluationText(family(), parameters_, pointX_->text())) {
         showInPf(*text);
         announcer_->say(*text);
     }
 }
 
 void GraphWindow::showPointer(QPointF position) {
-    const PlanePicture& plane = pic_->picture();
-    xy_->setText(pointerText(planePosition(position, plane.size(), plane.halfRange())));
+    const PlanePicture& plane = plane_->picture();
+    pointerLine_->setText(pointerText(planePosition(position, plane.size(), plane.halfRange())));
 }
 
 void GraphWindow::turnWheel(int eighths, Qt::KeyboardModifiers modifiers) {
     const int steps = wheel_.add(eighths);
     if (steps == 0) return;
-    const int before = hs_->value();
+    const int before = scaleBar_->value();
     // Through the scroll bar, so that its range and its link to `setdata` hold.
-    hs_->setValue(wheelScrollValue(before, steps, modifiers & Qt::ControlModifier));
-    if (hs_->value() != before) followScale();
+    scaleBar_->setValue(wheelScrollValue(before, steps, modifiers & Qt::ControlModifier));
+    if (scaleBar_->value() != before) followScale();
 }
 
 void GraphWindow::followScale() {
-    PlanePicture& plane = pic_->picture();
+    PlanePicture& plane = plane_->picture();
     plane.clear();
     redrawcoordinates();
     for (const auto& [f, p] : graphs_)
         plane.plot(f, p);
-    pic_->update();
-    if (xy_->isVisible() && pic_->underMouse()) showPointer(pic_->mapFromGlobal(QCursor::pos()));
+    plane_->update();
+    if (pointerLine_->isVisible() && plane_->underMouse())
+        showPointer(plane_->mapFromGlobal(QCursor::pos()));
 }
 
 void GraphWindow::savePicture() {
@@ -377,25 +381,25 @@ void GraphWindow::savePicture() {
     if (chosen.isEmpty()) return;
     const PlaneTarget target = planeTarget(chosen, request.selectedFilter);
     QString error;
-    if (!savePlanePicture(pic_->picture().image(), target, &error))
+    if (!savePlanePicture(plane_->picture().image(), target, &error))
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("The picture could not be saved to %1: %2")
                                  .arg(QDir::toNativeSeparators(target.path), error));
 }
 
 void GraphWindow::copyPicture() {
-    QGuiApplication::clipboard()->setImage(pic_->picture().image());
+    QGuiApplication::clipboard()->setImage(plane_->picture().image());
 }
 
 void GraphWindow::setTitle(const QString& text) {
-    labelv_->setText(text);
-    fitHeight(labelv_, px(375));
+    formulaTitle_->setText(text);
+    fitHeight(formulaTitle_, px(375));
 }
 
 void GraphWindow::showInPf(const QString& text) {
-    pf_->setText(text);
-    fitTextToWidth(pf_);
-    a11y::announce(pf_);
+    resultLine_->setText(text);
+    fitTextToWidth(resultLine_);
+    a11y::announce(resultLine_);
 }
 
 } // namespace geo::graph

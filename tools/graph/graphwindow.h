@@ -59,18 +59,18 @@ private:
     void setTitle(const QString& text);
     void showInPf(const QString& text);
 
-    QComboBox* combotype_ = nullptr;
-    QLabel* labelv_ = nullptr;
-    std::array<QLabel*, 4> lb_{};
-    std::array<QLineEdit*, 4> tx_{};
-    PlaneWidget* pic_ = nullptr;
-    QLineEdit* setx_ = nullptr;
-    QLineEdit* setdata_ = nullptr;
-    QScrollBar* hs_ = nullptr;
-    QLabel* pf_ = nullptr;
+    QComboBox* familySelector_ = nullptr;
+    QLabel* formulaTitle_ = nullptr;
+    std::array<QLabel*, 4> parameterLabels_{};
+    std::array<QLineEdit*, 4> parameterBoxes_{};
+    PlaneWidget* plane_ = nullptr;
+    QLineEdit* pointX_ = nullptr;
+    QLineEdit* scaleBox_ = nullptr;
+    QScrollBar* scaleBar_ = nullptr;
+    QLabel* resultLine_ = nullptr;
     a11y::Announcer* announcer_ = nullptr;
 
-    QLabel* xy_ = nullptr;
+    QLabel* pointerLine_ = nullptr;
 
     Parameters parameters_{}; // `graphparameters`, kept from one plot to the next
     FileChooser chooser_;

@@ -89,23 +89,23 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid black; }"));
 
     inputLabel(client, "Label0d", "Sides*", 300);
-    text0_ = inputBox(client, "Text0", 240);
+    sidesBox_ = inputBox(client, "Text0", 240);
     inputLabel(client, "Label0a", "Side a", 900);
-    text1_ = inputBox(client, "Text1", 840);
+    sideLengthBox_ = inputBox(client, "Text1", 840);
 
     auto* calc = pictureButton(client, "calc", art::Face::PolygonCalculate,
                                {px(120), px(1560), px(2005), px(390)});
     auto* cleara = pictureButton(client, "cleara", art::Face::PolygonClear,
                                  {px(2250), px(1560), px(1470), px(390)});
 
-    labelv_ = new QLabel(client);
-    labelv_->setObjectName(QStringLiteral("labelv"));
-    labelv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    labelv_->setWordWrap(true);
-    labelv_->setFont(semiboldFont(12));
-    labelv_->setGeometry(px(3840), px(120), px(4200), px(375));
-    labelcircumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
-    labelsia_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);
+    title_ = new QLabel(client);
+    title_->setObjectName(QStringLiteral("labelv"));
+    title_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title_->setWordWrap(true);
+    title_->setFont(semiboldFont(12));
+    title_->setGeometry(px(3840), px(120), px(4200), px(375));
+    circumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
+    innerAngles_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);
     setIdle();
     announcer_ = new a11y::Announcer(client);
     a11y::nameControls(
@@ -113,49 +113,49 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
         {{"Text0", "Sides"}, {"Text1", "Side a"}, {"calc", "Calculate"}, {"cleara", "Clear"}});
 
     connect(calc, &QPushButton::clicked, this, &PolygonWindow::calculate);
-    connect(text0_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
-    connect(text1_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
-    connect(text0_, &QLineEdit::textChanged, this, &PolygonWindow::setIdle);
-    connect(text1_, &QLineEdit::textChanged, this, &PolygonWindow::setIdle);
+    connect(sidesBox_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
+    connect(sideLengthBox_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
+    connect(sidesBox_, &QLineEdit::textChanged, this, &PolygonWindow::setIdle);
+    connect(sideLengthBox_, &QLineEdit::textChanged, this, &PolygonWindow::setIdle);
     connect(cleara, &QPushButton::clicked, this, [this] {
-        text0_->clear();
-        text1_->clear();
+        sidesBox_->clear();
+        sideLengthBox_->clear();
         setIdle();
     });
 }
 
 void PolygonWindow::calculate() {
-    const Captions captions = polygon::calculate(text0_->text(), text1_->text());
+    const Captions captions = polygon::calculate(sidesBox_->text(), sideLengthBox_->text());
     setTitle(captions.title);
-    if (captions.circumference) showResult(labelcircumference_, *captions.circumference);
-    if (captions.sumOfInnerAngles) showResult(labelsia_, *captions.sumOfInnerAngles);
-    a11y::announce({labelv_, labelcircumference_, labelsia_});
+    if (captions.circumference) showResult(circumference_, *captions.circumference);
+    if (captions.sumOfInnerAngles) showResult(innerAngles_, *captions.sumOfInnerAngles);
+    a11y::announce({title_, circumference_, innerAngles_});
     // Heard at once: "Circumference 12, Sum of Inner Angles 720°", or the verdict alone.
     QStringList spoken;
-    if (labelv_->text() != idleTitle) spoken << labelv_->text();
-    for (QLabel* result : {labelcircumference_, labelsia_}) {
-        const QString prefix = result == labelcircumference_ ? QStringLiteral("C=") : QString();
+    if (title_->text() != idleTitle) spoken << title_->text();
+    for (QLabel* result : {circumference_, innerAngles_}) {
+        const QString prefix = result == circumference_ ? QStringLiteral("C=") : QString();
         const QString text = a11y::spokenResult(result->toolTip(), result->text(), prefix);
         if (!text.isEmpty()) spoken << text;
     }
-    announcer_->say(spoken.isEmpty() ? labelv_->text() : spoken.join(QLatin1String(", ")));
+    announcer_->say(spoken.isEmpty() ? title_->text() : spoken.join(QLatin1String(", ")));
 }
 
 void PolygonWindow::setIdle() {
     if (announcer_) announcer_->quiet();
     setTitle(idleTitle);
-    showResult(labelcircumference_, idleCircumference);
-    showResult(labelsia_, idleSumOfInnerAngles);
+    showResult(circumference_, idleCircumference);
+    showResult(innerAngles_, idleSumOfInnerAngles);
 }
 
 void PolygonWindow::setTitle(const QString& text) {
-    labelv_->setText(text);
-    labelv_->setFixedHeight(std::max(px(375), labelv_->heightForWidth(labelv_->width())));
+    title_->setText(text);
+    title_->setFixedHeight(std::max(px(375), title_->heightForWidth(title_->width())));
 }
 
 void PolygonWindow::unload() {
-    text0_->clear();
-    text1_->clear();
+    sidesBox_->clear();
+    sideLengthBox_->clear();
     setIdle();
 }
 

@@ -26,11 +26,11 @@ private:
     void setIdle();
     void setTitle(const QString& text);
 
-    QLineEdit* text0_ = nullptr;
-    QLineEdit* text1_ = nullptr;
-    QLabel* labelv_ = nullptr;
-    QLabel* labelcircumference_ = nullptr;
-    QLabel* labelsia_ = nullptr;
+    QLineEdit* sidesBox_ = nullptr;
+    QLineEdit* sideLengthBox_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* circumference_ = nullptr;
+    QLabel* innerAngles_ = nullptr;
     a11y::Announcer* announcer_ = nullptr;
 };
 

@@ -50,39 +50,39 @@ struct MenuEntry {
     const char* caption;
     QKeyCombination shortcut;
     int icon; // number in `lls`, 0 for none
-    void (TextboardWindow::*run)();
+    void (TextBoardWindow::*run)();
     bool separatorBefore;
 };
 
 } // namespace
 
-TextboardWindow::TextboardWindow(FileDialogs dialogs, QWidget* parent)
+TextBoardWindow::TextBoardWindow(FileDialogs dialogs, QWidget* parent)
     : ToolWindow(parent, true), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmTextboard"));
     setWindowTitle(title);
 
-    text1_ = new QPlainTextEdit(this);
-    text1_->setObjectName(QStringLiteral("Text1"));
-    text1_->setAccessibleName(QStringLiteral("Text"));
-    text1_->setFont(QFont(QStringLiteral("宋体"), 12, QFont::Bold));
-    text1_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette white = text1_->palette();
+    editor_ = new QPlainTextEdit(this);
+    editor_->setObjectName(QStringLiteral("Text1"));
+    editor_->setAccessibleName(QStringLiteral("Text"));
+    editor_->setFont(QFont(QStringLiteral("宋体"), 12, QFont::Bold));
+    editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette white = editor_->palette();
     white.setColor(QPalette::Base, Qt::white);
     white.setColor(QPalette::Text, Qt::black);
-    text1_->setPalette(white);
-    text1_->installEventFilter(this);
-    setCentralWidget(text1_);
+    editor_->setPalette(white);
+    editor_->installEventFilter(this);
+    setCentralWidget(editor_);
 
     buildMenus();
-    connect(text1_->document(), &QTextDocument::modificationChanged, this,
-            &TextboardWindow::showTitle);
+    connect(editor_->document(), &QTextDocument::modificationChanged, this,
+            &TextBoardWindow::showTitle);
     resize(px(7185), px(5460) + menuBar()->sizeHint().height());
 }
 
-void TextboardWindow::buildMenus() {
-    using W = TextboardWindow;
+void TextBoardWindow::buildMenus() {
+    using W = TextBoardWindow;
     // clang-format off
     static const MenuEntry file[] = {
         {"new",         "New(&N)",        Qt::CTRL | Qt::Key_N,             8,  &W::newText,         false},
@@ -128,19 +128,19 @@ void TextboardWindow::buildMenus() {
     wrap->setObjectName(QStringLiteral("wordwrap"));
     wrap->setCheckable(true);
     connect(wrap, &QAction::toggled, this, [this](bool on) {
-        text1_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        editor_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     });
     // The text box's own undo, called directly: no key stroke that could reach this entry's
     // shortcut again.
-    connect(findChild<QAction*>(QStringLiteral("undo")), &QAction::triggered, text1_,
+    connect(findChild<QAction*>(QStringLiteral("undo")), &QAction::triggered, editor_,
             &QPlainTextEdit::undo);
-    connect(findChild<QAction*>(QStringLiteral("selectall")), &QAction::triggered, text1_,
+    connect(findChild<QAction*>(QStringLiteral("selectall")), &QAction::triggered, editor_,
             &QPlainTextEdit::selectAll);
 }
 
-bool TextboardWindow::eventFilter(QObject* watched, QEvent* event) {
+bool TextBoardWindow::eventFilter(QObject* watched, QEvent* event) {
     // The text box claims Ctrl+Z, Delete, Ctrl+A... for itself; the menu entries come first.
-    if (watched == text1_ && event->type() == QEvent::ShortcutOverride) {
+    if (watched == editor_ && event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : findChildren<QAction*>()) {
             if (!action->shortcut().isEmpty() && action->shortcut() == pressed) {
@@ -152,7 +152,7 @@ bool TextboardWindow::eventFilter(QObject* watched, QEvent* event) {
     return ToolWindow::eventFilter(watched, event);
 }
 
-QString TextboardWindow::chooseFile(FileRequest::Mode mode) {
+QString TextBoardWindow::chooseFile(FileRequest::Mode mode) {
     FileRequest request;
     request.mode = mode;
     request.start = dialogStartFolder(UserFolder::Documents);
@@ -160,13 +160,13 @@ QString TextboardWindow::chooseFile(FileRequest::Mode mode) {
     return dialogs_.choose(this, request);
 }
 
-QString TextboardWindow::text() const {
-    return plainText(text1_->document()->toRawText());
+QString TextBoardWindow::text() const {
+    return plainText(editor_->document()->toRawText());
 }
 
-void TextboardWindow::newText() {
+void TextBoardWindow::newText() {
     // One edit of the text box rather than a reset, so that Undo can bring the text back.
-    QTextCursor all(text1_->document());
+    QTextCursor all(editor_->document());
     all.select(QTextCursor::Document);
     all.removeSelectedText();
     format_ = TextFormat();
@@ -175,21 +175,21 @@ void TextboardWindow::newText() {
     showTitle();
 }
 
-void TextboardWindow::openFile() {
+void TextBoardWindow::openFile() {
     const QString path = chooseFile(FileRequest::Mode::Open);
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const OpenedText opened = readTextFile(path);
     if (opened.status == OpenStatus::Opened) {
-        text1_->setPlainText(opened.text);
+        editor_->setPlainText(opened.text);
         format_ = opened.format;
         ownLineBreaks_ = !opened.lineBreaks.isEmpty();
-        QTextBlock block = text1_->document()->begin();
+        QTextBlock block = editor_->document()->begin();
         for (qsizetype i = 0; ownLineBreaks_ && i < opened.lineBreaks.size() && block.isValid();
              ++i, block = block.next())
             block.setUserState(opened.lineBreaks[i]);
         file_ = path;
-        text1_->document()->setModified(false);
+        editor_->document()->setModified(false);
         showTitle();
     }
     QApplication::restoreOverrideCursor();
@@ -197,24 +197,24 @@ void TextboardWindow::openFile() {
     if (!message.isEmpty()) dialogs_.tell(this, title, message);
 }
 
-void TextboardWindow::saveAs() {
+void TextBoardWindow::saveAs() {
     const QString path = chooseFile(FileRequest::Mode::Save);
     if (path.isEmpty()) return;
     saveTo(path);
 }
 
-void TextboardWindow::save() {
+void TextBoardWindow::save() {
     if (file_.isEmpty())
         saveAs();
     else
         saveTo(file_);
 }
 
-bool TextboardWindow::saveTo(const QString& path) {
+bool TextBoardWindow::saveTo(const QString& path) {
     QString content;
     QByteArray lineBreaks;
     if (ownLineBreaks_) {
-        for (QTextBlock block = text1_->document()->begin(); block.isValid();
+        for (QTextBlock block = editor_->document()->begin(); block.isValid();
              block = block.next()) {
             content += block.text();
             if (!block.next().isValid()) break;
@@ -229,7 +229,7 @@ bool TextboardWindow::saveTo(const QString& path) {
     if (writeFileWhole(path, encodeText(content, format, lineBreaks), &error)) {
         format_ = format;
         file_ = path;
-        text1_->document()->setModified(false);
+        editor_->document()->setModified(false);
         showTitle();
         return true;
     }
@@ -237,16 +237,16 @@ bool TextboardWindow::saveTo(const QString& path) {
     return false;
 }
 
-void TextboardWindow::showTitle() {
+void TextBoardWindow::showTitle() {
     if (file_.isEmpty()) {
         setWindowTitle(title);
         return;
     }
-    const QString modified = text1_->document()->isModified() ? QStringLiteral("*") : QString();
+    const QString modified = editor_->document()->isModified() ? QStringLiteral("*") : QString();
     setWindowTitle(title + QStringLiteral(" - ") + QFileInfo(file_).fileName() + modified);
 }
 
-void TextboardWindow::fastPrint() {
+void TextBoardWindow::fastPrint() {
     // Without a default printer there is nothing to print on; the text stays as it is.
     if (const QString missing = missingPrinter(); !missing.isEmpty()) {
         dialogs_.tell(this, title, missing);
@@ -258,7 +258,7 @@ void TextboardWindow::fastPrint() {
         dialogs_.tell(this, title, QStringLiteral("The text could not be printed."));
 }
 
-void TextboardWindow::printWithDialog() {
+void TextBoardWindow::printWithDialog() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         dialogs_.tell(this, title, QStringLiteral("No printer is available."));
         return;
@@ -273,7 +273,7 @@ void TextboardWindow::printWithDialog() {
     preview.exec();
 }
 
-void TextboardWindow::buildFindDialog() {
+void TextBoardWindow::buildFindDialog() {
     findDialog_ = new QDialog(this);
     findDialog_->setObjectName(QStringLiteral("finddialog"));
     findDialog_->setWindowTitle(QStringLiteral("Find"));
@@ -295,15 +295,15 @@ void TextboardWindow::buildFindDialog() {
     grid->addWidget(matchCase_, 1, 0, 1, 2);
     grid->addWidget(close, 1, 2);
     findText_->setMinimumWidth(findText_->fontMetrics().averageCharWidth() * 24);
-    connect(next, &QPushButton::clicked, this, &TextboardWindow::findNext);
+    connect(next, &QPushButton::clicked, this, &TextBoardWindow::findNext);
     connect(close, &QPushButton::clicked, findDialog_, &QDialog::hide);
     // F3 also finds the next match while the dialog has the keyboard.
     findDialog_->addAction(findChild<QAction*>(QStringLiteral("findnext")));
 }
 
-void TextboardWindow::showFind() {
+void TextBoardWindow::showFind() {
     if (!findDialog_) buildFindDialog();
-    const QString selected = text1_->textCursor().selectedText();
+    const QString selected = editor_->textCursor().selectedText();
     if (!selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator))
         findText_->setText(selected);
     findDialog_->show();
@@ -313,7 +313,7 @@ void TextboardWindow::showFind() {
     findText_->selectAll();
 }
 
-void TextboardWindow::findNext() {
+void TextBoardWindow::findNext() {
     if (!findDialog_ || findText_->text().isEmpty()) {
         showFind();
         return;
@@ -321,49 +321,49 @@ void TextboardWindow::findNext() {
     const QString wanted = findText_->text();
     QTextDocument::FindFlags flags;
     if (matchCase_->isChecked()) flags |= QTextDocument::FindCaseSensitively;
-    QTextDocument* document = text1_->document();
-    QTextCursor found = document->find(wanted, text1_->textCursor(), flags);
+    QTextDocument* document = editor_->document();
+    QTextCursor found = document->find(wanted, editor_->textCursor(), flags);
     if (found.isNull()) found = document->find(wanted, 0, flags);
     if (found.isNull()) {
         QWidget* owner = findDialog_->isVisible() ? static_cast<QWidget*>(findDialog_) : this;
         QMessageBox::information(owner, title, QStringLiteral("Cannot find \"%1\".").arg(wanted));
         return;
     }
-    text1_->setTextCursor(found);
+    editor_->setTextCursor(found);
 }
 
-void TextboardWindow::hideEvent(QHideEvent* event) {
+void TextBoardWindow::hideEvent(QHideEvent* event) {
     if (findDialog_) findDialog_->hide(); // Exit hides the window with its dialog
     ToolWindow::hideEvent(event);
 }
 
-void TextboardWindow::cut() {
-    QTextCursor cursor = text1_->textCursor();
+void TextBoardWindow::cut() {
+    QTextCursor cursor = editor_->textCursor();
     QGuiApplication::clipboard()->setText(plainText(cursor.selectedText()));
     cursor.removeSelectedText();
-    text1_->setTextCursor(cursor);
+    editor_->setTextCursor(cursor);
 }
 
-void TextboardWindow::copy() {
-    QGuiApplication::clipboard()->setText(plainText(text1_->textCursor().selectedText()));
+void TextBoardWindow::copy() {
+    QGuiApplication::clipboard()->setText(plainText(editor_->textCursor().selectedText()));
 }
 
-void TextboardWindow::paste() {
-    text1_->insertPlainText(QGuiApplication::clipboard()->text());
+void TextBoardWindow::paste() {
+    editor_->insertPlainText(QGuiApplication::clipboard()->text());
 }
 
-void TextboardWindow::deleteSelection() {
-    QTextCursor cursor = text1_->textCursor();
+void TextBoardWindow::deleteSelection() {
+    QTextCursor cursor = editor_->textCursor();
     cursor.removeSelectedText(); // nothing when nothing is selected
-    text1_->setTextCursor(cursor);
+    editor_->setTextCursor(cursor);
 }
 
-void TextboardWindow::insertTimeAndDate() {
+void TextBoardWindow::insertTimeAndDate() {
     // The selection stays; the time and date follow it.
-    QTextCursor cursor = text1_->textCursor();
+    QTextCursor cursor = editor_->textCursor();
     cursor.setPosition(cursor.selectionEnd());
     cursor.insertText(timeDateText(QDateTime::currentDateTime(), QLocale::system()));
-    text1_->setTextCursor(cursor);
+    editor_->setTextCursor(cursor);
 }
 
 } // namespace geo::textboard

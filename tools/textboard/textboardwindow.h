@@ -16,11 +16,11 @@ namespace geo::textboard {
 
 // `frmTextboard`: a plain-text notepad around `Text1`. Its menu shortcuts come before the
 // text box's own keys (Delete with nothing selected deletes nothing).
-class TextboardWindow : public ToolWindow {
+class TextBoardWindow : public ToolWindow {
     Q_OBJECT
 public:
     // `dialogs` ask for the files and tell of a file not opened or not saved.
-    explicit TextboardWindow(FileDialogs dialogs = {}, QWidget* parent = nullptr);
+    explicit TextBoardWindow(FileDialogs dialogs = {}, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -52,7 +52,7 @@ private:
     QString text() const;
 
     FileDialogs dialogs_;
-    QPlainTextEdit* text1_ = nullptr;
+    QPlainTextEdit* editor_ = nullptr;
     // How the last opened file was written; a save writes the same way.
     TextFormat format_;
     QString file_; // the file last opened or saved; empty for none

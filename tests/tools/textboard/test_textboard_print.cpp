@@ -90,7 +90,7 @@ QString printedText(const QString& pdftotext, const QDateTime& since, const QStr
 
 } // namespace
 
-class TestTextboardPrint : public QObject {
+class TestTextBoardPrint : public QObject {
     Q_OBJECT
 
 private slots:
@@ -118,7 +118,7 @@ private slots:
                      QStringLiteral(" tail%1").arg(marker);
         lines << QStringLiteral("Last line %1").arg(marker);
 
-        TextboardWindow window;
+        TextBoardWindow window;
         window.present();
         auto* text1 = testing::child<QPlainTextEdit>(&window, "Text1");
         text1->setPlainText(lines.join(u'\n') + u'\n');
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTextboardPrint)
+QTEST_MAIN(TestTextBoardPrint)
 #include "test_textboard_print.moc"

@@ -42,10 +42,10 @@ using testing::readAll;
 using testing::writeAll;
 } // namespace
 
-class TestTextboardWindow : public QObject {
+class TestTextBoardWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TextboardWindow> window;
+    std::unique_ptr<TextBoardWindow> window;
     std::unique_ptr<QTemporaryDir> dir; // a fresh one for every test
     QString nextPath;                   // what the file dialog answers; empty is Cancel
     struct DialogCall {
@@ -113,7 +113,7 @@ private slots:
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
         dialogs.clear();
-        window = std::make_unique<TextboardWindow>(
+        window = std::make_unique<TextBoardWindow>(
             FileDialogs{[this](QWidget*, FileRequest& request) {
                             dialogs.append({request.mode, request.start, request.filter});
                             return nextPath;
@@ -601,7 +601,7 @@ int main(int argc, char** argv) {
     // print server is textboard.print.
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
     QApplication app(argc, argv);
-    TestTextboardWindow test;
+    TestTextBoardWindow test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
