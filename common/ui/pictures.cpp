@@ -33,6 +33,10 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
     buffer.setData(data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    // Only the types the picture dialogs offer. The other readers Qt brings (GIF, say) decode
+    // the whole picture before scaling it, and a forged header makes that take seconds.
+    const QByteArray format = reader.format();
+    if (format != "jpeg" && format != "png" && format != "bmp") return {};
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && qint64(full.width()) * full.height() > maxPicturePixels) return {};

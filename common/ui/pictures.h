@@ -27,7 +27,8 @@ inline constexpr qint64 maxPicturePixels = qint64(1) << 27; // about 11585 x 115
 // The largest picture file the program reads.
 inline constexpr qint64 maxPictureFileSize = qint64(1) << 30;
 
-// The same from a device, the format found from the content. A picture whose header
+// The same from a device, the format found from the content: JPEG, PNG or BMP, the types
+// the picture dialogs offer. A picture whose header
 // claims more than maxPicturePixels, or a JPEG of more than maxJpegScans scans, is
 // refused before it is decoded.
 QImage readBackgroundImage(QIODevice* device, QSize area);

@@ -5,6 +5,7 @@
 #include "options/sharedsettings.h"
 #include "tests/shared/windowtesting.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDir>
@@ -314,6 +315,20 @@ private slots:
         QVERIFY(narrow.open(QIODevice::ReadOnly));
         const QImage tall = readBackgroundImage(&narrow, QSize(624, 393));
         QVERIFY(tall.width() <= 8 && tall.height() <= 36102);
+        // A GIF whose screen claims 4213 x 12435 pixels would be decoded whole before it is
+        // scaled; pictures of the types the dialogs do not offer are not read at all.
+        QByteArray gif = QByteArray::fromHex("47494638396175109330f0010000ff00ffffff21f904000000"
+                                             "00002c01000047ff003647493075f00001");
+        QBuffer gifData(&gif);
+        QVERIFY(gifData.open(QIODevice::ReadOnly));
+        QVERIFY(readBackgroundImage(&gifData, QSize(624, 393)).isNull());
+        // A whole, valid 1 x 1 GIF is not read either.
+        QByteArray pixel = QByteArray::fromHex("47494638396101000100800000ffffff00000021f904010000"
+                                               "00002c00000000010001000002024401003b");
+        QVERIFY(!QImage::fromData(pixel, "gif").isNull());
+        QBuffer pixelData(&pixel);
+        QVERIFY(pixelData.open(QIODevice::ReadOnly));
+        QVERIFY(readBackgroundImage(&pixelData, QSize(624, 393)).isNull());
         answer = forged.fileName();
         window->showTab(OptionsTab::MainMenu);
         click("gotobackgroundpicture");
