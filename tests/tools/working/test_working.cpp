@@ -75,14 +75,22 @@ const std::vector<Case> cases = {
     {M::TriangleByAngleA, {"179.9", "1000000", "1"}},
 };
 
-WorkingSheet calculated(const Case& c) {
-    WorkingSheet sheet(c.method);
-    std::vector<QString> typed;
-    for (const char* t : c.typed)
-        typed.push_back(QString::fromUtf8(t));
+WorkingSheet calculated(Method method, const std::vector<QString>& typed) {
+    WorkingSheet sheet(method);
     sheet.type(typed);
     calculate(sheet);
     return sheet;
+}
+
+WorkingSheet calculated(const Case& c) {
+    std::vector<QString> typed;
+    for (const char* t : c.typed)
+        typed.push_back(QString::fromUtf8(t));
+    return calculated(c.method, typed);
+}
+
+WorkingSheet calculated(int method, const QStringList& typed) {
+    return calculated(Method(method), std::vector<QString>(typed.cbegin(), typed.cend()));
 }
 
 std::vector<double> sideLengths(const sheet::Path& face) {
@@ -180,13 +188,7 @@ void TestWorking::failuresNameTheCondition() {
     QFETCH(int, method);
     QFETCH(QStringList, typed);
     QFETCH(QString, condition);
-    std::vector<QByteArray> bytes;
-    for (const QString& t : typed)
-        bytes.push_back(t.toUtf8());
-    Case c{Method(method), {}};
-    for (const QByteArray& b : bytes)
-        c.typed.push_back(b.constData());
-    const WorkingSheet sheet = calculated(c);
+    const WorkingSheet sheet = calculated(method, typed);
     const Working& w = sheet.working_;
     QVERIFY(w.failed());
     QVERIFY2(w.lines().contains(condition), qPrintable(w.lines().join(QLatin1Char('\n'))));
@@ -270,13 +272,7 @@ void TestWorking::labelsKeepClearOfEachOtherAndTheLines() {
     QFETCH(int, method);
     QFETCH(QStringList, typed);
     QFETCH(QSize, area);
-    std::vector<QByteArray> bytes;
-    for (const QString& t : typed)
-        bytes.push_back(t.toUtf8());
-    Case c{Method(method), {}};
-    for (const QByteArray& b : bytes)
-        c.typed.push_back(b.constData());
-    const WorkingSheet sheet = calculated(c);
+    const WorkingSheet sheet = calculated(method, typed);
     const sheet::Figure figure = sheet::buildFigure(sheet.working_);
     QVERIFY(!figure.empty());
     // Every character 7 px wide, 14 px tall.
