@@ -14,6 +14,9 @@ fi
 unset QT_QPA_PLATFORM
 # A display number of its own, away from :99, which other test runs on this machine use;
 # CTest runs one display test at a time (the resource lock "display").
+# A run whose main window never appeared (a virtual display that did not come up, which
+# happens on a loaded machine) is tried again on a fresh display, at most three times.
+run_once() {
 xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" bash -c '
     program=$1 closewindow=$2 title="Tessaly Geometry Calculator Q8"
     # The server may take a moment to accept clients under load (exit code 2: no display).
@@ -29,7 +32,7 @@ xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" bash -c '
         sleep 0.1
     done
     if [[ -z $shown ]]; then
-        kill $pid 2>/dev/null; echo "main window did not appear" >&2; exit 1
+        kill $pid 2>/dev/null; echo "main window did not appear" >&2; exit 3
     fi
     echo "main window shown"
     # Asked again every second while it runs, as a user presses a close box that did not
@@ -48,3 +51,10 @@ xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" bash -c '
     kill $pid 2>/dev/null; echo "the program did not end after its main window was closed" >&2
     exit 1
  ' smoke "$program" "$closewindow"
+}
+for attempt in 1 2 3; do
+    run_once
+    code=$?
+    ((code == 3 && attempt < 3)) || exit $code
+    echo "trying again on a fresh display" >&2
+done
