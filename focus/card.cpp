@@ -2,6 +2,9 @@
 
 #include "common/failure.h"
 #include "common/numbers.h"
+#include "workspace/cataloguetext.h"
+
+#include <QCoreApplication>
 
 #include <vector>
 
@@ -13,20 +16,21 @@ struct RowSource {
     Field field;
 };
 
-const RowSource square{"Square", Field::Area};
-const RowSource circumference{"Circumference", Field::Circumference};
-const RowSource diagonal{"Diagonal", Field::Diagonal};
-const RowSource determine{"Determine", Field::Determine};
-const RowSource sideA{"Side a", Field::Side0a};
-const RowSource sideB{"Side b", Field::Side0b};
-const RowSource height{"Height", Field::Side0h};
-const RowSource diameter{"Diameter", Field::Diameter};
-const RowSource radius{"Radius", Field::Radius};
-const RowSource arcLength{"Arc length", Field::ArcLength};
-const RowSource volume{"Volume", Field::Volume};
-const RowSource surfaceArea{"Surface Area", Field::SurfaceArea};
-const RowSource basalArea{"Basal Area", Field::BasalArea};
-const RowSource generatrix{"Generatrix", Field::Generatrix};
+//: The area of the figure, beside its value; a row name of about 110 pixels.
+const RowSource square{QT_TRANSLATE_NOOP("Card", "Square"), Field::Area};
+const RowSource circumference{QT_TRANSLATE_NOOP("Card", "Circumference"), Field::Circumference};
+const RowSource diagonal{QT_TRANSLATE_NOOP("Card", "Diagonal"), Field::Diagonal};
+const RowSource determine{QT_TRANSLATE_NOOP("Card", "Determine"), Field::Determine};
+const RowSource sideA{QT_TRANSLATE_NOOP("Card", "Side a"), Field::Side0a};
+const RowSource sideB{QT_TRANSLATE_NOOP("Card", "Side b"), Field::Side0b};
+const RowSource height{QT_TRANSLATE_NOOP("Card", "Height"), Field::Side0h};
+const RowSource diameter{QT_TRANSLATE_NOOP("Card", "Diameter"), Field::Diameter};
+const RowSource radius{QT_TRANSLATE_NOOP("Card", "Radius"), Field::Radius};
+const RowSource arcLength{QT_TRANSLATE_NOOP("Card", "Arc length"), Field::ArcLength};
+const RowSource volume{QT_TRANSLATE_NOOP("Card", "Volume"), Field::Volume};
+const RowSource surfaceArea{QT_TRANSLATE_NOOP("Card", "Surface Area"), Field::SurfaceArea};
+const RowSource basalArea{QT_TRANSLATE_NOOP("Card", "Basal Area"), Field::BasalArea};
+const RowSource generatrix{QT_TRANSLATE_NOOP("Card", "Generatrix"), Field::Generatrix};
 
 // The card's title and picture are its variant's selector entry and picture. A verdict
 // naming one of `verdicts` shows that variant's picture and adds a "Determine" row.
@@ -40,41 +44,41 @@ struct Layout {
 const std::vector<Layout>& layouts() {
     // clang-format off
     static const std::vector<Layout> table = {
-        {Method::TriangleBySides, {"Side a=", "Side b=", "Side c="}, {square, circumference}, {Variant::RightTriangle, Variant::EquilateralTriangle}},
-        {Method::TriangleByAngleA, {"Sin a=", "Side b=", "Side c="}, {square, circumference}},
-        {Method::TriangleByAngleB, {"Side a=", "Sin b=", "Side c="}, {square, circumference}},
-        {Method::TriangleByAngleC, {"Side a=", "Side b=", "Sin c="}, {square, circumference}},
-        {Method::RightTriangleBySides, {"Side a=", "Side b=", "Side c="}, {square, circumference}},
-        {Method::RightTriangleBySideAndAngle, {"Side a=", "Sin a="}, {square, circumference}},
-        {Method::EquilateralBySides, {"Side a=", "Side b=", "Side c="}, {square, circumference}},
-        {Method::EquilateralByInradius, {"Side r="}, {square, circumference}},
-        {Method::EquilateralByCircumradius, {"Side R="}, {square, circumference}},
-        {Method::RectangleBySides, {"Side a=", "Side b=", "Side c=", "Side d="}, {square, circumference, diagonal}, {Variant::Square}},
-        {Method::RectangleByDiagonal, {"Side a=", "Side d'="}, {square, circumference, sideB}},
+        {Method::TriangleBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}, {Variant::RightTriangle, Variant::EquilateralTriangle}},
+        {Method::TriangleByAngleA, {QT_TRANSLATE_NOOP("Card", "Sin a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
+        {Method::TriangleByAngleB, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Sin b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
+        {Method::TriangleByAngleC, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Sin c=")}, {square, circumference}},
+        {Method::RightTriangleBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
+        {Method::RightTriangleBySideAndAngle, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Sin a=")}, {square, circumference}},
+        {Method::EquilateralBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
+        {Method::EquilateralByInradius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference}},
+        {Method::EquilateralByCircumradius, {QT_TRANSLATE_NOOP("Card", "Side R=")}, {square, circumference}},
+        {Method::RectangleBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference, diagonal}, {Variant::Square}},
+        {Method::RectangleByDiagonal, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side d'=")}, {square, circumference, sideB}},
         // Rhombus: chosen from the inputs, see rhombus().
-        {Method::SquareBySides, {"Side a=", "Side b=", "Side c=", "Side d="}, {square, circumference, diagonal}},
-        {Method::SquareByDiagonal, {"Side d'="}, {square, circumference, sideA}},
-        {Method::SquareByInradius, {"Side r="}, {square, circumference, diagonal, sideA}},
-        {Method::SquareByCircumradius, {"Side R="}, {square, circumference, diagonal, sideA}},
+        {Method::SquareBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference, diagonal}},
+        {Method::SquareByDiagonal, {QT_TRANSLATE_NOOP("Card", "Side d'=")}, {square, circumference, sideA}},
+        {Method::SquareByInradius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diagonal, sideA}},
+        {Method::SquareByCircumradius, {QT_TRANSLATE_NOOP("Card", "Side R=")}, {square, circumference, diagonal, sideA}},
         // The second slot is labelled "Side c" in the main window for this method.
-        {Method::TrapeziumByBasesAndHeight, {"Side a=", "Side c=", "Side h="}, {square}},
-        {Method::TrapeziumBySides, {"Side a=", "Side b=", "Side c=", "Side d="}, {square, circumference}},
-        {Method::CircleByRadius, {"Side r="}, {square, circumference, diameter}},
-        {Method::CircleByDiameter, {"Side d="}, {square, circumference, radius}},
-        {Method::SectorByRadiusAndAngle, {"Side r=", "Central Angle="}, {square, circumference, arcLength}, {Variant::Circle}},
-        {Method::CuboidBySides, {"Side a=", "Side b=", "Side h="}, {volume, surfaceArea, basalArea}, {Variant::Cube}},
-        {Method::CubeBySides, {"Side a=", "Side b=", "Side h="}, {volume, surfaceArea, basalArea}},
-        {Method::CylinderByRadius, {"Side r=", "Side h="}, {volume, surfaceArea, basalArea}},
-        {Method::CylinderByDiameter, {"Side d=", "Side h="}, {volume, surfaceArea, basalArea}},
-        {Method::ConeByRadiusAndHeight, {"Side r=", "Side h="}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByDiameterAndHeight, {"Side d=", "Side h="}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByRadiusAndGeneratrix, {"Side r=", "Side l="}, {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByDiameterAndGeneratrix, {"Side d=", "Side l="}, {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByHeightAndGeneratrix, {"Side h=", "Side l="}, {volume, surfaceArea, basalArea, radius}},
-        {Method::FrustumByHeight, {"Side r=", "Side R=", "Side h="}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::FrustumByGeneratrix, {"Side r=", "Side R=", "Side l="}, {volume, surfaceArea, basalArea, height}},
-        {Method::GlobeByRadius, {"Side r="}, {volume, surfaceArea, diameter}},
-        {Method::GlobeByDiameter, {"Side d="}, {volume, surfaceArea, radius}},
+        {Method::TrapeziumByBasesAndHeight, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {square}},
+        {Method::TrapeziumBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference}},
+        {Method::CircleByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diameter}},
+        {Method::CircleByDiameter, {QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference, radius}},
+        {Method::SectorByRadiusAndAngle, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Central Angle=")}, {square, circumference, arcLength}, {Variant::Circle}},
+        {Method::CuboidBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}, {Variant::Cube}},
+        {Method::CubeBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
+        {Method::CylinderByRadius, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
+        {Method::CylinderByDiameter, {QT_TRANSLATE_NOOP("Card", "Side d="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
+        {Method::ConeByRadiusAndHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::ConeByDiameterAndHeight, {QT_TRANSLATE_NOOP("Card", "Side d="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::ConeByRadiusAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
+        {Method::ConeByDiameterAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side d="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
+        {Method::ConeByHeightAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side h="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, radius}},
+        {Method::FrustumByHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::FrustumByGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
+        {Method::GlobeByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {volume, surfaceArea, diameter}},
+        {Method::GlobeByDiameter, {QT_TRANSLATE_NOOP("Card", "Side d=")}, {volume, surfaceArea, radius}},
     };
     // clang-format on
     return table;
@@ -97,12 +101,15 @@ std::array<double, slotCount> readInputs(const CardSource& source) {
     return values;
 }
 
+// The card is composed as it is drawn, in the user's language; the source's captions are
+// the English ones the workspace writes.
 void addInput(CardContent& card, const char* label, double value) {
-    card.inputs.append(QLatin1String(label) + numberText(value));
+    card.inputs.append(QCoreApplication::translate("Card", label) + numberText(value));
 }
 
 void addResult(CardContent& card, const CardSource& source, const RowSource& row) {
-    card.results.append({QString::fromLatin1(row.name), source.caption(row.field)});
+    card.results.append({QCoreApplication::translate("Card", row.name),
+                         shownCaption(row.field, source.caption(row.field))});
 }
 
 // The rhombus card tests its own inputs rather than the verdict (the two agree): equal
@@ -110,17 +117,17 @@ void addResult(CardContent& card, const CardSource& source, const RowSource& row
 // perimeter.
 CardContent rhombus(const CardSource& source, Method method, double x1, double x2) {
     CardContent card;
-    card.title = QLatin1String(variantInfo(Variant::Rhombus).entry);
+    card.title = shownText(variantInfo(Variant::Rhombus).entry);
     card.picture = picturePath(Variant::Rhombus);
     if (method == Method::RhombusByDiagonals) {
-        addInput(card, "Side m=", x1);
-        addInput(card, "Side n=", x2);
+        addInput(card, QT_TRANSLATE_NOOP("Card", "Side m="), x1);
+        addInput(card, QT_TRANSLATE_NOOP("Card", "Side n="), x2);
     } else if (x1 > 0 && x2 <= 0) {
-        addInput(card, "Side a=", x1);
+        addInput(card, QT_TRANSLATE_NOOP("Card", "Side a="), x1);
         addResult(card, source, circumference);
     } else if (x1 > 0 && x2 > 0) {
-        addInput(card, "Side a=", x1);
-        addInput(card, "Side h=", x2);
+        addInput(card, QT_TRANSLATE_NOOP("Card", "Side a="), x1);
+        addInput(card, QT_TRANSLATE_NOOP("Card", "Side h="), x2);
     }
     // By side and height, a side of zero or less fills no rows; the gate keeps the card
     // closed then anyway.
@@ -165,7 +172,7 @@ CardContent composeCard(const CardSource& source) {
     CardContent card;
     for (const Layout& layout : layouts()) {
         if (layout.method != s.method) continue;
-        card.title = QLatin1String(variantInfo(s.variant).entry);
+        card.title = shownText(variantInfo(s.variant).entry);
         card.picture = picturePath(s.variant);
         for (std::size_t i = 0; i < layout.inputs.size(); ++i)
             addInput(card, layout.inputs[i], x[i]);

@@ -5,6 +5,7 @@
 #include "common/wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
 
@@ -24,8 +25,10 @@ CardFile readCardFile(const QString& path) {
         return file;
     }
     if (!withinDecodingWork(read.bytes)) {
+        //: Why a card file is not opened; it follows "This file cannot be read: ".
         file.unreadable =
-            QStringLiteral("its JPEG picture has more than %1 scans").arg(maxJpegScans);
+            QCoreApplication::translate("CardFile", "its JPEG picture has more than %1 scans")
+                .arg(maxJpegScans);
         return file;
     }
     setPictureDecoderLimits();

@@ -26,7 +26,7 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dial
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmFocus"));
-    a11y::nameControl(this, QStringLiteral("Focus card"));
+    a11y::nameControl(this, tr("Focus card"));
     // Every part closes the card on a click, except the logo, which captures it.
     closer_ = new ModalCloser(this, ModalCloser::Keys::Characters);
     fillBackground(this, Qt::white);
@@ -39,7 +39,8 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dial
     border_->setGeometry(0, px(cardBorderTop), px(cardWidth), px(borderHeight(cardLayoutHeight)));
 
     auto* header = addLabel(this, QStringLiteral("labelcaption"), 0, 0, 5895, 375);
-    header->setText(QStringLiteral("   Tessaly Geometry Calculator"));
+    //: The card's header; the leading blanks are its indent.
+    header->setText(tr("   Tessaly Geometry Calculator"));
     header->setFont(semiboldFont(12));
     fillBackground(header, headerColour);
 
@@ -48,12 +49,11 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dial
     logo_->setCursor(Qt::PointingHandCursor);
     // A character key closes the card, so the capture's key is Ctrl+S.
     a11y::makeCommand(
-        logo_, QStringLiteral("Capture the card"), [this] { capture(); },
-        QKeySequence(Qt::CTRL | Qt::Key_S),
-        QStringLiteral("Saves the card as a picture file (Ctrl+S)"));
+        logo_, tr("Capture the card"), [this] { capture(); }, QKeySequence(Qt::CTRL | Qt::Key_S),
+        tr("Saves the card as a picture file (Ctrl+S)"));
     closer_->onClick(logo_, [this] { capture(); });
 
-    sampleFrame_ = new QGroupBox(QStringLiteral("Sample"), this);
+    sampleFrame_ = new QGroupBox(tr("Sample"), this);
     sampleFrame_->setObjectName(QStringLiteral("Frame1"));
     sampleFrame_->setGeometry(px(120), px(480), px(2655), px(2655));
     sampleFrame_->setFont(semiboldFont(9));
@@ -113,6 +113,7 @@ void FocusCard::fill(const CardSource& source) {
     record_ = cardRecordText(cardRecord(source));
 
     title_->setText(card.title);
+    fitFontToWidth(title_, semiboldFont(15));
     const DataPicture file = dataPictureFor(card.picture, picture_->devicePixelRatioF());
     plainPicture_ = file.path != file.plain ? file.plain : QString();
     const QPixmap picture = loadDataPicture(file);
@@ -170,8 +171,9 @@ void FocusCard::capture() {
     embedCardRecord(image, record_);
     QString error;
     if (!writePicture(image, target, &error))
-        dialogs_.tell(this, QStringLiteral("Tessaly Geometry Calculator Q8"),
-                      QStringLiteral("The picture could not be saved as \"%1\": %2.")
+        dialogs_.tell(this, tr("Tessaly Geometry Calculator Q8"),
+                      //: %1 is the file's path, %2 the reason the system gives.
+                      tr("The picture could not be saved as \"%1\": %2.")
                           .arg(QDir::toNativeSeparators(target.path), error));
 }
 

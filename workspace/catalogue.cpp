@@ -1,5 +1,7 @@
 #include "workspace/catalogue.h"
 
+#include "workspace/cataloguetext.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -13,71 +15,73 @@ using L = SideLabel;
 using M = Method;
 using V = Variant;
 
+// The texts of the tables are English; they are translated where they are shown
+// (workspace/cataloguetext.h), since they also serve as names.
 // clang-format off
 constexpr FieldInfo fieldTable[fieldCount] = {
-    {"labelsquare", "Square*", "S=", "Square", 0x00FFFFFF, 3360},
-    {"labelcircumference", "Circumference*", "C=", "Circumference", 0x00FFFFFF, 3840},
-    {"labelhypotenuse", "Hypotenuse*", "H=", "Hypotenuse", 0x00CFF0F0, 4320},
-    {"Labeldiagonal", "Diagonal*", "d=", "Diagonal", 0x00FFFFFF, 4320},
-    {"labeldetermine", "Determine*", "", "Determine", 0x00C0E0FF, 4320},
-    {"Labelarclength", "Arc Length*", "L=", "Arc Length", 0x00FFFFFF, 4320},
-    {"Labeldiameter", "Diameter*", "d=", "Diameter", 0x00CFF0F0, 4320},
-    {"labelradius", "Radius*", "r=", "Radius", 0x00CFF0F0, 4320},
-    {"labelvolume", "Volume*", "V=", "Volume", 0x00FFFFFF, 3360},
-    {"labelsurfacearea", "Surface Area*", "S=", "Surface Area", 0x00FFFFFF, 3840},
-    {"labelbasalarea", "Basal Area*", "s=", "Basal Area", 0x00FFFFFF, 4320},
-    {"labelside0a", "Side a*", "a=", "Side a", 0x00CFF0F0, 4320},
-    {"labelside0b", "Side b*", "b=", "Side b", 0x00CFF0F0, 4320},
-    {"labelside0h", "Side h*", "h=", "Side h", 0x00CFF0F0, 4800},
-    {"labelgeneratrix", "Generatrix*", "l=", "Generatrix", 0x00CFF0F0, 4800},
+    {"labelsquare", QT_TRANSLATE_NOOP("ResultField", "Square*"), "S=", QT_TRANSLATE_NOOP("ResultField", "Square"), 0x00FFFFFF, 3360},
+    {"labelcircumference", QT_TRANSLATE_NOOP("ResultField", "Circumference*"), "C=", QT_TRANSLATE_NOOP("ResultField", "Circumference"), 0x00FFFFFF, 3840},
+    {"labelhypotenuse", QT_TRANSLATE_NOOP("ResultField", "Hypotenuse*"), "H=", QT_TRANSLATE_NOOP("ResultField", "Hypotenuse"), 0x00CFF0F0, 4320},
+    {"Labeldiagonal", QT_TRANSLATE_NOOP("ResultField", "Diagonal*"), "d=", QT_TRANSLATE_NOOP("ResultField", "Diagonal"), 0x00FFFFFF, 4320},
+    {"labeldetermine", QT_TRANSLATE_NOOP("ResultField", "Determine*"), "", QT_TRANSLATE_NOOP("ResultField", "Determine"), 0x00C0E0FF, 4320},
+    {"Labelarclength", QT_TRANSLATE_NOOP("ResultField", "Arc Length*"), "L=", QT_TRANSLATE_NOOP("ResultField", "Arc Length"), 0x00FFFFFF, 4320},
+    {"Labeldiameter", QT_TRANSLATE_NOOP("ResultField", "Diameter*"), "d=", QT_TRANSLATE_NOOP("ResultField", "Diameter"), 0x00CFF0F0, 4320},
+    {"labelradius", QT_TRANSLATE_NOOP("ResultField", "Radius*"), "r=", QT_TRANSLATE_NOOP("ResultField", "Radius"), 0x00CFF0F0, 4320},
+    {"labelvolume", QT_TRANSLATE_NOOP("ResultField", "Volume*"), "V=", QT_TRANSLATE_NOOP("ResultField", "Volume"), 0x00FFFFFF, 3360},
+    {"labelsurfacearea", QT_TRANSLATE_NOOP("ResultField", "Surface Area*"), "S=", QT_TRANSLATE_NOOP("ResultField", "Surface Area"), 0x00FFFFFF, 3840},
+    {"labelbasalarea", QT_TRANSLATE_NOOP("ResultField", "Basal Area*"), "s=", QT_TRANSLATE_NOOP("ResultField", "Basal Area"), 0x00FFFFFF, 4320},
+    {"labelside0a", QT_TRANSLATE_NOOP("ResultField", "Side a*"), "a=", QT_TRANSLATE_NOOP("ResultField", "Side a"), 0x00CFF0F0, 4320},
+    {"labelside0b", QT_TRANSLATE_NOOP("ResultField", "Side b*"), "b=", QT_TRANSLATE_NOOP("ResultField", "Side b"), 0x00CFF0F0, 4320},
+    {"labelside0h", QT_TRANSLATE_NOOP("ResultField", "Side h*"), "h=", QT_TRANSLATE_NOOP("ResultField", "Side h"), 0x00CFF0F0, 4800},
+    {"labelgeneratrix", QT_TRANSLATE_NOOP("ResultField", "Generatrix*"), "l=", QT_TRANSLATE_NOOP("ResultField", "Generatrix"), 0x00CFF0F0, 4800},
 };
 
 using Fit = LabelFit;
 constexpr SideLabelInfo sideLabelTable[sideLabelCount] = {
-    {"Label0a", "Side a", 1440, 1275, 865, 375, 14.25},
-    {"Label0b", "Side b", 1440, 1905, 865, 375, 14.25},
-    {"Label0c", "Side c", 1440, 2520, 865, 375, 14.25},
-    {"Label0d", "Side d", 1440, 3120, 865, 375, 14.25},
+    {"Label0a", QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1440, 1275, 865, 375, 14.25},
+    {"Label0b", QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1440, 1905, 865, 375, 14.25},
+    {"Label0c", QT_TRANSLATE_NOOP("Catalogue", "Side c"), 1440, 2520, 865, 375, 14.25},
+    {"Label0d", QT_TRANSLATE_NOOP("Catalogue", "Side d"), 1440, 3120, 865, 375, 14.25},
     {"label0anglea", "A", 1680, 1320, 255, 375, 14.25, Fit::OneLine, true},
     {"label0angleb", "B", 1680, 1920, 255, 375, 14.25, Fit::OneLine, true},
     {"label0anglec", "C", 1680, 2520, 255, 375, 14.25, Fit::OneLine, true},
-    {"label0h", "Side h", 1440, 2520, 855, 375, 14.25},
-    {"label0height", "Height", 1440, 2520, 870, 375, 14.25},
-    {"label0generatrix", "Generatrix", 1440, 2000, 870, 255, 9, Fit::Wrapping},
-    {"Rradius", "Radius", 1440, 1320, 975, 375, 14.25},
-    {"Rdiagonal", "Diagonal", 1440, 1920, 975, 375, 10.5},
-    {"Label0bb", "  Central        Angle", 1440, 1815, 855, 495, 9, Fit::TwoLines},
-    {"Label0r1", "Side r", 1440, 1320, 855, 375, 14.25},
-    {"Label0r2", "Side R", 1440, 1320, 855, 375, 14.25},
+    {"label0h", QT_TRANSLATE_NOOP("Catalogue", "Side h"), 1440, 2520, 855, 375, 14.25},
+    {"label0height", QT_TRANSLATE_NOOP("Catalogue", "Height"), 1440, 2520, 870, 375, 14.25},
+    {"label0generatrix", QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 1440, 2000, 870, 255, 9, Fit::Wrapping},
+    {"Rradius", QT_TRANSLATE_NOOP("Catalogue", "Radius"), 1440, 1320, 975, 375, 14.25},
+    {"Rdiagonal", QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1440, 1920, 975, 375, 10.5},
+    {"Label0bb", /*: Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks. */ QT_TRANSLATE_NOOP("Catalogue", "  Central        Angle"), 1440, 1815, 855, 495, 9, Fit::TwoLines},
+    {"Label0r1", QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1440, 1320, 855, 375, 14.25},
+    {"Label0r2", QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1440, 1320, 855, 375, 14.25},
 };
 
 // Slot cells of the configuration table.
-constexpr SlotUse sideA{L::Label0a, "Side a", 1275};
-constexpr SlotUse sideB{L::Label0b, "Side b", 1905};
-constexpr SlotUse sideC{L::Label0c, "Side c", 2520};
-constexpr SlotUse sideD{L::Label0d, "Side d", 3120};
-constexpr SlotUse radius{L::Radius, "Radius", 1320, 14};
-constexpr SlotUse diameter{L::Radius, "Diameter", 1320, 10};
-constexpr SlotUse sideR1{L::R1, "Side r", 1320};
-constexpr SlotUse sideR2At1320{L::R2, "Side R", 1320};
-constexpr SlotUse sideR2At1920{L::R2, "Side R", 1920};
-constexpr SlotUse heightAt1920{L::Height, "Height", 1920};
-constexpr SlotUse heightAt2520{L::Height, "Height", 2520};
-constexpr SlotUse generatrixAt2000{L::Generatrix, "Generatrix", 2000};
+constexpr SlotUse sideA{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
+constexpr SlotUse sideB{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+constexpr SlotUse sideC{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 2520};
+constexpr SlotUse sideD{L::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
+constexpr SlotUse radius{L::Radius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), 1320, 14};
+constexpr SlotUse diameter{L::Radius, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), 1320, 10};
+constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
+constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
+constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
+constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
+constexpr SlotUse heightAt2520{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 2520};
+constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
 constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
 constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
 constexpr SlotUse angleCAt2520{L::AngleC, "C", 2520};
 constexpr SlotUse angleAInSlot2{L::AngleB, "A", 1920}; // the right triangle's angle, beside slot 2
-constexpr SlotUse diagonalAt1320{L::Diagonal, "Diagonal", 1320};
-constexpr SlotUse diagonalAt1920{L::Diagonal, "Diagonal", 1920};
-constexpr SlotUse sideHAt1920{L::Height0h, "Side h", 1920};
-constexpr SlotUse sideHAt2520{L::Height0h, "Side h", 2520};
-constexpr SlotUse sideM{L::Label0a, "Side m", 1275};
-constexpr SlotUse sideN{L::Label0b, "Side n", 1905};
-constexpr SlotUse sideCAt1920{L::Label0c, "Side c", 1920};
-constexpr SlotUse centralAngle{L::CentralAngle, "  Central        Angle", 1815};
-constexpr SlotUse heightAt1320{L::Height, "Height", 1320};
-constexpr SlotUse generatrixAt2600{L::Generatrix, "Generatrix", 2600};
+constexpr SlotUse diagonalAt1320{L::Diagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1320};
+constexpr SlotUse diagonalAt1920{L::Diagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1920};
+constexpr SlotUse sideHAt1920{L::Height0h, QT_TRANSLATE_NOOP("Catalogue", "Side h"), 1920};
+constexpr SlotUse sideHAt2520{L::Height0h, QT_TRANSLATE_NOOP("Catalogue", "Side h"), 2520};
+constexpr SlotUse sideM{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side m"), 1275};
+constexpr SlotUse sideN{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side n"), 1905};
+constexpr SlotUse sideCAt1920{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 1920};
+constexpr SlotUse centralAngle{L::CentralAngle, /*: Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks. */ QT_TRANSLATE_NOOP("Catalogue", "  Central        Angle"), 1815};
+constexpr SlotUse heightAt1320{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1320};
+constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2600};
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
@@ -111,69 +115,69 @@ constexpr Reshown generatrixReshown{L::Generatrix, 2520};
 // One row a configuration: method, entry, slots 1 to 4, frame height, result rows, hint,
 // and where a row needs them, its hint hidden when chosen and its re-shown label.
 constexpr Configuration triangleMethods[] = {
-    {M::TriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
-    {M::TriangleByAngleA, "A;Side b;Side c", {angleAAt1320, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
-    {M::TriangleByAngleB, "Side a;B;Side c", {sideA, angleBAt1920, sideC, none}, 3000, sqCirc, "( B < 180 )"},
-    {M::TriangleByAngleC, "Side a;Side b;C", {sideA, sideB, angleCAt2520, none}, 3000, sqCirc, "( C < 180 )"},
+    {M::TriangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
+    {M::TriangleByAngleA, QT_TRANSLATE_NOOP("Catalogue", "A;Side b;Side c"), {angleAAt1320, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
+    {M::TriangleByAngleB, QT_TRANSLATE_NOOP("Catalogue", "Side a;B;Side c"), {sideA, angleBAt1920, sideC, none}, 3000, sqCirc, "( B < 180 )"},
+    {M::TriangleByAngleC, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;C"), {sideA, sideB, angleCAt2520, none}, 3000, sqCirc, "( C < 180 )"},
 };
 constexpr Configuration rightTriangleMethods[] = {
-    {M::RightTriangleBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCircHyp, "( Side a < Side c ; Side b < Side c )"},
-    {M::RightTriangleBySideAndAngle, "Side a;A", {sideA, angleAInSlot2, none, none}, 2350, sqCircHyp, "( A < 90 )"},
+    {M::RightTriangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCircHyp, QT_TRANSLATE_NOOP("Catalogue", "( Side a < Side c ; Side b < Side c )")},
+    {M::RightTriangleBySideAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Side a;A"), {sideA, angleAInSlot2, none, none}, 2350, sqCircHyp, "( A < 90 )"},
 };
 constexpr Configuration equilateralMethods[] = {
-    {M::EquilateralBySides, "Side a;Side b;Side c", {sideA, sideB, sideC, none}, 3000, sqCirc, "Side a = Side b = Side c"},
-    {M::EquilateralByInradius, "Side r", {sideR1, none, none, none}, 1750, sqCirc, nullptr},
-    {M::EquilateralByCircumradius, "Side R", {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
+    {M::EquilateralBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c")},
+    {M::EquilateralByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, sqCirc, nullptr},
+    {M::EquilateralByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
 };
 constexpr Configuration rectangleMethods[] = {
-    {M::RectangleBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, rectangleSides, "Side a = Side c ; Side b = Side d", true},
-    {M::RectangleByDiagonal, "Side a;Diagonal", {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, "Side a = Side c ; Side b = Side d ( Side a < Side d' )"},
+    {M::RectangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, rectangleSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d"), true},
+    {M::RectangleByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a;Diagonal"), {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d ( Side a < Side d' )")},
 };
 constexpr Configuration rhombusMethods[] = {
-    {M::RhombusBySideAndHeight, "Side a;Side h", {sideA, sideHAt1920, none, none}, 2350, rhombusHeight, nullptr},
-    {M::RhombusByDiagonals, "Side m;Side n", {sideM, sideN, none, none}, 2350, rhombusDiagonals, nullptr},
+    {M::RhombusBySideAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side h"), {sideA, sideHAt1920, none, none}, 2350, rhombusHeight, nullptr},
+    {M::RhombusByDiagonals, QT_TRANSLATE_NOOP("Catalogue", "Side m;Side n"), {sideM, sideN, none, none}, 2350, rhombusDiagonals, nullptr},
 };
 constexpr Configuration squareMethods[] = {
-    {M::SquareBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, squareSides, "Side a = Side b = Side c = Side d"},
-    {M::SquareByDiagonal, "Diagonal", {diagonalAt1320, none, none, none}, 1750, squareDiagonal, nullptr},
-    {M::SquareByInradius, "Side r", {sideR1, none, none, none}, 1750, squareRadius, nullptr},
-    {M::SquareByCircumradius, "Side R", {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
+    {M::SquareBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, squareSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c = Side d")},
+    {M::SquareByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), {diagonalAt1320, none, none, none}, 1750, squareDiagonal, nullptr},
+    {M::SquareByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, squareRadius, nullptr},
+    {M::SquareByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
 };
 constexpr Configuration trapeziumMethods[] = {
-    {M::TrapeziumByBasesAndHeight, "Side a;Side b;Side h", {sideA, sideCAt1920, sideHAt2520, none}, 3000, squareOnly, nullptr},
-    {M::TrapeziumBySides, "Side a;Side b;Side c;Side d", {sideA, sideB, sideC, sideD}, 3600, sqCirc, "Side b = Side d ( Side a > Side c )"},
+    {M::TrapeziumByBasesAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side h"), {sideA, sideCAt1920, sideHAt2520, none}, 3000, squareOnly, nullptr},
+    {M::TrapeziumBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side b = Side d ( Side a > Side c )")},
 };
 constexpr Configuration circleMethods[] = {
-    {M::CircleByRadius, "Radius", {radius, none, none, none}, 1750, circleRadius, nullptr},
-    {M::CircleByDiameter, "Diameter", {diameter, none, none, none}, 1750, circleDiameter, nullptr},
+    {M::CircleByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), {radius, none, none, none}, 1750, circleRadius, nullptr},
+    {M::CircleByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), {diameter, none, none, none}, 1750, circleDiameter, nullptr},
 };
 constexpr Configuration sectorMethods[] = {
-    {M::SectorByRadiusAndAngle, "Radius;Central Angle", {radius, centralAngle, none, none}, 2350, sector, nullptr},
+    {M::SectorByRadiusAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Radius;Central Angle"), {radius, centralAngle, none, none}, 2350, sector, nullptr},
 };
 constexpr Configuration cuboidMethods[] = {
-    {M::CuboidBySides, "Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
+    {M::CuboidBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
 };
 constexpr Configuration cubeMethods[] = {
-    {M::CubeBySides, "Side a;Side b;Height", {sideA, sideB, heightAt2520, none}, 3000, cube, "Side a = Side b = Side h"},
+    {M::CubeBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cube, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side h")},
 };
 constexpr Configuration cylinderMethods[] = {
-    {M::CylinderByRadius, "Radius;Height", {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
-    {M::CylinderByDiameter, "Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
+    {M::CylinderByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
+    {M::CylinderByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Height"), {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
 };
 constexpr Configuration coneMethods[] = {
-    {M::ConeByRadiusAndHeight, "Radius;Height", {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
-    {M::ConeByDiameterAndHeight, "Diameter;Height", {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
-    {M::ConeByRadiusAndGeneratrix, "Radius;Generatrix", {radius, generatrixAt2000, none, none}, 2350, solidHeight, "( Side r < Side l )"},
-    {M::ConeByDiameterAndGeneratrix, "Diameter;Generatrix", {diameter, generatrixAt2000, none, none}, 2350, solidHeight, "( Side d / 2 < Side l )"},
-    {M::ConeByHeightAndGeneratrix, "Height;Generatrix", {heightAt1320, generatrixAt2000, none, none}, 2350, solidRadius, "( Side h < Side l )"},
+    {M::ConeByRadiusAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
+    {M::ConeByDiameterAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Height"), {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
+    {M::ConeByRadiusAndGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Radius;Generatrix"), {radius, generatrixAt2000, none, none}, 2350, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side l )")},
+    {M::ConeByDiameterAndGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Generatrix"), {diameter, generatrixAt2000, none, none}, 2350, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side d / 2 < Side l )")},
+    {M::ConeByHeightAndGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Height;Generatrix"), {heightAt1320, generatrixAt2000, none, none}, 2350, solidRadius, QT_TRANSLATE_NOOP("Catalogue", "( Side h < Side l )")},
 };
 constexpr Configuration frustumMethods[] = {
-    {M::FrustumByHeight, "Side r;Side R;Height", {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix, "( Side r < Side R )", false, heightReshown},
-    {M::FrustumByGeneratrix, "Side r;Side R;Generatrix", {sideR1, sideR2At1920, generatrixAt2600, none}, 3000, solidHeight, "( Side r < Side R )", false, generatrixReshown},
+    {M::FrustumByHeight, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Height"), {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, heightReshown},
+    {M::FrustumByGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Generatrix"), {sideR1, sideR2At1920, generatrixAt2600, none}, 3000, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, generatrixReshown},
 };
 constexpr Configuration globeMethods[] = {
-    {M::GlobeByRadius, "Radius", {radius, none, none, none}, 1750, globeRadius, nullptr},
-    {M::GlobeByDiameter, "Diameter", {diameter, none, none, none}, 1750, globeDiameter, nullptr},
+    {M::GlobeByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), {radius, none, none, none}, 1750, globeRadius, nullptr},
+    {M::GlobeByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), {diameter, none, none, none}, 1750, globeDiameter, nullptr},
 };
 
 // What a method selection empties and makes idle, per variant.
@@ -194,37 +198,37 @@ constexpr MethodReset noProcedure{false, 0, {}};
 // selector, methods, what choosing a method resets, and where the variant selection spells
 // the picture otherwise.
 constexpr VariantInfo triangleVariants[] = {
-    {V::Triangle, Family::Triangle, "Triangle", "Triangle(Triangle)", "Not a Triangle", "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle, true}},
-    {V::RightTriangle, Family::Triangle, "RightTriangle", "Triangle(RightTriangle)", "Not a Triangle", "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, triangleIdle}},
-    {V::EquilateralTriangle, Family::Triangle, "EquilateralTriangle", "Triangle(EquilateralTriangle)", "Not a Triangle", "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
+    {V::Triangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(Triangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle, true}},
+    {V::RightTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "RightTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(RightTriangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, triangleIdle}},
+    {V::EquilateralTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "EquilateralTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(EquilateralTriangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
 };
 constexpr VariantInfo quadrilateralVariants[] = {
-    {V::Rectangle, Family::Quadrilateral, "Rectangle", "Quadrilateral(Rectangle)", "Not a Rectangle", "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
-    {V::Rhombus, Family::Quadrilateral, "Rhombus", "Quadrilateral(Rhombus)", "Not a Rhombus", "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
-    {V::Square, Family::Quadrilateral, "Square", "Quadrilateral(Square)", "Not a Square", "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods, {true, 4, squareIdle}},
-    {V::Trapezium, Family::Quadrilateral, "Trapezium", "Quadrilateral(Trapezium)", "Not a Trapezium", "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium", trapeziumMethods, {true, 4, trapeziumIdle}},
+    {V::Rectangle, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rectangle"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rectangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Rectangle"), "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
+    {V::Rhombus, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rhombus"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rhombus)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Rhombus"), "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
+    {V::Square, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Square"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Square)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Square"), "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods, {true, 4, squareIdle}},
+    {V::Trapezium, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Trapezium"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Trapezium)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Trapezium"), "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium", trapeziumMethods, {true, 4, trapeziumIdle}},
 };
 constexpr VariantInfo circleVariants[] = {
-    {V::Circle, Family::Circle, "Circle", "Circle(Circle)", "Not a Circle", "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
-    {V::Sector, Family::Circle, "Sector", "Circle(Sector)", "Not a Sector", "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
+    {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circle"), "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
+    {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Sector"), "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
 // The variant selection names these two pictures with a lower-case first letter; the
 // lookup ignores case, so they load the same files as the family selection's.
 constexpr VariantInfo cuboidVariants[] = {
-    {V::Cuboid, Family::Cuboid, "Cuboid", "Cuboid(Cuboid)", "Not a Cuboid", "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
-    {V::Cube, Family::Cuboid, "Cube", "Cuboid(Cube)", "Not a Cube", "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
+    {V::Cuboid, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cuboid)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Cuboid"), "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
+    {V::Cube, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cube"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cube)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Cube"), "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
 };
 constexpr VariantInfo cylinderVariants[] = {
-    {V::CircularCylinder, Family::CircularCylinder, "Circular Cylinder", "Circular Cylinder", "Not a Circular Cylinder", "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
+    {V::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cylinder"), "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
 };
 constexpr VariantInfo coneVariants[] = {
-    {V::CircularCone, Family::CircularCone, "Circular Cone", "Circular Cone", "Not a Circular Cone", "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
+    {V::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cone"), "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
 };
 constexpr VariantInfo frustumVariants[] = {
-    {V::FrustumOfACone, Family::FrustumOfACone, "Frustum of a Cone", "Frustum of a Cone", "Not a Frustum of a Cone", "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
+    {V::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Not a Frustum of a Cone"), "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
 };
 constexpr VariantInfo globeVariants[] = {
-    {V::Globe, Family::Globe, "Globe", "Globe", "Not a Globe", "Globe.jpg", "combomethodglobe", globeMethods, {true, 1, globeIdle}},
+    {V::Globe, Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Not a Globe"), "Globe.jpg", "combomethodglobe", globeMethods, {true, 1, globeIdle}},
 };
 
 // One row a family: family, name, rail entry, its caption and style, its top, variant
@@ -233,14 +237,14 @@ constexpr VariantInfo globeVariants[] = {
 using R = RailCaption;
 using C = VariantChoice;
 constexpr FamilyInfo familyTable[familyCount] = {
-    {Family::Triangle, "Triangle", "Striangle", "Triangle", R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
-    {Family::Quadrilateral, "Quadrilateral", "Squadrilateral", "Quadrilateral", R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
-    {Family::Circle, "Circle", "Scircle", "Circle", R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200},
-    {Family::Cuboid, "Cuboid", "Scuboid", "Cuboid", R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
-    {Family::CircularCylinder, "Circular Cylinder", "Scircularcylinder", "      Circular                Cylinder", R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
-    {Family::CircularCone, "Circular Cone", "Scircularcone", "Circular Cone", R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
-    {Family::FrustumOfACone, "Frustum of a Cone", "Sfrustumofacone", "   Frustum of a              Cone", R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
-    {Family::Globe, "Globe", "Sglobe", "Globe", R::Large, 5520, "comboglobe", globeVariants, C::None, false, "Formula for Globe.jpg", 2700},
+    {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
+    {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
+    {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200},
+    {Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
+    {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
+    {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
+    {Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
+    {Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), "Sglobe", QT_TRANSLATE_NOOP("Catalogue", "Globe"), R::Large, 5520, "comboglobe", globeVariants, C::None, false, "Formula for Globe.jpg", 2700},
 };
 
 constexpr MethodSelectorRef methodSelectorTable[] = {
@@ -264,13 +268,14 @@ constexpr MethodSelectorRef methodSelectorTable[] = {
 
 } // namespace
 
+// Shown in the formula sheet's selector only, so it is made of the translated names.
 QString formulaSheetEntry(Family family) {
     const FamilyInfo& info = familyInfo(family);
-    QString entry = QLatin1String(info.name);
+    QString entry = shownText(info.name);
     if (info.variants.size() < 2) return entry;
     QStringList variants;
     for (const VariantInfo& v : info.variants)
-        variants << QLatin1String(v.entry);
+        variants << shownText(v.entry);
     return entry + u'(' + variants.join(u';') + u')';
 }
 

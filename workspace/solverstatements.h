@@ -4,6 +4,7 @@
 #include "workspace/sheet.h"
 #include "workspace/term.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <initializer_list>
@@ -163,8 +164,11 @@ private:
             write(term);
         } catch (const TermFailure& failure) {
             if (working_)
-                working_->addNote(name + QStringLiteral(" is not computed: ") + failure.numbers +
-                                  QStringLiteral(" has no value"));
+                //: %1 is a result's symbol, %2 the part of its formula, in numbers, that
+                //: has no value (a root of a negative number, a division by zero).
+                working_->addNote(
+                    QCoreApplication::translate("Working", "%1 is not computed: %2 has no value")
+                        .arg(name, failure.numbers));
         } catch (const NumericFailure&) {
         }
     }

@@ -1,5 +1,7 @@
 #include "workspace/term.h"
 
+#include <QCoreApplication>
+
 namespace geo {
 namespace {
 
@@ -142,8 +144,10 @@ Term cube(const Term& x) {
 // ---- Conditions ------------------------------------------------------------------------
 
 QString Condition::text() const {
-    return formula + QStringLiteral(": ") + numbers +
-           (holds ? QStringLiteral(" holds") : QStringLiteral(" does not hold"));
+    //: A comparison of the working sheet: %1 in symbols, %2 in numbers.
+    return holds ? QCoreApplication::translate("Working", "%1: %2 holds").arg(formula, numbers)
+                 : QCoreApplication::translate("Working", "%1: %2 does not hold")
+                       .arg(formula, numbers);
 }
 
 namespace {

@@ -1,5 +1,9 @@
 #include "workspace/working.h"
 
+#include "workspace/cataloguetext.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace geo {
@@ -132,25 +136,31 @@ std::optional<double> Working::measure(const QString& symbol) const {
 }
 
 QStringList Working::lines() const {
+    // The title and the verdict are kept as the solvers wrote them (English names); they
+    // are shown translated, with the words around the formulas.
     QStringList out;
-    out << title_;
+    out << shownTitle(title_);
     if (!given_.empty()) {
         QStringList given;
         for (const GivenMeasure& g : given_)
             given << g.text();
-        out << QStringLiteral("Given: ") + given.join(QStringLiteral(", "));
+        //: The measures typed, e.g. "a = 3, b = 4, A = 30°".
+        out << QCoreApplication::translate("Working", "Given: %1")
+                   .arg(given.join(QStringLiteral(", ")));
     }
     if (failed()) {
         if (failure_.empty()) {
-            out << QStringLiteral("The measures do not form the figure.");
+            out << QCoreApplication::translate("Working", "The measures do not form the figure.");
         } else {
             for (const Condition& c : failure_)
-                out << QStringLiteral("Condition: ") + c.text();
+                out << QCoreApplication::translate("Working", "Condition: %1").arg(c.text());
         }
     }
     if (!verdict_.isEmpty()) {
+        const QString verdict = shownCaption(Field::Determine, verdict_);
+        //: %1 is the figure the measures form (the verdict), %2 the comparison that shows it.
         for (const Condition& c : verdictTest_)
-            out << verdict_ + QStringLiteral(", since ") + c.text();
+            out << QCoreApplication::translate("Working", "%1, since %2").arg(verdict, c.text());
     }
     for (const WorkingStep& s : steps_)
         out << s.text();

@@ -5,11 +5,13 @@
 #include "common/ui/pictures.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "workspace/cataloguetext.h"
 #include "workspace/rules.h"
 #include "workspace/solvers.h"
 #include "workspace/ui/inputslot.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -26,6 +28,12 @@ namespace {
 const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen rail entry
 const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
 const QColor grey = bgr(0x00808080);
+
+// A caption that fits keeps its font as it is; a longer one (a translation) is narrowed.
+void fitTranslatedText(QLabel* label) {
+    if (QFontMetrics(label->font(), label).horizontalAdvance(label->text()) > textRoom(label))
+        fitTextToWidth(label);
+}
 
 } // namespace
 
@@ -51,7 +59,7 @@ void Workspace::buildRail(QWidget* surface) {
         const int i = int(info.family);
         auto* entry = new ClickableLabel(surface);
         entry->setObjectName(QLatin1String(info.railEntry));
-        entry->setText(QLatin1String(info.railCaption));
+        entry->setText(shownText(info.railCaption));
         entry->setGeometry(twipRect(0, info.railTop, 1215, 375));
         fillBackground(entry, paleViolet);
         entry->setWordWrap(true);
@@ -78,14 +86,17 @@ void Workspace::buildRail(QWidget* surface) {
 }
 
 void Workspace::buildSelectors(QWidget* surface) {
-    auto* type = new QLabel(QStringLiteral("Type*"), surface);
+    //: Fits about 60 pixels; keep it short.
+    auto* type = new QLabel(tr("Type*"), surface);
     type->setObjectName(QStringLiteral("Label14"));
     type->setGeometry(twipRect(1440, 270, 900, 315));
-    auto* method = new QLabel(QStringLiteral("Method*"), surface);
+    //: Fits about 60 pixels; keep it short.
+    auto* method = new QLabel(tr("Method*"), surface);
     method->setObjectName(QStringLiteral("Label7"));
     method->setGeometry(twipRect(1440, 735, 900, 315));
     for (QLabel* l : {type, method}) {
         l->setFont(semiboldFont(9));
+        fitTranslatedText(l);
         setTextColor(l, grey);
     }
 
@@ -96,9 +107,10 @@ void Workspace::buildSelectors(QWidget* surface) {
         combo->setFont(semiboldFont(9.75));
         fillBackground(combo, bgr(0x00F98992));
         for (const VariantInfo& v : info.variants)
-            combo->addItem(QLatin1String(v.entry));
+            combo->addItem(shownText(v.entry));
+        fitComboToWidth(combo);
         combo->setVisible(info.family == model_.family());
-        a11y::nameControl(combo, QStringLiteral("Type"), QStringLiteral("Variant of the figure"));
+        a11y::nameControl(combo, tr("Type"), tr("Variant of the figure"));
         variantSelectors_[std::size_t(info.family)] = combo;
         switch (info.variantChoice) {
         case VariantChoice::Selection:
@@ -122,10 +134,10 @@ void Workspace::buildSelectors(QWidget* surface) {
         combo->setFont(semiboldFont(9));
         fillBackground(combo, paleViolet);
         for (const Configuration& c : variantInfo(ref.variant).methods)
-            combo->addItem(QLatin1String(c.method));
+            combo->addItem(shownText(c.method));
         fitComboToWidth(combo);
         combo->setVisible(ref.variant == currentVariant());
-        a11y::nameControl(combo, QStringLiteral("Method"), QStringLiteral("Measures to type"));
+        a11y::nameControl(combo, tr("Method"), tr("Measures to type"));
         methodSelectors_[std::size_t(ref.variant)] = combo;
         if (variantInfo(ref.variant).methodReset.hasProcedure)
             connect(combo, &QComboBox::currentIndexChanged, this,
@@ -135,7 +147,7 @@ void Workspace::buildSelectors(QWidget* surface) {
 
 void Workspace::buildInputs(QWidget* surface) {
     for (const SideLabelInfo& info : sideLabels()) {
-        auto* label = new QLabel(QLatin1String(info.defaultCaption), surface);
+        auto* label = new QLabel(shownText(info.defaultCaption), surface);
         label->setObjectName(QLatin1String(info.name));
         label->setGeometry(twipRect(info.left, info.top, info.width, info.height));
         label->setFont(semiboldFont(info.fontSize));
@@ -170,26 +182,26 @@ void Workspace::buildInputs(QWidget* surface) {
 }
 
 void Workspace::buildResults(QWidget* surface) {
-    title_ = new QLabel(QLatin1String(variantInfo(model_.family(), 0).title), surface);
+    title_ = new QLabel(surface);
     title_->setObjectName(QStringLiteral("labelv"));
     title_->setFont(semiboldFont(12));
     title_->setAlignment(Qt::AlignCenter);
     title_->setWordWrap(true);
     fillBackground(title_, paleViolet);
     title_->setGeometry(twipRect(5040, 2880, 4200, 375));
-    setTitle(title_->text());
+    setTitle(QLatin1String(variantInfo(model_.family(), 0).title));
 
     resultFont_ = QFont(QStringLiteral("Verdana"));
     resultFont_.setPointSizeF(14.25);
     for (const FieldInfo& info : fields()) {
         auto* label = new ClickableLabel(surface);
+        const auto which = Field(&info - fields().data());
         label->setObjectName(QLatin1String(info.name));
-        label->setText(QLatin1String(info.idle));
-        label->setToolTip(QLatin1String(info.tooltip));
-        label->setFont(resultFont_);
+        label->setToolTip(shownFieldName(which));
         label->setGeometry(twipRect(5040, info.defaultTop, 4200, 375));
         fillBackground(label, bgr(info.background));
-        fields_[std::size_t(&info - fields().data())] = label;
+        fields_[std::size_t(which)] = label;
+        setCaption(which, QLatin1String(info.idle));
         label->hide();
     }
     for (const ResultRow& row : configuration(model_.family(), 0, 0).results)
@@ -197,7 +209,8 @@ void Workspace::buildResults(QWidget* surface) {
     connect(fields_[std::size_t(Field::Determine)], &ClickableLabel::clicked, this,
             [this] { determine(); });
 
-    hint_ = new QLabel(QStringLiteral("Side a = Side c ; Side b = Side d"), surface);
+    hint_ = new QLabel(
+        QCoreApplication::translate("Catalogue", "Side a = Side c ; Side b = Side d"), surface);
     hint_->setObjectName(QStringLiteral("labelattention"));
     hint_->setGeometry(twipRect(5040, 5280, 4200, 255));
     hint_->setAlignment(Qt::AlignCenter);
@@ -237,8 +250,7 @@ CardSource Workspace::cardSource() const {
     source.selection = selection();
     for (int i = 0; i < slotCount; ++i)
         source.inputTexts[std::size_t(i)] = inputText(i);
-    for (int i = 0; i < fieldCount; ++i)
-        source.captions[std::size_t(i)] = fields_[std::size_t(i)]->text();
+    source.captions = captions_;
     return source;
 }
 
@@ -246,11 +258,12 @@ QString Workspace::inputText(int slot) const {
     return inputs_[std::size_t(slot)]->text();
 }
 QString Workspace::titleText() const {
-    return title_->text();
+    return titleKey_;
 }
 
 void Workspace::setTitle(const QString& title) {
-    title_->setText(title);
+    titleKey_ = title;
+    title_->setText(shownTitle(title));
     // The title keeps its width and grows downwards to fit its text.
     title_->setFixedHeight(std::max(px(375), title_->heightForWidth(title_->width())));
 }
@@ -258,7 +271,8 @@ void Workspace::setTitle(const QString& title) {
 void Workspace::setCaption(Field f, const QString& caption) {
     // A long value caption is set smaller rather than cut at the field's edge.
     QLabel* label = field(f);
-    label->setText(caption);
+    captions_[std::size_t(f)] = caption;
+    label->setText(shownCaption(f, caption));
     fitFontToWidth(label, resultFont_);
 }
 void Workspace::setInputText(int slot, const QString& text) {
@@ -329,7 +343,7 @@ void Workspace::calculate() {
 
 QString Workspace::spokenResults() const {
     QStringList parts;
-    if (title_->text().startsWith(QLatin1String("Not"))) parts << title_->text();
+    if (titleKey_.startsWith(QLatin1String("Not"))) parts << title_->text();
     QList<int> shown;
     for (int i = 0; i < fieldCount; ++i)
         if (!fields_[std::size_t(i)]->isHidden()) shown << i;
@@ -337,13 +351,14 @@ QString Workspace::spokenResults() const {
         return fields_[std::size_t(a)]->y() < fields_[std::size_t(b)]->y();
     });
     for (int i : shown) {
-        const FieldInfo& info = fieldInfo(Field(i));
+        // Spoken as shown, in the user's language; the written caption tells what it is.
+        const QString& written = captions_[std::size_t(i)];
         const QString caption = fields_[std::size_t(i)]->text();
         const QString spoken =
             Field(i) == Field::Determine
-                ? (caption.endsWith(u'*') ? QString() : a11y::spokenWords(caption))
-                : a11y::spokenResult(QLatin1String(info.tooltip), caption,
-                                     QLatin1String(info.prefix));
+                ? (written.endsWith(u'*') ? QString() : a11y::spokenWords(caption))
+                : a11y::spokenResult(shownFieldName(Field(i)), written,
+                                     QLatin1String(fieldInfo(Field(i)).prefix));
         if (!spoken.isEmpty()) parts << spoken;
     }
     if (parts.isEmpty()) parts << title_->text();
@@ -360,7 +375,7 @@ void Workspace::clear() {
 
 void Workspace::determine() {
     // The selection runs only when the entry changes, as a user's choice would.
-    if (const auto variant = verdictShortcut(field(Field::Determine)->text()))
+    if (const auto variant = verdictShortcut(captions_[std::size_t(Field::Determine)]))
         variantSelectors_[std::size_t(familyOf(*variant))]->setCurrentIndex(variantEntry(*variant));
 }
 
@@ -521,15 +536,16 @@ void Workspace::showSideLabels(const Configuration& c) {
         f.setPointSizeF(use->fontSize > 0 ? use->fontSize : sideLabelInfo(use->label).fontSize);
         f.setStretch(100);
         label->setFont(f);
-        showSideLabel(use->label, QLatin1String(use->caption));
+        showSideLabel(use->label, shownText(use->caption));
         shown[std::size_t(use->label)] = true;
     }
     // A slot is announced by the caption beside it.
     for (std::size_t i = 0; i < c.slotUses.size(); ++i) {
         if (!c.slotUses[i]) continue;
-        const QString side = QString::fromLatin1(c.slotUses[i]->caption).simplified();
+        const QString side = shownText(c.slotUses[i]->caption).simplified();
         const bool angle = sideLabelInfo(c.slotUses[i]->label).angle;
-        a11y::nameControl(inputs_[i], angle ? QStringLiteral("Angle ") + side : side);
+        //: The name a screen reader gives an input slot for an angle, e.g. "Angle A".
+        a11y::nameControl(inputs_[i], angle ? tr("Angle %1").arg(side) : side);
     }
     for (int i = 0; i < sideLabelCount; ++i)
         sideLabels_[std::size_t(i)]->setVisible(shown[std::size_t(i)]);
@@ -540,7 +556,10 @@ void Workspace::showSideLabels(const Configuration& c) {
 void Workspace::showSideLabel(SideLabel which, const QString& caption) {
     QLabel* label = sideLabels_[std::size_t(which)];
     label->setText(caption);
-    if (sideLabelInfo(which).fit != LabelFit::TwoLines) fitTextToWidth(label);
+    if (sideLabelInfo(which).fit != LabelFit::TwoLines)
+        fitTextToWidth(label);
+    else
+        fitWrappedText(label);
 }
 
 void Workspace::showSlots(const Configuration& c) {
@@ -562,7 +581,7 @@ void Workspace::showResults(const Configuration& c, bool makeIdle) {
 
 void Workspace::showHint(const Configuration& c) {
     if (c.hint) {
-        hint_->setText(QLatin1String(c.hint));
+        hint_->setText(shownText(c.hint));
         QFont f = hint_->font();
         f.setStretch(100);
         f.setPointSizeF(9);

@@ -69,6 +69,9 @@ public:
     void setInputText(int slot, const QString& text) override;
     void unlockFocus() override;
     Working* working() override { return &working_; }
+    // The title and the field captions are read and written as the solvers write them, in
+    // English, whatever the language they are shown in: they are also names (a card's
+    // record, the verdict shortcut, the failure test of a title).
 
     // The working of the last Calculate, and whether the results shown come from it (no
     // result reset since).
@@ -132,6 +135,8 @@ private:
     std::array<QLabel*, sideLabelCount> sideLabels_{};
     std::array<ClickableLabel*, fieldCount> fields_{};
     QLabel* title_ = nullptr;
+    QString titleKey_;                         // the title as written, shown translated
+    std::array<QString, fieldCount> captions_; // the captions as written, shown translated
     QLabel* hint_ = nullptr;
     QLabel* picture_ = nullptr;
     ShapeWidget* frame_ = nullptr;
