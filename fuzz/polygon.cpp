@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const polygon::Captions c = polygon::calculate(sides, side);
     fuzzcheck::checkWritten(c.title, "labelv");
-    check(c.title == polygon::idleTitle || c.title == polygon::failureTitle, "labelv", c.title);
-    if (c.title == polygon::failureTitle) {
-        check(c.circumference == polygon::idleCircumference, "labelcircumference after failure",
+    check(c.title == polygon::idleTitle() || c.title == polygon::failureTitle(), "labelv", c.title);
+    if (c.title == polygon::failureTitle()) {
+        check(c.circumference == polygon::idleCircumference(), "labelcircumference after failure",
               c.circumference.value_or("(not written)"));
-        check(c.sumOfInnerAngles == polygon::idleSumOfInnerAngles, "labelsia after failure",
+        check(c.sumOfInnerAngles == polygon::idleSumOfInnerAngles(), "labelsia after failure",
               c.sumOfInnerAngles.value_or("(not written)"));
         return 0;
     }

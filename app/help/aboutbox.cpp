@@ -32,7 +32,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     // Texts without a colour of their own are black on the white card, whatever the
     // desktop's colours.
     setTextColor(this, Qt::black);
-    a11y::nameControl(this, QStringLiteral("About Tessaly Geometry Calculator"));
+    a11y::nameControl(this, tr("About Tessaly Geometry Calculator"));
 
     art::registerFont(art::FontFile::SegoeUiSemibold);
     art::registerFont(art::FontFile::Verdana);
@@ -50,8 +50,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     watch(m_frame, Role::Close);
 
     const QFont semi12 = makeFont("Segoe UI Semibold", 12, true);
-    auto* english = addLabel(QStringLiteral("lbl(0)"), QStringLiteral(">English"), 120, 120, 0, 0,
-                             semi12, Role::Close);
+    //: The language the program speaks, named in that language; the ">" stays.
+    auto* english =
+        addLabel(QStringLiteral("lbl(0)"), tr(">English"), 120, 120, 0, 0, semi12, Role::Close);
     english->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextColor(english, QColor(128, 128, 128));
 
@@ -59,8 +60,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
                            makeFont("Verdana", 15, true), Role::Close);
     setTextColor(brand, QColor(127, 157, 253));
 
-    auto* product = addLabel(QStringLiteral("lbl(2)"), QStringLiteral("Geometry Calculator"), 120,
-                             600, 0, 0, makeFont("Verdana", 14.25, true), Role::Close);
+    //: The program's name after the brand; translated as in the window titles.
+    auto* product = addLabel(QStringLiteral("lbl(2)"), tr("Geometry Calculator"), 120, 600, 0, 0,
+                             makeFont("Verdana", 14.25, true), Role::Close);
     setTextColor(product, QColor(192, 192, 255));
 
     auto* edition = addLabel(QStringLiteral("lbl(3)"), QStringLiteral("Q8"), 2760, 840, 615, 615,
@@ -69,7 +71,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
 
     addLabel(QStringLiteral("lbl(6)"), QStringLiteral("v 4.5.1"), 2160, 1200, 615, 255,
              makeFont("Segoe UI Semibold", 9, true), Role::Close);
-    addLabel(QStringLiteral("lbl(4)"), QStringLiteral("Professional"), 1800, 1440, 1575, 375,
+    //: The edition; about 105 pixels at 14 points before it runs into the logo.
+    addLabel(QStringLiteral("lbl(4)"), tr("Professional"), 1800, 1440, 1575, 375,
              makeFont("Segoe UI Semibold", 14.25, true), Role::Close);
 
     auto* logo = addLabel(QStringLiteral("imglogo"), {}, 3480, 420, 1485, 1155, {}, Role::Close);
@@ -81,7 +84,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     brandPicture->setPixmap(art::brandWord(brandPicture->size()));
     addRule(QStringLiteral("Line3"), 2880);
 
-    addLabel(QStringLiteral("lblstaff"), QStringLiteral("Staff"), 420, 2920, 495, 255,
+    //: Shows the credits; about 33 pixels, room for about 90 before the copyright line.
+    addLabel(QStringLiteral("lblstaff"), tr("Staff"), 420, 2920, 495, 255,
              makeFont("Segoe UI Semibold", 10.5, true), Role::Toggle);
     m_toggleIcon =
         addLabel(QStringLiteral("imgstaffcmd"), {}, 120, 3000, 240, 150, {}, Role::Toggle);
@@ -92,26 +96,29 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     rights->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const QFont credit = makeFont("Verdana", 9, false);
-    addLabel(QStringLiteral("wstaff(0)"), QStringLiteral("Team Leader  Tessaly Team"), 120, 3360,
-             1935, 255, credit, Role::Close);
-    addLabel(QStringLiteral("Label4"), QStringLiteral("Lead Designer  Tessaly Team"), 360, 3720,
-             2055, 255, credit, Role::Inert);
-    auto* programmer =
-        addLabel(QStringLiteral("wstaff(2)"), QStringLiteral("Lead Programmer  Tessaly Team"), 360,
-                 4080, 2415, 255, credit, Role::Close);
+    const QString team = QStringLiteral("Tessaly Team");
+    //: A credit line: the role, two spaces, and the team's name (%1).
+    addLabel(QStringLiteral("wstaff(0)"), tr("Team Leader  %1").arg(team), 120, 3360, 1935, 255,
+             credit, Role::Close);
+    //: A credit line: the role, two spaces, and the team's name (%1).
+    addLabel(QStringLiteral("Label4"), tr("Lead Designer  %1").arg(team), 360, 3720, 2055, 255,
+             credit, Role::Inert);
+    //: A credit line: the role, two spaces, and the team's name (%1).
+    auto* programmer = addLabel(QStringLiteral("wstaff(2)"), tr("Lead Programmer  %1").arg(team),
+                                360, 4080, 2415, 255, credit, Role::Close);
     fillBackground(programmer, Qt::white);
-    addLabel(QStringLiteral("wstaff(3)"), QStringLiteral("Lead Artist  Tessaly Team"), 360, 4440,
-             1695, 255, credit, Role::Close);
+    //: A credit line: the role, two spaces, and the team's name (%1).
+    addLabel(QStringLiteral("wstaff(3)"), tr("Lead Artist  %1").arg(team), 360, 4440, 1695, 255,
+             credit, Role::Close);
     auto* production =
         addLabel(QStringLiteral("Label3"), QStringLiteral("Tessaly Geometry Project"), 1800, 4720,
                  3255, 255, credit, Role::Close);
     setTextColor(production, QColor(128, 128, 255));
 
     a11y::makeCommand(
-        findChild<QLabel*>(QStringLiteral("lblstaff")), QStringLiteral("Staff"),
-        [this] { toggleStaff(); }, QKeySequence(Qt::CTRL | Qt::Key_S),
-        QStringLiteral("Shows or hides the staff (Ctrl+S)"));
-    a11y::makeCommand(m_toggleIcon, QStringLiteral("Staff"), [this] { toggleStaff(); });
+        findChild<QLabel*>(QStringLiteral("lblstaff")), tr("Staff"), [this] { toggleStaff(); },
+        QKeySequence(Qt::CTRL | Qt::Key_S), tr("Shows or hides the staff (Ctrl+S)"));
+    a11y::makeCommand(m_toggleIcon, tr("Staff"), [this] { toggleStaff(); });
 
     m_unfolded = false;
     applyFold();

@@ -105,12 +105,14 @@ FormulaSheet::FormulaSheet(QWidget* parent)
         QStringLiteral("QComboBox#combotype { background-color: rgb(192, 192, "
                        "255); color: black; border: 1px solid rgb(128, 128, 128); "
                        "padding-left: 3px; }"));
-    for (const Entry& entry : entries)
-        familySelector_->addItem(entry.caption);
+    // The captions are made now rather than taken from `entries`, which are filled before
+    // the program's translations are installed.
+    for (int family = 0; family < familyCount; ++family)
+        familySelector_->addItem(formulaSheetEntry(Family(family)));
     familySelector_->setCurrentIndex(0);
     connect(familySelector_, &QComboBox::currentIndexChanged, this, &FormulaSheet::showSheet);
-    a11y::nameControl(familySelector_, QStringLiteral("Type"), QStringLiteral("Figure family"));
-    a11y::nameControl(this, QStringLiteral("Formula sheet"));
+    a11y::nameControl(familySelector_, tr("Type"), tr("Figure family"));
+    a11y::nameControl(this, tr("Formula sheet"));
 
     static const bool factory = [] {
         QAccessible::installFactory(sheetTextFactory);
@@ -142,7 +144,7 @@ void FormulaSheet::showSheet(int entry) {
     sheetText_->setGeometry(0, familySelector_->geometry().bottom() + 1, width(),
                             height() - familySelector_->geometry().bottom() - 1);
     const QString text = formulaText(entries[entry].picture);
-    a11y::nameControl(sheetText_, text.isEmpty() ? entries[entry].caption : text);
+    a11y::nameControl(sheetText_, text.isEmpty() ? familySelector_->itemText(entry) : text);
     update();
 }
 

@@ -10,8 +10,6 @@
 namespace geo::calculator {
 namespace {
 
-const QString errorText = QStringLiteral("Error");
-
 Real value(const QString& text) {
     return lenientValue(text);
 }

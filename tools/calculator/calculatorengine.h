@@ -13,6 +13,10 @@
 
 namespace geo::calculator {
 
+// The display after a failed computation, and the state the engine reads it as: the window
+// translates it only where it shows it.
+inline const QString errorText = QStringLiteral("Error");
+
 class CalculatorEngine {
 public:
     enum class Function { Square, Cube, SquareRoot, Reciprocal, Sine, Cosine, Tangent, Factorial };

@@ -131,7 +131,7 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
     : ToolWindow(parent), engine_([&settings] { return settings.current().angleUnit; }),
       openOptions_(std::move(openOptions)) {
     setObjectName(QStringLiteral("frmCalculator"));
-    setWindowTitle(QStringLiteral("Calculator"));
+    setWindowTitle(tr("Calculator"));
     art::registerFont(art::FontFile::SegoeUiSemibold);
     art::registerFont(art::FontFile::Verdana);
 
@@ -166,7 +166,8 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
     buildKeys(client);
     buildMenus();
     a11y::nameKeys(client);
-    a11y::nameControls(client, {{"tt", "Display"}, {"processdisplay", "Calculation"}});
+    a11y::nameControl(display_, tr("Display"));
+    a11y::nameControl(processLine_, tr("Calculation"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     layout()->activate(); // its final size now, so that the first show centres it
 }
@@ -174,7 +175,11 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
 void CalculatorWindow::buildKeys(QWidget* client) {
     const QFont captionFont = semiboldFont(9);
     for (const PadKey& key : keys) {
-        const QString caption = QString::fromLatin1(key.caption);
+        // Symbols stay as they are; the one word on the pad is translated.
+        //: The backspace key of the calculator pad; fits about 38 pixels at 6 points, a
+        //: longer text is set smaller.
+        const QString caption =
+            key.key == Key::BackSpace ? tr("Back space") : QString::fromLatin1(key.caption);
         auto* button = new QPushButton(caption, client);
         button->setObjectName(QString::fromLatin1(key.name));
         button->setGeometry(px(key.left), px(key.top), px(key.width), px(key.height));
@@ -182,7 +187,7 @@ void CalculatorWindow::buildKeys(QWidget* client) {
         // Enter presses a focused key as Space does.
         button->setAutoDefault(true);
         QFont font = captionFont;
-        if (caption == QLatin1String("Back space")) font.setPointSize(6);
+        if (key.key == Key::BackSpace) font.setPointSize(6);
         button->setFont(font);
         // The caption is read whole: narrowed to the face's text area when it would be cut.
         button->ensurePolished();
@@ -222,16 +227,16 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalculatorWindow::buildMenus() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
-    QAction* copy = edit->addAction(QStringLiteral("Copy(&C)"));
+    QAction* copy = edit->addAction(tr("Copy(&C)"));
     copy->setObjectName(QStringLiteral("copytxt"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setIcon(QIcon(art::menuIcon(art::Icon::OverlappingSquares)));
     connect(copy, &QAction::triggered, this,
-            [this] { QGuiApplication::clipboard()->setText(engine_.display()); });
+            [this] { QGuiApplication::clipboard()->setText(display_->text()); });
 
-    QAction* paste = edit->addAction(QStringLiteral("Paste(&P)"));
+    QAction* paste = edit->addAction(tr("Paste(&P)"));
     paste->setObjectName(QStringLiteral("pastetxt"));
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     paste->setIcon(QIcon(art::menuIcon(art::Icon::SlantedSquare)));
@@ -241,7 +246,7 @@ void CalculatorWindow::buildMenus() {
     });
 
     edit->addSeparator();
-    QAction* clear = edit->addAction(QStringLiteral("Clear(&L)"));
+    QAction* clear = edit->addAction(tr("Clear(&L)"));
     clear->setObjectName(QStringLiteral("cleartxt"));
     clear->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     connect(clear, &QAction::triggered, this, [this] {
@@ -249,9 +254,9 @@ void CalculatorWindow::buildMenus() {
         refresh();
     });
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    QMenu* tools = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
-    QAction* options = tools->addAction(QStringLiteral("Options(&O)"));
+    QAction* options = tools->addAction(tr("Options(&O)"));
     options->setObjectName(QStringLiteral("options"));
     options->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(options, &QAction::triggered, this, [this] {
@@ -260,8 +265,10 @@ void CalculatorWindow::buildMenus() {
 }
 
 void CalculatorWindow::refresh() {
-    display_->setText(engine_.display());
-    processLine_->setText(engine_.processLine());
+    // The engine's error text is also its state, so it is translated only as shown.
+    const auto shown = [](QString text) { return text.replace(errorText, tr("Error")); };
+    display_->setText(shown(engine_.display()));
+    processLine_->setText(shown(engine_.processLine()));
 }
 
 void CalculatorWindow::unload() {

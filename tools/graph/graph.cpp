@@ -4,6 +4,8 @@
 #include "common/numbers.h"
 #include "common/real.h"
 
+#include <QCoreApplication>
+
 #include <cfloat>
 
 namespace geo::graph {
@@ -41,18 +43,24 @@ std::optional<QString> quadraticIntercepts(const Parameters& p) {
 
 } // namespace
 
+QString notAFunction() {
+    //: Fits about 290 pixels on one line; a longer text wraps.
+    return QCoreApplication::translate("Graph", "Not a Function");
+}
+
 const FamilyInfo& familyInfo(Family family) {
     static const QString omega = QStringLiteral("ω =");
     static const QString phi = QStringLiteral("φ =");
     // clang-format off
     static const FamilyInfo rows[familyCount] = {
-        {QStringLiteral("Linear Function"), QStringLiteral("y = k x + b"), 2, {QStringLiteral("k ="), QStringLiteral("b ="), {}, {}}, false},
-        {QStringLiteral("Quadratic Function"), QStringLiteral("y = a x ^ 2 + b x + c"), 3, {QStringLiteral("a ="), QStringLiteral("b ="), QStringLiteral("c ="), {}}, false},
-        {QStringLiteral("Cubics Function"), QStringLiteral("y = a x ^ 3 + b x ^ 2 + c x + d"), 4, {QStringLiteral("a ="), QStringLiteral("b ="), QStringLiteral("c ="), QStringLiteral("d =")}, false},
-        {QStringLiteral("Sine Function"), QStringLiteral("y = A Sin ( ω x + φ ) + M"), 4, {QStringLiteral("A ="), omega, phi, QStringLiteral("M =")}, true},
-        {QStringLiteral("Cosine Function"), QStringLiteral("y = A Cos ( ω x + φ ) + M"), 4, {QStringLiteral("A ="), omega, phi, QStringLiteral("M =")}, true},
-        {QStringLiteral("Tangent Function"), QStringLiteral("y = A Tan ( ω x + φ ) + M"), 4, {QStringLiteral("A ="), omega, phi, QStringLiteral("M =")}, true},
-        {QStringLiteral("Exponential Function"), QStringLiteral("y = a ^ x"), 1, {QStringLiteral("a ="), {}, {}, {}}, false},
+        //: The families of the function list, about 140 pixels wide.
+        {QT_TRANSLATE_NOOP("Graph", "Linear Function"), QStringLiteral("y = k x + b"), 2, {QStringLiteral("k ="), QStringLiteral("b ="), {}, {}}, false},
+        {QT_TRANSLATE_NOOP("Graph", "Quadratic Function"), QStringLiteral("y = a x ^ 2 + b x + c"), 3, {QStringLiteral("a ="), QStringLiteral("b ="), QStringLiteral("c ="), {}}, false},
+        {QT_TRANSLATE_NOOP("Graph", "Cubics Function"), QStringLiteral("y = a x ^ 3 + b x ^ 2 + c x + d"), 4, {QStringLiteral("a ="), QStringLiteral("b ="), QStringLiteral("c ="), QStringLiteral("d =")}, false},
+        {QT_TRANSLATE_NOOP("Graph", "Sine Function"), QStringLiteral("y = A Sin ( ω x + φ ) + M"), 4, {QStringLiteral("A ="), omega, phi, QStringLiteral("M =")}, true},
+        {QT_TRANSLATE_NOOP("Graph", "Cosine Function"), QStringLiteral("y = A Cos ( ω x + φ ) + M"), 4, {QStringLiteral("A ="), omega, phi, QStringLiteral("M =")}, true},
+        {QT_TRANSLATE_NOOP("Graph", "Tangent Function"), QStringLiteral("y = A Tan ( ω x + φ ) + M"), 4, {QStringLiteral("A ="), omega, phi, QStringLiteral("M =")}, true},
+        {QT_TRANSLATE_NOOP("Graph", "Exponential Function"), QStringLiteral("y = a ^ x"), 1, {QStringLiteral("a ="), {}, {}, {}}, false},
     };
     // clang-format on
     return rows[int(family)];

@@ -16,7 +16,7 @@ enum class Family { Linear, Quadratic, Cubics, Sine, Cosine, Tangent, Exponentia
 inline constexpr int familyCount = 7;
 
 struct FamilyInfo {
-    QString item;                    // text in `combotype`
+    const char* item;                // text in `combotype`, translated where shown ("Graph")
     QString title;                   // formula shown in `labelv`
     int boxes;                       // `tx(0)` .. `tx(boxes - 1)` are shown
     std::array<QString, 4> captions; // `lb0` .. `lb3`
@@ -24,7 +24,8 @@ struct FamilyInfo {
 };
 const FamilyInfo& familyInfo(Family family);
 
-inline const QString notAFunction = QStringLiteral("Not a Function");
+// The title of parameters that make no function, in the user's language.
+QString notAFunction();
 
 // p0..p3 (`graphparameters`): k, b / a, b, c / a, b, c, d / A, ω, φ, M / a.
 using Parameters = std::array<double, 4>;

@@ -56,7 +56,7 @@ void fitHeight(QLabel* label, int minimum) {
 GraphWindow::GraphWindow(QWidget* parent, FileChooser chooser)
     : ToolWindow(parent), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmFGC"));
-    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Function Graphing Calculator"));
+    setWindowTitle(tr("Tessaly Geometry Calculator - Function Graphing Calculator"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
     art::registerFont(QStringLiteral("\\Data\\Font\\Times New Roman.ttf"));
@@ -84,16 +84,19 @@ GraphWindow::GraphWindow(QWidget* parent, FileChooser chooser)
 void GraphWindow::buildControls(QWidget* client) {
     const QFont titleFont = semiboldFont(12);
 
-    auto* label1 = makeLabel(client, QStringLiteral("Label1"), QStringLiteral("Type*"));
+    //: Caption of the family list; fits about 49 pixels, a longer text is set smaller. The
+    //: star stays at the end.
+    auto* label1 = makeLabel(client, QStringLiteral("Label1"), tr("Type*"));
     label1->setGeometry(twipRect(120, 120, 735, 375));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    fitTextToWidth(label1);
     setTextColor(label1, captionGrey);
 
     familySelector_ = new QComboBox(client);
     familySelector_->setObjectName(QStringLiteral("combotype"));
     familySelector_->setGeometry(twipRect(840, 120, 2415, 375));
     for (int i = 0; i < familyCount; ++i)
-        familySelector_->addItem(familyInfo(Family(i)).item);
+        familySelector_->addItem(QCoreApplication::translate("Graph", familyInfo(Family(i)).item));
     familySelector_->setCurrentIndex(-1);
 
     formulaTitle_ = makeLabel(client, QStringLiteral("labelv"), QString());
@@ -173,15 +176,16 @@ void GraphWindow::buildControls(QWidget* client) {
     connect(rprt, &QPushButton::clicked, this, &GraphWindow::redraw);
     connect(cleara, &QPushButton::clicked, this, &GraphWindow::clear);
     connect(calc, &QPushButton::clicked, this, &GraphWindow::evaluate);
-    a11y::nameControls(client, {{"combotype", "Type"},
-                                {"prt", "Plot"},
-                                {"rprt", "Redraw"},
-                                {"cleara", "Clear"},
-                                {"calc", "Calculate"},
-                                {"setx", "x"},
-                                {"setdata", "Scale"},
-                                {"hs", "Scale"},
-                                {"pic", "Graph"}});
+    a11y::nameControl(familySelector_, tr("Type"));
+    a11y::nameControl(prt, tr("Plot"));
+    a11y::nameControl(rprt, tr("Redraw"));
+    a11y::nameControl(cleara, tr("Clear"));
+    a11y::nameControl(calc, tr("Calculate"));
+    a11y::nameControl(pointX_, QStringLiteral("x"));
+    //: The scale box and the scale bar beside it
+    a11y::nameControl(scaleBox_, tr("Scale"));
+    a11y::nameControl(scaleBar_, tr("Scale"));
+    a11y::nameControl(plane_, tr("Graph"));
 }
 
 void GraphWindow::buildPlaneCommands() {
@@ -196,19 +200,19 @@ void GraphWindow::buildPlaneCommands() {
     bar->setPalette(ground);
     pointerLine_ = new QLabel(bar);
     pointerLine_->setObjectName(QStringLiteral("xy"));
-    pointerLine_->setAccessibleName(QStringLiteral("Pointer coordinates"));
+    pointerLine_->setAccessibleName(tr("Pointer coordinates"));
     pointerLine_->setContentsMargins(px(90), 0, 0, 0); // in line with the intercept line above it
     pointerLine_->setMinimumWidth(px(90) +
                                   pointerLine_->fontMetrics().horizontalAdvance(
                                       pointerText(QPointF(-88888, -88888)) + QStringLiteral("  ")));
     bar->addWidget(pointerLine_);
 
-    auto* save = new QAction(QStringLiteral("Save Picture..."), plane_);
+    auto* save = new QAction(tr("Save Picture..."), plane_);
     save->setObjectName(QStringLiteral("savepicture"));
     save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     save->setShortcutContext(Qt::WindowShortcut);
     connect(save, &QAction::triggered, this, &GraphWindow::savePicture);
-    auto* copy = new QAction(QStringLiteral("Copy"), plane_);
+    auto* copy = new QAction(tr("Copy"), plane_);
     copy->setObjectName(QStringLiteral("copypicture"));
     copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     copy->setShortcutContext(Qt::WidgetShortcut); // the boxes keep Ctrl+C for their text
@@ -306,7 +310,7 @@ void GraphWindow::plot() {
         plane_->picture().clear();
         graphs_.clear();
         redrawcoordinates();
-        setTitle(notAFunction);
+        setTitle(notAFunction());
         resultLine_->clear();
     }
     // Heard at once: the formula (or "Not a Function") and the intercept line.
@@ -383,7 +387,7 @@ void GraphWindow::savePicture() {
     QString error;
     if (!savePlanePicture(plane_->picture().image(), target, &error))
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("The picture could not be saved to %1: %2")
+                             tr("The picture could not be saved to %1: %2")
                                  .arg(QDir::toNativeSeparators(target.path), error));
 }
 

@@ -3,6 +3,7 @@
 #include "common/wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -13,8 +14,8 @@
 namespace geo::graph {
 namespace {
 
-const QString pngEntry = QStringLiteral("PNG (*.png)");
-const QString svgEntry = QStringLiteral("SVG (*.svg)");
+// The types are told apart by their patterns, which stay as they are in every language.
+const QLatin1String svgPattern("(*.svg)");
 
 constexpr double metresPerInch = 0.0254;
 constexpr double logicalDpi = 96;
@@ -22,7 +23,10 @@ constexpr double logicalDpi = 96;
 } // namespace
 
 QString planeFilter() {
-    return pngEntry + QStringLiteral(";;") + svgEntry;
+    //: File type in the save dialog; the pattern in brackets stays as it is.
+    return QCoreApplication::translate("PlaneFile", "PNG (*.png)") + QStringLiteral(";;") +
+           //: File type in the save dialog; the pattern in brackets stays as it is.
+           QCoreApplication::translate("PlaneFile", "SVG (*.svg)");
 }
 
 PlaneTarget planeTarget(const QString& chosenPath, const QString& chosenFilter) {
@@ -30,7 +34,7 @@ PlaneTarget planeTarget(const QString& chosenPath, const QString& chosenFilter) 
     if (suffix == u"png") return {chosenPath, PlaneFormat::Png};
     if (suffix == u"svg") return {chosenPath, PlaneFormat::Svg};
     const QString dot = chosenPath.endsWith(u'.') ? QString() : QStringLiteral(".");
-    if (chosenFilter == svgEntry)
+    if (chosenFilter.endsWith(svgPattern))
         return {chosenPath + dot + QStringLiteral("svg"), PlaneFormat::Svg};
     return {chosenPath + dot + QStringLiteral("png"), PlaneFormat::Png};
 }
@@ -57,7 +61,7 @@ QByteArray encodePlane(const QImage& plane, PlaneFormat format) {
     // different densities; the size goes in plain pixels below.
     svg.setViewBox(QRectF(QPointF(0, 0), logical));
     svg.setResolution(int(logicalDpi));
-    svg.setTitle(QStringLiteral("Function graph"));
+    svg.setTitle(QCoreApplication::translate("PlaneFile", "Function graph"));
     QPainter painter;
     if (!painter.begin(&svg)) return {};
     // Every device pixel of the plane, laid over its logical size.
@@ -78,7 +82,8 @@ QByteArray encodePlane(const QImage& plane, PlaneFormat format) {
 bool savePlanePicture(const QImage& plane, const PlaneTarget& target, QString* error) {
     const QByteArray bytes = encodePlane(plane, target.format);
     if (bytes.isEmpty()) {
-        if (error) *error = QStringLiteral("the picture could not be encoded");
+        if (error)
+            *error = QCoreApplication::translate("PlaneFile", "the picture could not be encoded");
         return false;
     }
     return writeFileWhole(target.path, bytes, error);

@@ -46,8 +46,8 @@ QImage pixelsOf(const BoardPatch& patch) {
 Board::Board(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("board"));
     a11y::setRole(this, QAccessible::Canvas);
-    a11y::nameControl(this, QStringLiteral("Drawing board"),
-                      QStringLiteral("Draws with the pen colour and width of the Options"));
+    a11y::nameControl(this, tr("Drawing board"),
+                      tr("Draws with the pen colour and width of the Options"));
     setCursor(Qt::CrossCursor);
     setMouseTracking(true); // every movement counts, not only those with a button held
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -23,7 +23,7 @@ PaletteWindow::PaletteWindow(options::SettingsStore& settings, LastPosition& las
     : ToolWindow(parent, true), settings_(settings), last_(last),
       openOptions_(std::move(openOptions)), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmPalette"));
-    setWindowTitle(QStringLiteral("Palette"));
+    setWindowTitle(tr("Palette"));
 
     board_ = new Board(this);
     setCentralWidget(board_); // the board follows the window's size
@@ -34,38 +34,38 @@ PaletteWindow::PaletteWindow(options::SettingsStore& settings, LastPosition& las
 }
 
 void PaletteWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const char* name, const char* caption, QKeySequence shortcut,
+    auto add = [this](QMenu* menu, const char* name, const QString& caption, QKeySequence shortcut,
                       auto handler) {
-        QAction* action = menu->addAction(QLatin1String(caption));
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QLatin1String(name));
         action->setShortcut(shortcut);
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QMenu* file = menuBar()->addMenu(tr("File(&F)"));
     file->setObjectName(QStringLiteral("file"));
-    add(file, "new", "New(&N)", QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
+    add(file, "new", tr("New(&N)"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] {
         board_->clear();
     })->setIcon(QIcon(art::menuIcon(8)));
-    add(file, "open", "Open(&O)", QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
+    add(file, "open", tr("Open(&O)"), QKeySequence(Qt::CTRL | Qt::Key_O), [this] {
         openPicture();
     })->setIcon(QIcon(art::menuIcon(9)));
     file->addSeparator();
-    add(file, "save", "Save As(&E)", QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
+    add(file, "save", tr("Save As(&E)"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] {
         savePicture();
     })->setIcon(QIcon(art::menuIcon(2)));
     file->addSeparator();
     QAction* quit =
-        add(file, "quit", "Exit(&X)", QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { hide(); });
+        add(file, "quit", tr("Exit(&X)"), QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { hide(); });
     setCloseKeyExits([quit] { quit->trigger(); });
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
-    QAction* undo = add(edit, "undo", "Undo(&U)", QKeySequence(Qt::CTRL | Qt::Key_Z),
+    QAction* undo = add(edit, "undo", tr("Undo(&U)"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                         [this] { board_->undo(); });
     undo->setIcon(QIcon(art::menuIcon(7)));
-    QAction* redo = add(edit, "redo", "Redo(&R)", QKeySequence(Qt::CTRL | Qt::Key_Y),
+    QAction* redo = add(edit, "redo", tr("Redo(&R)"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                         [this] { board_->redo(); });
     redo->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
@@ -76,14 +76,14 @@ void PaletteWindow::buildMenus() {
     connect(board_, &Board::historyChanged, this, showHistory);
     showHistory();
     edit->addSeparator();
-    add(edit, "coordinates", "Coordinate(&C)", QKeySequence(), [this] { showCoordinates(); });
+    add(edit, "coordinates", tr("Coordinate(&C)"), QKeySequence(), [this] { showCoordinates(); });
     edit->addSeparator();
-    add(edit, "clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete),
+    add(edit, "clear", tr("Clear(&L)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete),
         [this] { board_->clear(); });
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    QMenu* tools = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
-    add(tools, "options", "Options(&O)...", QKeySequence(), [this] {
+    add(tools, "options", tr("Options(&O)..."), QKeySequence(), [this] {
         if (openOptions_) openOptions_();
     });
 }
@@ -156,8 +156,8 @@ void PaletteWindow::savePicture() {
     if (target.path.isEmpty()) return;
     QString error;
     if (!writePicture(board_->image(), target, &error, jpegQuality))
-        dialogs_.tell(this, QStringLiteral("Palette"),
-                      QStringLiteral("The picture could not be saved to %1: %2.")
+        dialogs_.tell(this, tr("Palette"),
+                      tr("The picture could not be saved to %1: %2.")
                           .arg(QDir::toNativeSeparators(target.path), error));
 }
 

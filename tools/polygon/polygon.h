@@ -15,10 +15,11 @@ struct Captions {
     std::optional<QString> sumOfInnerAngles; // `labelsia`
 };
 
-inline const QString idleTitle = QStringLiteral("Regular Polygon");
-inline const QString failureTitle = QStringLiteral("Not a Regular Polygon");
-inline const QString idleCircumference = QStringLiteral("Circumference*");
-inline const QString idleSumOfInnerAngles = QStringLiteral("Sum of Inner Angles*");
+// The fixed captions, in the user's language.
+QString idleTitle();
+QString failureTitle();
+QString idleCircumference();
+QString idleSumOfInnerAngles();
 
 Captions calculate(const QString& sidesText, const QString& sideText);
 

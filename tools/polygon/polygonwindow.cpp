@@ -20,8 +20,8 @@ namespace {
 
 const QColor inputColour(128, 128, 255);
 
-QLabel* inputLabel(QWidget* parent, const char* name, const char* caption, int top) {
-    auto* label = new QLabel(QString::fromLatin1(caption), parent);
+QLabel* inputLabel(QWidget* parent, const char* name, const QString& caption, int top) {
+    auto* label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(semiboldFont(14.25));
     label->setGeometry(px(285), px(top), px(855), px(375));
@@ -56,10 +56,10 @@ void showResult(QLabel* label, const QString& caption) {
     fitFontToWidth(label, resultFont());
 }
 
-QLabel* resultLabel(QWidget* parent, const char* name, const char* tip, int top) {
+QLabel* resultLabel(QWidget* parent, const char* name, const QString& tip, int top) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
-    label->setToolTip(QString::fromLatin1(tip));
+    label->setToolTip(tip);
     label->setFont(resultFont());
     label->setGeometry(px(3840), px(top), px(4200), px(375));
     return label;
@@ -69,7 +69,7 @@ QLabel* resultLabel(QWidget* parent, const char* name, const char* tip, int top)
 
 PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     setObjectName(QStringLiteral("frmRPC"));
-    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Regular Polygon Calculator"));
+    setWindowTitle(tr("Tessaly Geometry Calculator - Regular Polygon Calculator"));
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(px(8160), px(2055));
@@ -88,9 +88,11 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     shape1->setGeometry(px(120), px(120), px(3615), px(1335));
     shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid black; }"));
 
-    inputLabel(client, "Label0d", "Sides*", 300);
+    //: Fits about 57 pixels; a longer text is set smaller. The star stays at the end.
+    inputLabel(client, "Label0d", tr("Sides*"), 300);
     sidesBox_ = inputBox(client, "Text0", 240);
-    inputLabel(client, "Label0a", "Side a", 900);
+    //: Fits about 57 pixels; a longer text is set smaller. "a" is the symbol of the side.
+    inputLabel(client, "Label0a", tr("Side a"), 900);
     sideLengthBox_ = inputBox(client, "Text1", 840);
 
     auto* calc = pictureButton(client, "calc", art::Face::PolygonCalculate,
@@ -104,13 +106,14 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     title_->setWordWrap(true);
     title_->setFont(semiboldFont(12));
     title_->setGeometry(px(3840), px(120), px(4200), px(375));
-    circumference_ = resultLabel(client, "labelcircumference", "Circumference", 600);
-    innerAngles_ = resultLabel(client, "labelsia", "Sum of Inner Angles", 1080);
+    circumference_ = resultLabel(client, "labelcircumference", tr("Circumference"), 600);
+    innerAngles_ = resultLabel(client, "labelsia", tr("Sum of Inner Angles"), 1080);
     setIdle();
     announcer_ = new a11y::Announcer(client);
-    a11y::nameControls(
-        client,
-        {{"Text0", "Sides"}, {"Text1", "Side a"}, {"calc", "Calculate"}, {"cleara", "Clear"}});
+    a11y::nameControl(sidesBox_, tr("Sides"));
+    a11y::nameControl(sideLengthBox_, tr("Side a"));
+    a11y::nameControl(calc, tr("Calculate"));
+    a11y::nameControl(cleara, tr("Clear"));
 
     connect(calc, &QPushButton::clicked, this, &PolygonWindow::calculate);
     connect(sidesBox_, &QLineEdit::returnPressed, this, &PolygonWindow::calculate);
@@ -132,7 +135,7 @@ void PolygonWindow::calculate() {
     a11y::announce({title_, circumference_, innerAngles_});
     // Heard at once: "Circumference 12, Sum of Inner Angles 720°", or the verdict alone.
     QStringList spoken;
-    if (title_->text() != idleTitle) spoken << title_->text();
+    if (title_->text() != idleTitle()) spoken << title_->text();
     for (QLabel* result : {circumference_, innerAngles_}) {
         const QString prefix = result == circumference_ ? QStringLiteral("C=") : QString();
         const QString text = a11y::spokenResult(result->toolTip(), result->text(), prefix);
@@ -143,9 +146,9 @@ void PolygonWindow::calculate() {
 
 void PolygonWindow::setIdle() {
     if (announcer_) announcer_->quiet();
-    setTitle(idleTitle);
-    showResult(circumference_, idleCircumference);
-    showResult(innerAngles_, idleSumOfInnerAngles);
+    setTitle(idleTitle());
+    showResult(circumference_, idleCircumference());
+    showResult(innerAngles_, idleSumOfInnerAngles());
 }
 
 void PolygonWindow::setTitle(const QString& text) {

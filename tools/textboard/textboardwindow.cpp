@@ -30,7 +30,11 @@
 namespace geo::textboard {
 namespace {
 
-const QString title = QStringLiteral("TextBoard");
+// The window's name, also the title of its messages and the name of its print jobs.
+QString title() {
+    //: The name of the text tool window
+    return TextBoardWindow::tr("TextBoard");
+}
 const QString textFilter = QStringLiteral("*.txt (*.txt)");
 
 QFont printFont() {
@@ -41,8 +45,8 @@ QFont printFont() {
 QString missingPrinter() {
     if (!QPrinterInfo::defaultPrinter().isNull()) return {};
     if (QPrinterInfo::availablePrinters().isEmpty())
-        return QStringLiteral("No printer is available.");
-    return QStringLiteral("No default printer is set. Print... lets you choose one.");
+        return TextBoardWindow::tr("No printer is available.");
+    return TextBoardWindow::tr("No default printer is set. Print... lets you choose one.");
 }
 
 struct MenuEntry {
@@ -59,11 +63,11 @@ struct MenuEntry {
 TextBoardWindow::TextBoardWindow(FileDialogs dialogs, QWidget* parent)
     : ToolWindow(parent, true), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmTextboard"));
-    setWindowTitle(title);
+    setWindowTitle(title());
 
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("Text1"));
-    editor_->setAccessibleName(QStringLiteral("Text"));
+    editor_->setAccessibleName(tr("Text"));
     editor_->setFont(QFont(QStringLiteral("宋体"), 12, QFont::Bold));
     editor_->setLineWrapMode(QPlainTextEdit::NoWrap);
     editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -85,46 +89,46 @@ void TextBoardWindow::buildMenus() {
     using W = TextBoardWindow;
     // clang-format off
     static const MenuEntry file[] = {
-        {"new",         "New(&N)",        Qt::CTRL | Qt::Key_N,             8,  &W::newText,         false},
-        {"open",        "Open(&O)...",    Qt::CTRL | Qt::Key_O,             9,  &W::openFile,        false},
-        {"save",        "Save",           Qt::CTRL | Qt::Key_S,             0,  &W::save,            true},
-        {"saveas",      "Save As(&E)...", Qt::CTRL | Qt::Key_E,             2,  &W::saveAs,          false},
-        {"print",       "Fast Print",     Qt::CTRL | Qt::Key_P,             10, &W::fastPrint,       true},
-        {"printdialog", "Print...",       Qt::CTRL | Qt::SHIFT | Qt::Key_P, 0,  &W::printWithDialog, false},
-        {"quit2",       "Exit(&X)",       Qt::CTRL | Qt::Key_Q,             0,  &W::hide,            true},
+        {"new",         QT_TR_NOOP("New(&N)"),        Qt::CTRL | Qt::Key_N,             8,  &W::newText,         false},
+        {"open",        QT_TR_NOOP("Open(&O)..."),    Qt::CTRL | Qt::Key_O,             9,  &W::openFile,        false},
+        {"save",        QT_TR_NOOP("Save"),           Qt::CTRL | Qt::Key_S,             0,  &W::save,            true},
+        {"saveas",      QT_TR_NOOP("Save As(&E)..."), Qt::CTRL | Qt::Key_E,             2,  &W::saveAs,          false},
+        {"print",       QT_TR_NOOP("Fast Print"),     Qt::CTRL | Qt::Key_P,             10, &W::fastPrint,       true},
+        {"printdialog", QT_TR_NOOP("Print..."),       Qt::CTRL | Qt::SHIFT | Qt::Key_P, 0,  &W::printWithDialog, false},
+        {"quit2",       QT_TR_NOOP("Exit(&X)"),       Qt::CTRL | Qt::Key_Q,             0,  &W::hide,            true},
     };
     static const MenuEntry edit[] = {
-        {"undo",        "Undo(&U)",       Qt::CTRL | Qt::Key_Z,    7, nullptr,               false},
-        {"cut2",        "Cut(&T)",        Qt::CTRL | Qt::Key_X,    3, &W::cut,               true},
-        {"copy2",       "Copy(&C)",       Qt::CTRL | Qt::Key_C,    4, &W::copy,              false},
-        {"paste2",      "Paste(&P)",      Qt::CTRL | Qt::Key_V,    5, &W::paste,             false},
-        {"delete2",     "Delete(&L)",     QKeyCombination(Qt::Key_Delete), 6, &W::deleteSelection, false},
-        {"selectall",   "Select All(&A)", Qt::CTRL | Qt::Key_A,    0, nullptr,               false},
-        {"timeanddate", "Time/Date(&D)",  QKeyCombination(Qt::Key_F5), 0, &W::insertTimeAndDate, true},
-        {"find",        "Find(&F)...",    Qt::CTRL | Qt::Key_F,    0, &W::showFind,          true},
-        {"findnext",    "Find Next(&N)",  QKeyCombination(Qt::Key_F3), 0, &W::findNext,      false},
+        {"undo",        QT_TR_NOOP("Undo(&U)"),       Qt::CTRL | Qt::Key_Z,    7, nullptr,               false},
+        {"cut2",        QT_TR_NOOP("Cut(&T)"),        Qt::CTRL | Qt::Key_X,    3, &W::cut,               true},
+        {"copy2",       QT_TR_NOOP("Copy(&C)"),       Qt::CTRL | Qt::Key_C,    4, &W::copy,              false},
+        {"paste2",      QT_TR_NOOP("Paste(&P)"),      Qt::CTRL | Qt::Key_V,    5, &W::paste,             false},
+        {"delete2",     QT_TR_NOOP("Delete(&L)"),     QKeyCombination(Qt::Key_Delete), 6, &W::deleteSelection, false},
+        {"selectall",   QT_TR_NOOP("Select All(&A)"), Qt::CTRL | Qt::Key_A,    0, nullptr,               false},
+        {"timeanddate", QT_TR_NOOP("Time/Date(&D)"),  QKeyCombination(Qt::Key_F5), 0, &W::insertTimeAndDate, true},
+        {"find",        QT_TR_NOOP("Find(&F)..."),    Qt::CTRL | Qt::Key_F,    0, &W::showFind,          true},
+        {"findnext",    QT_TR_NOOP("Find Next(&N)"),  QKeyCombination(Qt::Key_F3), 0, &W::findNext,      false},
     };
     // clang-format on
     auto addEntries = [this](QMenu* menu, const auto& entries) {
         for (const MenuEntry& entry : entries) {
             if (entry.separatorBefore) menu->addSeparator();
-            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            QAction* action = menu->addAction(tr(entry.caption));
             action->setObjectName(QLatin1String(entry.name));
             action->setShortcut(QKeySequence(entry.shortcut));
             if (entry.icon) action->setIcon(QIcon(art::menuIcon(entry.icon)));
             if (entry.run) connect(action, &QAction::triggered, this, entry.run);
         }
     };
-    QMenu* fileMenu = menuBar()->addMenu(QStringLiteral("File(&F)"));
+    QMenu* fileMenu = menuBar()->addMenu(tr("File(&F)"));
     fileMenu->setObjectName(QStringLiteral("file"));
     addEntries(fileMenu, file);
     setCloseKeyExits([this] { findChild<QAction*>(QStringLiteral("quit2"))->trigger(); });
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* editMenu = menuBar()->addMenu(tr("Edit(&E)"));
     editMenu->setObjectName(QStringLiteral("edit"));
     addEntries(editMenu, edit);
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("View(&V)"));
+    QMenu* viewMenu = menuBar()->addMenu(tr("View(&V)"));
     viewMenu->setObjectName(QStringLiteral("view"));
-    QAction* wrap = viewMenu->addAction(QStringLiteral("Word Wrap(&W)"));
+    QAction* wrap = viewMenu->addAction(tr("Word Wrap(&W)"));
     wrap->setObjectName(QStringLiteral("wordwrap"));
     wrap->setCheckable(true);
     connect(wrap, &QAction::toggled, this, [this](bool on) {
@@ -194,7 +198,7 @@ void TextBoardWindow::openFile() {
     }
     QApplication::restoreOverrideCursor();
     const QString message = openMessage(opened.status, opened.reason);
-    if (!message.isEmpty()) dialogs_.tell(this, title, message);
+    if (!message.isEmpty()) dialogs_.tell(this, title(), message);
 }
 
 void TextBoardWindow::saveAs() {
@@ -233,38 +237,38 @@ bool TextBoardWindow::saveTo(const QString& path) {
         showTitle();
         return true;
     }
-    dialogs_.tell(this, title, QStringLiteral("The file could not be saved: %1").arg(error));
+    dialogs_.tell(this, title(), tr("The file could not be saved: %1").arg(error));
     return false;
 }
 
 void TextBoardWindow::showTitle() {
     if (file_.isEmpty()) {
-        setWindowTitle(title);
+        setWindowTitle(title());
         return;
     }
     const QString modified = editor_->document()->isModified() ? QStringLiteral("*") : QString();
-    setWindowTitle(title + QStringLiteral(" - ") + QFileInfo(file_).fileName() + modified);
+    setWindowTitle(title() + QStringLiteral(" - ") + QFileInfo(file_).fileName() + modified);
 }
 
 void TextBoardWindow::fastPrint() {
     // Without a default printer there is nothing to print on; the text stays as it is.
     if (const QString missing = missingPrinter(); !missing.isEmpty()) {
-        dialogs_.tell(this, title, missing);
+        dialogs_.tell(this, title(), missing);
         return;
     }
     QPrinter printer(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
-    printer.setDocName(title);
+    printer.setDocName(title());
     if (!printText(text(), printer, printFont()))
-        dialogs_.tell(this, title, QStringLiteral("The text could not be printed."));
+        dialogs_.tell(this, title(), tr("The text could not be printed."));
 }
 
 void TextBoardWindow::printWithDialog() {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
-        dialogs_.tell(this, title, QStringLiteral("No printer is available."));
+        dialogs_.tell(this, title(), tr("No printer is available."));
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(title);
+    printer.setDocName(title());
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("printpreview"));
     const QString content = text();
@@ -276,17 +280,17 @@ void TextBoardWindow::printWithDialog() {
 void TextBoardWindow::buildFindDialog() {
     findDialog_ = new QDialog(this);
     findDialog_->setObjectName(QStringLiteral("finddialog"));
-    findDialog_->setWindowTitle(QStringLiteral("Find"));
-    auto* label = new QLabel(QStringLiteral("Find what:"), findDialog_);
+    findDialog_->setWindowTitle(tr("Find"));
+    auto* label = new QLabel(tr("Find what:"), findDialog_);
     findText_ = new QLineEdit(findDialog_);
     findText_->setObjectName(QStringLiteral("findtext"));
     label->setBuddy(findText_);
-    matchCase_ = new QCheckBox(QStringLiteral("Match case(&C)"), findDialog_);
+    matchCase_ = new QCheckBox(tr("Match case(&C)"), findDialog_);
     matchCase_->setObjectName(QStringLiteral("matchcase"));
-    auto* next = new QPushButton(QStringLiteral("Find Next"), findDialog_);
+    auto* next = new QPushButton(tr("Find Next"), findDialog_);
     next->setObjectName(QStringLiteral("findbutton"));
     next->setDefault(true);
-    auto* close = new QPushButton(QStringLiteral("Close"), findDialog_);
+    auto* close = new QPushButton(tr("Close"), findDialog_);
     close->setObjectName(QStringLiteral("findclose"));
     auto* grid = new QGridLayout(findDialog_);
     grid->addWidget(label, 0, 0);
@@ -326,7 +330,7 @@ void TextBoardWindow::findNext() {
     if (found.isNull()) found = document->find(wanted, 0, flags);
     if (found.isNull()) {
         QWidget* owner = findDialog_->isVisible() ? static_cast<QWidget*>(findDialog_) : this;
-        QMessageBox::information(owner, title, QStringLiteral("Cannot find \"%1\".").arg(wanted));
+        QMessageBox::information(owner, title(), tr("Cannot find \"%1\".").arg(wanted));
         return;
     }
     editor_->setTextCursor(found);

@@ -2,6 +2,7 @@
 
 #include "common/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
 #include <QStringDecoder>
@@ -160,16 +161,20 @@ QString openMessage(OpenStatus status, const QString& reason) {
     case OpenStatus::Opened:
         return {};
     case OpenStatus::Unreadable:
-        return QStringLiteral("The file could not be opened: %1.").arg(reason);
+        return QCoreApplication::translate("TextFile", "The file could not be opened: %1.")
+            .arg(reason);
     case OpenStatus::TooLarge:
-        return QStringLiteral("The file is too large to open (more than %1 MB).")
+        return QCoreApplication::translate("TextFile",
+                                           "The file is too large to open (more than %1 MB).")
             .arg(maxFileSize >> 20);
     case OpenStatus::NotText:
-        return QStringLiteral("The file is not a text file.");
+        return QCoreApplication::translate("TextFile", "The file is not a text file.");
     case OpenStatus::Utf16:
-        return QStringLiteral("The file is UTF-16 text, which the TextBoard cannot open.");
+        return QCoreApplication::translate(
+            "TextFile", "The file is UTF-16 text, which the TextBoard cannot open.");
     case OpenStatus::TooManyLines:
-        return QStringLiteral("The file has too many lines to open (more than %1).")
+        return QCoreApplication::translate("TextFile",
+                                           "The file has too many lines to open (more than %1).")
             .arg(QLocale::system().toString(maxLineCount));
     }
     return {};

@@ -2,6 +2,7 @@
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/faketranslator.h"
 #include "tests/shared/nolook.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/calculator/calculatorwindow.h"
@@ -79,6 +80,28 @@ private slots:
     }
 
     // Space presses the key that has the focus, as on any button.
+    // "Error" is the engine's state as well as its text: translated, it is what the display,
+    // the process line and Copy show, and the next digit still starts a new entry.
+    void translatedErrorKeepsItsMeaning() {
+        const testing::FakeTranslator german(
+            {{QStringLiteral("Error"), QStringLiteral("Fehler")},
+             {QStringLiteral("Back space"), QStringLiteral("Rücktaste")}});
+        window = std::make_unique<CalculatorWindow>(*store, nullptr);
+        window->present();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QCOMPARE(testing::child<QPushButton>(window.get(), "Copy")->text(),
+                 QStringLiteral("Rücktaste"));
+        click("key8 keydivide key0 Result");
+        QCOMPARE(display(), QStringLiteral("Fehler"));
+        QCOMPARE(processLine(), QStringLiteral("8/0=Fehler"));
+        trigger("copytxt");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("Fehler"));
+        click("key5");
+        QCOMPARE(display(), QStringLiteral("5"));
+        click("keyplus key1 Result");
+        QCOMPARE(processLine(), QStringLiteral("5+1=6"));
+    }
+
     void focusedKeyPressesWithSpace() {
         auto* five = testing::child<QPushButton>(window.get(), "key5");
         five->setFocus();

@@ -521,6 +521,10 @@ private slots:
         QTest::newRow("type from the dialog") << "plane"
                                               << "SVG (*.svg)"
                                               << "plane.svg";
+        // The dialog's types are translated; their patterns are not.
+        QTest::newRow("translated type") << "plane"
+                                         << "SVG-Grafik (*.svg)"
+                                         << "plane.svg";
         QTest::newRow("no type at all") << "plane"
                                         << ""
                                         << "plane.png";

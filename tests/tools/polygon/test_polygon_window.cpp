@@ -1,3 +1,5 @@
+#include "common/ui/accessibility.h"
+#include "tests/shared/faketranslator.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/polygon/polygonwindow.h"
 
@@ -66,6 +68,35 @@ private slots:
         expectIdle();
         QCOMPARE(box("Text0")->maxLength(), 14);
         QCOMPARE(testing::child<QLabel>(window.get(), "Label0d")->font().pointSizeF(), 14.25);
+    }
+
+    // In another language the idle captions still read as idle: only the results are heard,
+    // each by the name of its field.
+    void translatedCaptionsAreSpoken() {
+        const testing::FakeTranslator german(
+            {{QStringLiteral("Regular Polygon"), QStringLiteral("Regelmäßiges Vieleck")},
+             {QStringLiteral("Not a Regular Polygon"), QStringLiteral("Kein regelmäßiges Vieleck")},
+             {QStringLiteral("Circumference"), QStringLiteral("Umfang")},
+             {QStringLiteral("Circumference*"), QStringLiteral("Umfang*")},
+             {QStringLiteral("Sum of Inner Angles"), QStringLiteral("Innenwinkelsumme")},
+             {QStringLiteral("Sum of Inner Angles*"), QStringLiteral("Innenwinkelsumme*")}});
+        window = std::make_unique<PolygonWindow>();
+        window->present();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        const auto* announcer = window->findChild<geo::a11y::Announcer*>();
+        QVERIFY(announcer);
+        QCOMPARE(caption("labelcircumference"), QStringLiteral("Umfang*"));
+        type("Text0", QStringLiteral("5"));
+        type("Text1", QStringLiteral("2"));
+        QTest::keyClick(box("Text1"), Qt::Key_Return);
+        QCOMPARE(caption("labelv"), QStringLiteral("Regelmäßiges Vieleck"));
+        QCOMPARE(announcer->text(), QStringLiteral("Umfang 10, Innenwinkelsumme 540°"));
+        type("Text1", QStringLiteral("0"));
+        QTest::keyClick(box("Text1"), Qt::Key_Return);
+        QCOMPARE(announcer->text(), QStringLiteral("Innenwinkelsumme 540°"));
+        type("Text0", QStringLiteral("2"));
+        QTest::keyClick(box("Text0"), Qt::Key_Return);
+        QCOMPARE(announcer->text(), QStringLiteral("Kein regelmäßiges Vieleck"));
     }
 
     void clearEmptiesBoth() {

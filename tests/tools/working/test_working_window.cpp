@@ -1,6 +1,7 @@
 #include "evaluator.h"
 
 #include "app/mainwindow.h"
+#include "tests/shared/faketranslator.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/working/ui/workingwindow.h"
 #include "workspace/catalogue.h"
@@ -288,6 +289,31 @@ private slots:
         QVERIFY(!QFile::exists(answer));
         answer.clear();
         QCOMPARE(testing::answerModals([&] { exportAction->trigger(); }), QStringList());
+    }
+
+    // The dialog offers the types in the user's language, and the type chosen there still
+    // gives a name without an extension its own.
+    void translatedTypesChooseTheType() {
+        const testing::FakeTranslator german(
+            {{QStringLiteral("SVG (*.svg)"), QStringLiteral("SVG-Grafik (*.svg)")},
+             {QStringLiteral("Text (*.txt)"), QStringLiteral("Textdatei (*.txt)")}});
+        calculate345();
+        QTemporaryDir dir;
+        QString offered;
+        WorkingWindow sheet(nullptr, [&](QWidget*, FileRequest& request) {
+            offered = request.filter;
+            request.selectedFilter = QStringLiteral("Textdatei (*.txt)");
+            return dir.filePath(QStringLiteral("sheet"));
+        });
+        sheet.showWorking(window->workspace()->lastWorking());
+        QCOMPARE(testing::answerModals(
+                     [&] { testing::child<QAction>(&sheet, "exportsheet")->trigger(); }),
+                 QStringList());
+        QCOMPARE(offered, QStringLiteral("PDF (*.pdf);;SVG-Grafik (*.svg);;PNG (*.png);;"
+                                         "Textdatei (*.txt)"));
+        QFile out(dir.filePath(QStringLiteral("sheet.txt")));
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(out.readAll()), working() + QLatin1Char('\n'));
     }
 };
 

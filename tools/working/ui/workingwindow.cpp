@@ -25,20 +25,32 @@ namespace geo {
 
 namespace {
 
-const char* const sampleText = "Calculate to see the working.";
+QString sampleText() {
+    return WorkingWindow::tr("Calculate to see the working.");
+}
 
 struct TypeInfo {
     sheet::ExportType type;
-    const char* filter;
+    const char* filter; // translated where shown, in context "WorkingSheet"
     const char* suffix;
 };
 
+// File types of the export dialog; the patterns in brackets stay as they are.
+
 constexpr TypeInfo exportTypes[] = {
-    {sheet::ExportType::Pdf, "PDF (*.pdf)", "pdf"},
-    {sheet::ExportType::Svg, "SVG (*.svg)", "svg"},
-    {sheet::ExportType::Png, "PNG (*.png)", "png"},
-    {sheet::ExportType::Text, "Text (*.txt)", "txt"},
+    //: File type in the export dialog; the pattern in brackets stays as it is.
+    {sheet::ExportType::Pdf, QT_TRANSLATE_NOOP("WorkingSheet", "PDF (*.pdf)"), "pdf"},
+    //: File type in the export dialog; the pattern in brackets stays as it is.
+    {sheet::ExportType::Svg, QT_TRANSLATE_NOOP("WorkingSheet", "SVG (*.svg)"), "svg"},
+    //: File type in the export dialog; the pattern in brackets stays as it is.
+    {sheet::ExportType::Png, QT_TRANSLATE_NOOP("WorkingSheet", "PNG (*.png)"), "png"},
+    //: File type in the export dialog; the pattern in brackets stays as it is.
+    {sheet::ExportType::Text, QT_TRANSLATE_NOOP("WorkingSheet", "Text (*.txt)"), "txt"},
 };
+
+QString filterText(const TypeInfo& type) {
+    return QCoreApplication::translate("WorkingSheet", type.filter);
+}
 
 QFont drawingFont(const QWidget* widget) {
     QFont font = widget->font();
@@ -50,14 +62,14 @@ QFont drawingFont(const QWidget* widget) {
 
 SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("drawing"));
-    setAccessibleName(QStringLiteral("Drawing"));
+    setAccessibleName(tr("Drawing"));
     setMinimumSize(240, 200);
     setAutoFillBackground(true);
 }
 
 void SheetDrawing::setFigure(sheet::Figure figure) {
     figure_ = std::move(figure);
-    setAccessibleDescription(figure_.empty() ? QString() : QStringLiteral("The figure to scale"));
+    setAccessibleDescription(figure_.empty() ? QString() : tr("The figure to scale"));
     update();
 }
 
@@ -73,13 +85,13 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
 WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
     : ToolWindow(parent, true), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmWorking"));
-    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator - Working Sheet"));
+    setWindowTitle(tr("Tessaly Geometry Calculator - Working Sheet"));
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     drawing_ = new SheetDrawing(splitter);
     text_ = new QTextBrowser(splitter);
     text_->setObjectName(QStringLiteral("workingtext"));
-    text_->setAccessibleName(QStringLiteral("Working"));
+    text_->setAccessibleName(tr("Working"));
     text_->setReadOnly(true);
     text_->setOpenLinks(false);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -90,25 +102,25 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
     splitter->setStretchFactor(1, 2);
     setCentralWidget(splitter);
 
-    QMenu* menu = menuBar()->addMenu(QStringLiteral("Sheet(&H)"));
+    QMenu* menu = menuBar()->addMenu(tr("Sheet(&H)"));
     menu->setObjectName(QStringLiteral("sheetmenu"));
-    const auto add = [&](const char* name, const char* caption, QKeySequence keys,
+    const auto add = [&](const char* name, const QString& caption, QKeySequence keys,
                          void (WorkingWindow::*slot)()) {
-        auto* action = new QAction(QString::fromUtf8(caption), this);
+        auto* action = new QAction(caption, this);
         action->setObjectName(QString::fromUtf8(name));
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, slot);
         menu->addAction(action);
         return action;
     };
-    add("exportsheet", "Export(&S)...", QKeySequence(Qt::CTRL | Qt::Key_S),
+    add("exportsheet", tr("Export(&S)..."), QKeySequence(Qt::CTRL | Qt::Key_S),
         &WorkingWindow::exportSheet);
-    add("copysheet", "Copy All", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+    add("copysheet", tr("Copy All"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
         &WorkingWindow::copySheet);
-    add("printsheet", "Print(&P)...", QKeySequence(Qt::CTRL | Qt::Key_P),
+    add("printsheet", tr("Print(&P)..."), QKeySequence(Qt::CTRL | Qt::Key_P),
         &WorkingWindow::printSheet);
     menu->addSeparator();
-    auto* close = new QAction(QStringLiteral("Close(&C)"), this);
+    auto* close = new QAction(tr("Close(&C)"), this);
     close->setObjectName(QStringLiteral("closesheet"));
     connect(close, &QAction::triggered, this, &QWidget::close);
     menu->addAction(close);
@@ -120,7 +132,7 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
 void WorkingWindow::showSample() {
     lines_.clear();
     drawing_->setFigure({});
-    text_->setPlainText(QString::fromUtf8(sampleText));
+    text_->setPlainText(sampleText());
 }
 
 void WorkingWindow::showWorking(const Working& working) {
@@ -142,7 +154,7 @@ QImage WorkingWindow::drawingImage() const {
 
 void WorkingWindow::copySheet() {
     auto* data = new QMimeData;
-    data->setText(lines_.isEmpty() ? QString::fromUtf8(sampleText)
+    data->setText(lines_.isEmpty() ? sampleText()
                                    : lines_.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     if (!drawing_->figure().empty()) data->setImageData(drawingImage());
     QApplication::clipboard()->setMimeData(data);
@@ -151,7 +163,7 @@ void WorkingWindow::copySheet() {
 void WorkingWindow::exportSheet() {
     QStringList filters;
     for (const TypeInfo& t : exportTypes)
-        filters << QString::fromUtf8(t.filter);
+        filters << filterText(t);
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.start = lastFolder_;
@@ -169,20 +181,19 @@ void WorkingWindow::exportSheet() {
     if (!type) {
         type = &exportTypes[0];
         for (const TypeInfo& t : exportTypes)
-            if (request.selectedFilter == QLatin1String(t.filter)) type = &t;
+            if (request.selectedFilter == filterText(t)) type = &t;
         if (suffix.isEmpty()) path += QLatin1Char('.') + QLatin1String(type->suffix);
     }
     lastFolder_ = QFileInfo(path).absolutePath();
 
-    const QStringList lines =
-        lines_.isEmpty() ? QStringList{QString::fromUtf8(sampleText)} : lines_;
+    const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() * screen()->devicePixelRatio() : 96;
     const QByteArray bytes = sheet::exportBytes(type->type, lines, drawing_->figure(), dpi);
     QString error;
     if (bytes.isEmpty() || !writeFileWhole(path, bytes, &error)) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
-                        QStringLiteral("The sheet was not saved: ") +
-                            (error.isEmpty() ? QStringLiteral("it could not be written.") : error),
+                        tr("The sheet was not saved: %1")
+                            .arg(error.isEmpty() ? tr("it could not be written.") : error),
                         QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("exporterror"));
         box.exec();
@@ -199,8 +210,7 @@ void WorkingWindow::printSheet() {
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     QFont font(art::sansFamily());
     font.setPointSizeF(10);
-    const QStringList lines =
-        lines_.isEmpty() ? QStringList{QString::fromUtf8(sampleText)} : lines_;
+    const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     // One page: the working on top, the drawing fitted into the rest.
     sheet::paintSheet(painter, lines, drawing_->figure(), QRectF(0, 0, page.width(), page.height()),
                       font, sheet::paperColours());
