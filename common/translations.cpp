@@ -3,15 +3,20 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStringList>
 #include <QTranslator>
 
 namespace geo {
 namespace {
 
-QString& installed() {
-    static QString language;
-    return language;
+struct Installed {
+    QString language;
+    QPointer<QTranslator> translator; // gone with the application that held it
+};
+Installed& installed() {
+    static Installed state;
+    return state;
 }
 
 // "de-DE" -> "de_DE", "de_DE"; "zh-Hans-CN" -> "zh_Hans_CN", "zh_CN", "zh"; most specific
@@ -49,7 +54,8 @@ QString installTranslations(QCoreApplication& app) {
     // Numbers are read and written by the program's own rules (a decimal point) in every
     // language: widgets and validators take the default locale, so it stays C.
     QLocale::setDefault(QLocale::c());
-    if (!installed().isEmpty()) return installed();
+    if (installed().translator) return installed().language;
+    installed() = {};
     for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
         if (isEnglish(uiLanguage)) return {}; // English comes first: the texts as written
         for (const QString& language : candidates(uiLanguage)) {
@@ -68,7 +74,7 @@ QString installTranslations(QCoreApplication& app) {
                 app.installTranslator(qt);
             else
                 delete qt;
-            installed() = language;
+            installed() = {language, program};
             return language;
         }
     }
@@ -76,7 +82,7 @@ QString installTranslations(QCoreApplication& app) {
 }
 
 QString installedLanguage() {
-    return installed();
+    return installed().translator ? installed().language : QString();
 }
 
 } // namespace geo

@@ -1,5 +1,7 @@
 #include "common/ui/textfit.h"
 
+#include "common/ui/widgets.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,8 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
+
+#include <algorithm>
 
 namespace geo {
 namespace {
@@ -50,16 +54,21 @@ void fitLabel(QLabel* label) {
     const QString text = shownText(label->text());
     const QRect room = label->contentsRect();
     if (label->wordWrap()) {
-        const auto neededIn = [&](const QFont& font) {
-            return QFontMetrics(font).boundingRect(
-                QRect(0, 0, room.width(), 10000), int(label->alignment()) | Qt::TextWordWrap, text);
-        };
+        // Read whole: no line wider than the label, and the lines within its height (one
+        // line may take its font's height where the label is lower, as it is drawn whole).
         const auto fitsIn = [&](const QFont& font) {
-            const QRect needed = neededIn(font);
-            return needed.width() <= room.width() && needed.height() <= room.height();
+            const QFontMetrics metrics(font);
+            const QRect needed = metrics.boundingRect(
+                QRect(0, 0, room.width(), 10000), int(label->alignment()) | Qt::TextWordWrap, text);
+            const int oneLine =
+                metrics.boundingRect(room, int(label->alignment()), QStringLiteral("X")).height();
+            return needed.width() <= room.width() &&
+                   wrappedTextHeight(label, font) <= std::max(room.height(), oneLine);
         };
         QFont font = label->font();
         if (fitsIn(font)) return;
+        for (int stretch = 96; stretch >= 70 && !fitsIn(font); stretch -= 4)
+            font.setStretch(stretch);
         while (!fitsIn(font) && font.pointSizeF() - 0.25 >= 5.5)
             font.setPointSizeF(font.pointSizeF() - 0.25);
         label->setFont(font);
