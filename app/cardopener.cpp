@@ -5,6 +5,7 @@
 #include "workspace/ui/workspace.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -84,10 +85,12 @@ void applyCardRecord(Workspace& workspace, const CardRecord& record) {
 
 QString cardRefusal(CardRecordError error, const QString& unreadable) {
     if (!unreadable.isEmpty())
-        return QStringLiteral("This file cannot be read: %1.").arg(unreadable);
+        return QCoreApplication::translate("CardOpener", "This file cannot be read: %1.")
+            .arg(unreadable);
     return error == CardRecordError::Damaged
-               ? QStringLiteral("The card saved in this picture is damaged.")
-               : QStringLiteral("This file holds no saved card.");
+               ? QCoreApplication::translate("CardOpener",
+                                             "The card saved in this picture is damaged.")
+               : QCoreApplication::translate("CardOpener", "This file holds no saved card.");
 }
 
 bool openCardFile(QWidget* parent, Workspace& workspace, const QString& path, const Notice& tell) {
@@ -95,10 +98,11 @@ bool openCardFile(QWidget* parent, Workspace& workspace, const QString& path, co
     // A name that is not valid in the system's encoding reaches the program changed, so
     // the system finds no file by it.
     if (!file.unreadable.isEmpty() && path.contains(QChar::ReplacementCharacter))
-        file.unreadable = QStringLiteral("its name is not valid text, so it cannot be found");
+        file.unreadable = QCoreApplication::translate(
+            "CardOpener", "its name is not valid text, so it cannot be found");
     if (!file.record) {
         const Notice& notice = tell ? tell : standardNotice(QStringLiteral("cardRefused"));
-        notice(parent, QStringLiteral("Tessaly Geometry Calculator"),
+        notice(parent, QCoreApplication::translate("CardOpener", "Tessaly Geometry Calculator"),
                cardRefusal(file.error, file.unreadable));
         return false;
     }
@@ -114,10 +118,12 @@ void openCommandLineCards(QWidget* parent, Workspace& workspace, const QStringLi
     QStringList ignored;
     for (qsizetype i = 1; i < paths.size(); ++i)
         ignored << QDir::toNativeSeparators(paths[i]);
-    const QString message = QStringLiteral("Only the first file was opened; these were ignored: %1")
-                                .arg(ignored.join(QLatin1String(", ")));
+    const QString message =
+        QCoreApplication::translate("CardOpener",
+                                    "Only the first file was opened; these were ignored: %1")
+            .arg(ignored.join(QLatin1String(", ")));
     (tell ? tell : standardNotice(QStringLiteral("filesIgnored")))(
-        parent, QStringLiteral("Tessaly Geometry Calculator"), message);
+        parent, QCoreApplication::translate("CardOpener", "Tessaly Geometry Calculator"), message);
 }
 
 void acceptCardDrops(QMainWindow* window, Workspace* workspace) {

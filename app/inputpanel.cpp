@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -94,11 +95,14 @@ void InputPanel::markSlot(int slot) {
     slot = markedSlot();
     for (int i = 0; i < 4; ++i)
         markers_[std::size_t(i)]->setFill(i == slot ? markedFill : QColor());
-    static const char* const captions[] = {"Cut_Text%1(&T)", "Copy_Text%1(&C)", "Paste_Text%1(&P)",
-                                           "Delete_Text%1(&D)"};
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("InputPanel", "Cut_Text%1(&T)"),
+                                           QT_TRANSLATE_NOOP("InputPanel", "Copy_Text%1(&C)"),
+                                           QT_TRANSLATE_NOOP("InputPanel", "Paste_Text%1(&P)"),
+                                           QT_TRANSLATE_NOOP("InputPanel", "Delete_Text%1(&D)")};
     for (int i = 0; i < 4; ++i)
         if (editActions_[std::size_t(i)])
-            editActions_[std::size_t(i)]->setText(QString::fromLatin1(captions[i]).arg(slot + 1));
+            editActions_[std::size_t(i)]->setText(
+                QCoreApplication::translate("InputPanel", captions[i]).arg(slot + 1));
 }
 
 QLineEdit* InputPanel::markedInput() const {

@@ -1,6 +1,7 @@
 #include "app/cardopener.h"
 #include "app/mainwindow.h"
 #include "app/startup.h"
+#include "common/translations.h"
 #include "common/ui/pictures.h"
 
 #include <QApplication>
@@ -10,17 +11,18 @@
 namespace {
 
 void describeOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
-        "Tessaly Geometry Calculator: area, perimeter, volume and surface area of plane "
-        "figures and solids."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Tessaly Geometry Calculator: area, perimeter, volume and "
+                       "surface area of plane figures and solids."));
     // Qt's own options are single-dash words (-reverse, -stylesheet): read as letter
     // clusters they would pass for -v or -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A card picture saved by the program, to open."),
-                                 QStringLiteral("[file]"));
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("CommandLine", "A card picture saved by the program, to open."),
+        QCoreApplication::translate("CommandLine", "[file]"));
 }
 
 // --help and --version are answered before any window system is touched, so they work
@@ -31,6 +33,7 @@ void answerWithoutDisplay(int& argc, char* argv[]) {
     bool helpAll = false;
     {
         QCoreApplication probe(argc, argv);
+        geo::installTranslations(probe);
         QCommandLineParser parser;
         describeOptions(parser);
         (void)parser.parse(probe.arguments());
@@ -42,6 +45,7 @@ void answerWithoutDisplay(int& argc, char* argv[]) {
         // Only a QApplication can list Qt's options; the offscreen platform needs no display.
         qputenv("QT_QPA_PLATFORM", "offscreen");
         QApplication app(argc, argv);
+        geo::installTranslations(app);
         QCommandLineParser parser;
         describeOptions(parser);
         parser.process(app); // shows the help and exits
@@ -58,6 +62,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaly.geometry"));
+    geo::installLanguage(app); // before the command line's messages and any window
     QStringList cardPaths;
     if (argc > 1) {
         // QApplication has taken its own options out of the arguments; what remains must be ours.

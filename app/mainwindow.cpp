@@ -80,7 +80,7 @@ void Surface::paintEvent(QPaintEvent*) {
 
 MainWindow::MainWindow() : tools_(std::make_unique<Tools>(toolRows().size())) {
     setObjectName(QStringLiteral("frmmain"));
-    setWindowTitle(QStringLiteral("Tessaly Geometry Calculator Q8"));
+    setWindowTitle(tr("Tessaly Geometry Calculator Q8"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -115,10 +115,13 @@ void MainWindow::buildFrame() {
     header.setPointSizeF(9.75);
     header.setBold(true);
     header.setItalic(true);
-    for (auto [name, caption, top] : {std::tuple{"Label21", "Plane Geometry", 0},
-                                      std::tuple{"Label1", "Solid Geometry", 3000}}) {
-        auto* label =
-            makeLabel(surface_, name, QLatin1String(caption), twipRect(0, top, 1215, 495));
+    //: Two lines of about 80 pixels; keep it short.
+    const char* plane = QT_TR_NOOP("Plane Geometry");
+    //: Two lines of about 80 pixels; keep it short.
+    const char* solid = QT_TR_NOOP("Solid Geometry");
+    for (auto [name, caption, top] :
+         {std::tuple{"Label21", plane, 0}, std::tuple{"Label1", solid, 3000}}) {
+        auto* label = makeLabel(surface_, name, tr(caption), twipRect(0, top, 1215, 495));
         label->setFont(header);
         label->setAlignment(Qt::AlignCenter);
         label->setWordWrap(true);
@@ -128,7 +131,8 @@ void MainWindow::buildFrame() {
         if (!row.rail.name) continue;
         const int i = int(railTools_.size());
         const int top = 2040 + 480 * i;
-        auto* entry = makeLabel(surface_, row.rail.name, QLatin1String(row.rail.caption),
+        auto* entry = makeLabel(surface_, row.rail.name,
+                                QCoreApplication::translate("ToolRegistry", row.rail.caption),
                                 twipRect(0, top, 1215, 375));
         entry->setWordWrap(true);
         entry->setAlignment(row.rail.alignment);
@@ -145,8 +149,8 @@ void MainWindow::buildFrame() {
 
     auto* board = makeLabel(surface_, "board", QString(), twipRect(5040, 120, 4215, 2550));
     fillBackground(board, Qt::white);
-    auto* sample = makeLabel(surface_, "labelsample", QStringLiteral("Sample:"),
-                             twipRect(5040, 150, 855, 255));
+    //: Fits about 57 pixels; keep it short.
+    auto* sample = makeLabel(surface_, "labelsample", tr("Sample:"), twipRect(5040, 150, 855, 255));
     sample->setAlignment(Qt::AlignCenter);
     setTextColor(sample, toolMark);
 
@@ -180,8 +184,9 @@ void MainWindow::buildLaunchers() {
     });
     for (const ToolRow* row : launched) {
         const ToolRow::Launcher& l = row->launcher;
-        auto* label = makeLabel(surface_, l.name, QLatin1String(l.caption),
-                                twipRect(l.place.left, l.place.top, l.place.width, l.place.height));
+        auto* label =
+            makeLabel(surface_, l.name, QCoreApplication::translate("ToolRegistry", l.caption),
+                      twipRect(l.place.left, l.place.top, l.place.width, l.place.height));
         label->setFont(semiboldFont(9));
         fitTextToWidth(label);
         label->setAlignment(Qt::AlignCenter);
@@ -198,27 +203,27 @@ void MainWindow::buildLaunchers() {
     }
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* name, const char* caption,
+QAction* MainWindow::addAction(QMenu* menu, const char* name, const QString& caption,
                                QKeySequence shortcut) {
-    QAction* action = menu->addAction(QLatin1String(caption));
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
     if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     return action;
 }
 
 void MainWindow::buildMenus() {
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("Edit(&E)"));
+    QMenu* edit = menuBar()->addMenu(tr("Edit(&E)"));
     edit->setObjectName(QStringLiteral("edit"));
-    QAction* cut = addAction(edit, "cut", "Cut(&T)");
-    QAction* copy = addAction(edit, "copy", "Copy(&C)");
-    QAction* paste = addAction(edit, "paste", "Paste(&P)");
-    QAction* remove = addAction(edit, "delete", "Delete(&D)");
+    QAction* cut = addAction(edit, "cut", tr("Cut(&T)"));
+    QAction* copy = addAction(edit, "copy", tr("Copy(&C)"));
+    QAction* paste = addAction(edit, "paste", tr("Paste(&P)"));
+    QAction* remove = addAction(edit, "delete", tr("Delete(&D)"));
     edit->addSeparator()->setObjectName(QStringLiteral("line1n"));
     QAction* clear =
-        addAction(edit, "clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+        addAction(edit, "clear", tr("Clear(&L)"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     edit->addSeparator()->setObjectName(QStringLiteral("line2n"));
     QAction* calculate =
-        addAction(edit, "calculate", "Calculate(&A)", QKeySequence(Qt::CTRL | Qt::Key_A));
+        addAction(edit, "calculate", tr("Calculate(&A)"), QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(cut, &QAction::triggered, inputPanel_, &InputPanel::cut);
     connect(copy, &QAction::triggered, inputPanel_, &InputPanel::copy);
     connect(paste, &QAction::triggered, inputPanel_, &InputPanel::paste);
@@ -233,7 +238,9 @@ void MainWindow::buildMenus() {
     const auto addToolItems = [this](QMenu* menu, Menu which) {
         for (const ToolRow& row : toolRows()) {
             if (row.menu != which) continue;
-            QAction* action = addAction(menu, row.action, row.caption, QKeySequence(row.shortcut));
+            QAction* action = addAction(menu, row.action,
+                                        QCoreApplication::translate("ToolRegistry", row.caption),
+                                        QKeySequence(row.shortcut));
             connect(action, &QAction::triggered, this, [this, tool = row.tool] { openTool(tool); });
             if (row.needsResult) {
                 action->setEnabled(false);
@@ -243,10 +250,10 @@ void MainWindow::buildMenus() {
                 menu->addSeparator()->setObjectName(QLatin1String(row.separatorAfter));
         }
     };
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Tools(&T)"));
+    QMenu* tools = menuBar()->addMenu(tr("Tools(&T)"));
     tools->setObjectName(QStringLiteral("tools"));
     addToolItems(tools, Menu::Tools);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("Help(&H)"));
+    QMenu* help = menuBar()->addMenu(tr("Help(&H)"));
     help->setObjectName(QStringLiteral("helps"));
     addToolItems(help, Menu::Help);
 

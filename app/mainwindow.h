@@ -80,7 +80,7 @@ private:
     ToolWindow* toolWindow(Tool tool);
     void toolClosed(Tool tool);
     options::OptionsWindow* optionsWindow();
-    QAction* addAction(QMenu* menu, const char* name, const char* caption,
+    QAction* addAction(QMenu* menu, const char* name, const QString& caption,
                        QKeySequence shortcut = {});
 
     Surface* surface_ = nullptr;

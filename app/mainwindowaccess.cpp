@@ -4,27 +4,37 @@
 #include "workspace/catalogue.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace geo {
 
 void makeMainWindowAccessible(QWidget* surface) {
-    // clang-format off
-    a11y::nameControls(surface, {
-        {"calc", "Calculate", "Calculates the results from the typed measures (Ctrl+A)"},
-        {"cleara", "Clear", "Empties the slots and the results (Shift+Del)"},
-        {"BackSpace", "Back space", "Removes the last character of the marked slot"},
-        {"SV1", "Mark slot 1", "The keypad types into the marked slot"},
-        {"SV2", "Mark slot 2", "The keypad types into the marked slot"},
-        {"SV3", "Mark slot 3", "The keypad types into the marked slot"},
-        {"SV4", "Mark slot 4", "The keypad types into the marked slot"},
-        {"pic", "Figure"},
-    });
-    // clang-format on
+    a11y::nameControls(
+        surface,
+        {
+            {"calc", QT_TRANSLATE_NOOP("Accessibility", "Calculate"),
+             QT_TRANSLATE_NOOP("Accessibility",
+                               "Calculates the results from the typed measures (Ctrl+A)")},
+            {"cleara", QT_TRANSLATE_NOOP("Accessibility", "Clear"),
+             QT_TRANSLATE_NOOP("Accessibility", "Empties the slots and the results (Shift+Del)")},
+            {"BackSpace", QT_TRANSLATE_NOOP("Accessibility", "Back space"),
+             QT_TRANSLATE_NOOP("Accessibility", "Removes the last character of the marked slot")},
+            {"SV1", QT_TRANSLATE_NOOP("Accessibility", "Mark slot 1"),
+             QT_TRANSLATE_NOOP("Accessibility", "The keypad types into the marked slot")},
+            {"SV2", QT_TRANSLATE_NOOP("Accessibility", "Mark slot 2"),
+             QT_TRANSLATE_NOOP("Accessibility", "The keypad types into the marked slot")},
+            {"SV3", QT_TRANSLATE_NOOP("Accessibility", "Mark slot 3"),
+             QT_TRANSLATE_NOOP("Accessibility", "The keypad types into the marked slot")},
+            {"SV4", QT_TRANSLATE_NOOP("Accessibility", "Mark slot 4"),
+             QT_TRANSLATE_NOOP("Accessibility", "The keypad types into the marked slot")},
+            {"pic", QT_TRANSLATE_NOOP("Accessibility", "Figure")},
+        });
     a11y::nameKeys(surface);
     // The verdict keeps no fixed name: it is read as the figure it names.
     if (QWidget* verdict = surface->findChild<QWidget*>(QStringLiteral("labeldetermine")))
-        verdict->setAccessibleDescription(QStringLiteral("Click to switch to this figure"));
+        verdict->setAccessibleDescription(
+            QCoreApplication::translate("Accessibility", "Click to switch to this figure"));
 
     QList<QWidget*> chain;
     // Selectors in the order they were made: the eight type lists, then the method lists;

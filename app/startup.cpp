@@ -3,6 +3,8 @@
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "common/art/artwork.h"
+#include "common/translations.h"
+#include "common/ui/textfit.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,6 +18,11 @@ void prepareApplication(QApplication& app) {
     art::installFontSubstitutions();
 }
 
+void installLanguage(QApplication& app) {
+    // English needs no fitting: its windows are laid out for their texts.
+    if (!installTranslations(app).isEmpty()) installCaptionFitting(app);
+}
+
 void setApplicationIcon(QApplication& app) {
     // The installed icon of the menu entry where there is one, else the logo drawn here.
     QIcon icon = QIcon::fromTheme(QStringLiteral("tessaly-geometry"));
@@ -26,6 +33,7 @@ void setApplicationIcon(QApplication& app) {
 }
 
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown) {
+    installLanguage(app);
     // Every window, the logo window too, carries the program's icon for docks and task bars.
     setApplicationIcon(app);
     std::unique_ptr<MainWindow> main;

@@ -14,6 +14,9 @@ class MainWindow;
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown = {});
 
 void prepareApplication(QApplication& app);
+// The program in its user's language (geo::installTranslations), with every window's
+// captions fitted to their controls when a translation is installed. Before any window.
+void installLanguage(QApplication& app);
 // The window icon every window carries.
 void setApplicationIcon(QApplication& app);
 

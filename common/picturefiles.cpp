@@ -22,9 +22,9 @@ struct TypeInfo {
 
 // clang-format off
 constexpr TypeInfo types[] = {
-    {PictureType::Jpeg, "JPEG (*.jpg)", "*.jpg", "jpeg", "jpg"},
-    {PictureType::Bmp,  "BMP (*.bmp)",  "*.bmp", "bmp",  "bmp"},
-    {PictureType::Png,  "PNG (*.png)",  "*.png", "png",  "png"},
+    {PictureType::Jpeg, QT_TRANSLATE_NOOP("PictureFiles", "JPEG (*.jpg)"), "*.jpg", "jpeg", "jpg"},
+    {PictureType::Bmp,  QT_TRANSLATE_NOOP("PictureFiles", "BMP (*.bmp)"),  "*.bmp", "bmp",  "bmp"},
+    {PictureType::Png,  QT_TRANSLATE_NOOP("PictureFiles", "PNG (*.png)"),  "*.png", "png",  "png"},
 };
 // clang-format on
 
@@ -37,7 +37,7 @@ const TypeInfo& info(PictureType type) {
 QString pictureFilter() {
     QStringList entries;
     for (const TypeInfo& t : types)
-        entries << QLatin1String(t.filterEntry);
+        entries << QCoreApplication::translate("PictureFiles", t.filterEntry); // shown only
     return entries.join(QLatin1String(";;"));
 }
 

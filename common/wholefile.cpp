@@ -1,5 +1,6 @@
 #include "common/wholefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,11 +23,14 @@ QString systemReason(int error) {
 }
 
 QString kindOf(mode_t mode) {
-    if (S_ISDIR(mode)) return QStringLiteral("it is a folder, not a file");
-    if (S_ISFIFO(mode)) return QStringLiteral("it is a pipe, not a file");
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device, not a file");
-    if (S_ISSOCK(mode)) return QStringLiteral("it is a socket, not a file");
-    return QStringLiteral("it is not a regular file");
+    if (S_ISDIR(mode))
+        return QCoreApplication::translate("WholeFile", "it is a folder, not a file");
+    if (S_ISFIFO(mode)) return QCoreApplication::translate("WholeFile", "it is a pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QCoreApplication::translate("WholeFile", "it is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QCoreApplication::translate("WholeFile", "it is a socket, not a file");
+    return QCoreApplication::translate("WholeFile", "it is not a regular file");
 }
 
 // The fault a test has set for a folder, if any.
@@ -204,7 +208,7 @@ bool overwriteInPlace(const QString& path, const QByteArray& bytes, QString* err
         return fail(why);
     }
     if (error)
-        *error = QStringLiteral("%1; the old contents are kept in %2")
+        *error = QCoreApplication::translate("WholeFile", "%1; the old contents are kept in %2")
                      .arg(systemReason(why), QDir::toNativeSeparators(copy));
     return false;
 }
@@ -236,8 +240,9 @@ bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* r
     }
     if (st.st_size > limit) {
         ::close(fd);
-        return refuse(FileRead::Status::TooLarge,
-                      QStringLiteral("it is larger than %1 MB").arg(limit >> 20));
+        return refuse(
+            FileRead::Status::TooLarge,
+            QCoreApplication::translate("WholeFile", "it is larger than %1 MB").arg(limit >> 20));
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
@@ -275,7 +280,8 @@ FileRead readFileWhole(const QString& path, qint64 limit) {
     if (!readAtMost(file, limit, result.bytes)) {
         result.bytes.clear();
         result.status = FileRead::Status::TooLarge;
-        result.reason = QStringLiteral("it is larger than %1 MB").arg(limit >> 20);
+        result.reason =
+            QCoreApplication::translate("WholeFile", "it is larger than %1 MB").arg(limit >> 20);
         return result;
     }
     if (file.error() != QFileDevice::NoError) {

@@ -51,7 +51,7 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget
       store_(store), look_(look), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmOptions"));
     a11y::setRole(this, QAccessible::Window);
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFixedSize(clientWidth, clientHeight);
     QPalette ground = palette();
     ground.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
@@ -72,16 +72,18 @@ void OptionsWindow::buildControls() {
     tabs_->setDrawBase(true);
     tabs_->setExpanding(false);
     const std::array<std::pair<const char*, const char*>, 3> tabs{
-        {{"Main Menu", "mainmenu"}, {"Calculator", "calculator"}, {"Palette", "palette"}}};
+        {{QT_TR_NOOP("Main Menu"), "mainmenu"},
+         {QT_TR_NOOP("Calculator"), "calculator"},
+         {QT_TR_NOOP("Palette"), "palette"}}};
     for (const auto& [caption, key] : tabs) {
-        const int index = tabs_->addTab(QString::fromLatin1(caption));
+        const int index = tabs_->addTab(tr(caption));
         tabs_->setTabData(index, QString::fromLatin1(key));
     }
     tabs_->setGeometry(0, 0, clientWidth, 26);
     connect(tabs_, &QTabBar::currentChanged, this, &OptionsWindow::showFramesOf);
 
     // Main Menu
-    backgroundFrame_ = frame(this, QStringLiteral("Background Picture"), {8, 32, 288, 58});
+    backgroundFrame_ = frame(this, tr("Background Picture"), {8, 32, 288, 58});
     backgroundPath_ = new QLineEdit(backgroundFrame_);
     backgroundPath_->setObjectName(QStringLiteral("txt"));
     backgroundPath_->setReadOnly(true);
@@ -91,36 +93,38 @@ void OptionsWindow::buildControls() {
     browse->setGeometry(244, 24, 34, 24);
     connect(browse, &QPushButton::clicked, this, &OptionsWindow::choosePicture);
 
-    alignmentFrame_ = frame(this, QStringLiteral("Alignment"), {8, 98, 288, 56});
-    const std::array<const char*, 3> alignments{"Left", "Right", "Middle"};
+    alignmentFrame_ = frame(this, tr("Alignment"), {8, 98, 288, 56});
+    const std::array<const char*, 3> alignments{QT_TR_NOOP("Left"), QT_TR_NOOP("Right"),
+                                                QT_TR_NOOP("Middle")};
     for (int i = 0; i < 3; ++i) {
         alignment_[i] = radio(alignmentFrame_, QStringLiteral("optalignment(%1)").arg(i),
-                              QString::fromLatin1(alignments[i]), 12 + 92 * i, 24);
+                              tr(alignments[i]), 12 + 92 * i, 24);
         connect(alignment_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !loading_) store_.setAlignment(static_cast<Alignment>(i));
         });
     }
 
     // Calculator
-    trigonometricFrame_ = frame(this, QStringLiteral("Trigonometric Functions"), {8, 32, 288, 56});
-    const std::array<const char*, 3> units{"Degree", "Radian", "Gradient"};
+    trigonometricFrame_ = frame(this, tr("Trigonometric Functions"), {8, 32, 288, 56});
+    const std::array<const char*, 3> units{QT_TR_NOOP("Degree"), QT_TR_NOOP("Radian"),
+                                           QT_TR_NOOP("Gradient")};
     for (int i = 0; i < 3; ++i) {
         angleUnit_[i] =
             radio(trigonometricFrame_, QStringLiteral("opttrigonometricfunctions(%1)").arg(i),
-                  QString::fromLatin1(units[i]), 12 + 92 * i, 24);
+                  tr(units[i]), 12 + 92 * i, 24);
         connect(angleUnit_[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on && !loading_) store_.setAngleUnit(static_cast<AngleUnit>(i));
         });
     }
 
     // Palette
-    colourFrame_ = frame(this, QStringLiteral("Color"), {8, 32, 288, 58});
+    colourFrame_ = frame(this, tr("Color"), {8, 32, 288, 58});
     const std::array<std::pair<const char*, const char*>, 3> channels{
-        {{"Red", "ttr"}, {"Green", "ttg"}, {"Blue", "ttb"}}};
+        {{QT_TR_NOOP("Red"), "ttr"}, {QT_TR_NOOP("Green"), "ttg"}, {QT_TR_NOOP("Blue"), "ttb"}}};
     for (int i = 0; i < 3; ++i) {
         // Each caption keeps a gap before its box, fitted to its width in whatever font
         // stands in for the system's.
-        auto* label = new QLabel(QString::fromLatin1(channels[i].first), colourFrame_);
+        auto* label = new QLabel(tr(channels[i].first), colourFrame_);
         label->setGeometry(8 + 72 * i, 26, 38, 22);
         label->setFont(fontFitting(label->font(), label->text(), label->width() - 2));
         colourBox_[i] = new QLineEdit(colourFrame_);
@@ -141,7 +145,7 @@ void OptionsWindow::buildControls() {
     chooseColour->setGeometry(256, 24, 26, 26);
     connect(chooseColour, &QPushButton::clicked, this, &OptionsWindow::chooseColour);
 
-    drawWidthFrame_ = frame(this, QStringLiteral("Draw Width"), {8, 96, 288, 56});
+    drawWidthFrame_ = frame(this, tr("Draw Width"), {8, 96, 288, 56});
     drawWidthSlider_ = new QSlider(Qt::Horizontal, drawWidthFrame_);
     drawWidthSlider_->setObjectName(QStringLiteral("sddrawwidth"));
     drawWidthSlider_->setRange(1, 50);
@@ -155,28 +159,30 @@ void OptionsWindow::buildControls() {
     connect(drawWidthSlider_, &QSlider::valueChanged, this, &OptionsWindow::sliderChanged);
     connect(drawWidthBox_, &QLineEdit::textChanged, this, &OptionsWindow::drawWidthTextChanged);
 
-    eraser_ = new QCheckBox(QStringLiteral("Eraser"), this);
+    eraser_ = new QCheckBox(tr("Eraser"), this);
     eraser_->setObjectName(QStringLiteral("ck_palette_eraser"));
     eraser_->setGeometry(16, 158, 120, 22);
     connect(eraser_, &QCheckBox::toggled, this, [this](bool on) {
         if (!loading_) store_.setEraser(on);
     });
 
-    auto* save = new QPushButton(QStringLiteral("Save and Quit(&S)"), this);
+    auto* save = new QPushButton(tr("Save and Quit(&S)"), this);
     save->setObjectName(QStringLiteral("save"));
     save->setGeometry(8, 192, 140, 26);
     connect(save, &QPushButton::clicked, this, &OptionsWindow::saveAndQuit);
-    auto* cancel = new QPushButton(QStringLiteral("Reset"), this);
+    auto* cancel = new QPushButton(tr("Reset"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setGeometry(156, 192, 140, 26);
     connect(cancel, &QPushButton::clicked, this, &OptionsWindow::reset);
-    a11y::nameControls(this, {{"ts", "Options pages"},
-                              {"txt", "Background picture"},
-                              {"gotobackgroundpicture", "Choose a background picture"},
-                              {"sddrawwidth", "Draw width"},
-                              {"txtdrawwidth", "Draw width"},
-                              {"excolor", "Colour sample"},
-                              {"choosecolor", "Choose a colour"}});
+    a11y::nameControls(this,
+                       {{"ts", QT_TRANSLATE_NOOP("Accessibility", "Options pages")},
+                        {"txt", QT_TRANSLATE_NOOP("Accessibility", "Background picture")},
+                        {"gotobackgroundpicture",
+                         QT_TRANSLATE_NOOP("Accessibility", "Choose a background picture")},
+                        {"sddrawwidth", QT_TRANSLATE_NOOP("Accessibility", "Draw width")},
+                        {"txtdrawwidth", QT_TRANSLATE_NOOP("Accessibility", "Draw width")},
+                        {"excolor", QT_TRANSLATE_NOOP("Accessibility", "Colour sample")},
+                        {"choosecolor", QT_TRANSLATE_NOOP("Accessibility", "Choose a colour")}});
 }
 
 void OptionsWindow::showTab(OptionsTab tab) {

@@ -1,11 +1,14 @@
 # The Debian 12 packages the project needs, all in this one file, and how to get them.
 # Sourced by scripts/setup.sh, scripts/package-check.sh and .ci/run.
 
-# Building, the tests and the walk on a virtual display, and the fonts of the Data folder.
+# Building, the tests and the walk on a virtual display, and the fonts of the Data folder;
+# the translations (lupdate/lrelease and their CMake functions, Qt's own translations, a
+# font with Chinese letters).
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev
                 pkg-config xvfb xauth x11-utils xdotool
                 fonts-dejavu-core fonts-liberation2 fonts-noto-core
-                qt6-svg-dev poppler-utils dbus at-spi2-core python3-pyatspi)
+                qt6-svg-dev poppler-utils dbus at-spi2-core python3-pyatspi
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei)
 # The printing test (GEOMETRY_PRINT_TEST=1): print server, PDF printer, pdftotext.
 PRINT_TEST_PACKAGES=(cups printer-driver-cups-pdf poppler-utils)
 # The format check of .ci/run.

@@ -8,6 +8,7 @@
 #include <QAccessibleWidget>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHash>
 #include <QLabel>
 #include <QPainter>
@@ -223,40 +224,44 @@ void setRole(QWidget* widget, int role) {
 void nameControls(QWidget* root, std::initializer_list<ControlName> names) {
     for (const ControlName& n : names) {
         const QString objectName = QLatin1String(n.objectName);
-        const QString description = n.description ? QLatin1String(n.description) : QString();
-        if (root->objectName() == objectName) nameControl(root, QLatin1String(n.name), description);
+        // Spoken texts, in the user's language (QT_TRANSLATE_NOOP("Accessibility", ...)).
+        const QString name = QCoreApplication::translate("Accessibility", n.name);
+        const QString description =
+            n.description ? QCoreApplication::translate("Accessibility", n.description) : QString();
+        if (root->objectName() == objectName) nameControl(root, name, description);
         for (QWidget* control : root->findChildren<QWidget*>(objectName))
-            nameControl(control, QLatin1String(n.name), description);
+            nameControl(control, name, description);
     }
 }
 
 QString spokenKeyName(const QString& caption) {
     // clang-format off
-    static const QHash<QString, QString> names = {
-        {QStringLiteral("0"), QStringLiteral("Zero")},  {QStringLiteral("1"), QStringLiteral("One")},
-        {QStringLiteral("2"), QStringLiteral("Two")},   {QStringLiteral("3"), QStringLiteral("Three")},
-        {QStringLiteral("4"), QStringLiteral("Four")},  {QStringLiteral("5"), QStringLiteral("Five")},
-        {QStringLiteral("6"), QStringLiteral("Six")},   {QStringLiteral("7"), QStringLiteral("Seven")},
-        {QStringLiteral("8"), QStringLiteral("Eight")}, {QStringLiteral("9"), QStringLiteral("Nine")},
-        {QStringLiteral("."), QStringLiteral("Decimal point")},
-        {QStringLiteral("+"), QStringLiteral("Plus")},
-        {QStringLiteral("-"), QStringLiteral("Minus")},
-        {QStringLiteral("*"), QStringLiteral("Times")},
-        {QStringLiteral("/"), QStringLiteral("Divided by")},
-        {QStringLiteral("="), QStringLiteral("Equals")},
-        {QStringLiteral("+/-"), QStringLiteral("Change sign")},
-        {QStringLiteral("x^2"), QStringLiteral("x squared")},
-        {QStringLiteral("x^3"), QStringLiteral("x cubed")},
-        {QStringLiteral("Sqr"), QStringLiteral("Square root")},
-        {QStringLiteral("1/x"), QStringLiteral("Reciprocal")},
-        {QStringLiteral("Sin"), QStringLiteral("Sine")},
-        {QStringLiteral("Cos"), QStringLiteral("Cosine")},
-        {QStringLiteral("Tan"), QStringLiteral("Tangent")},
-        {QStringLiteral("n!"), QStringLiteral("Factorial")},
-        {QStringLiteral("CE"), QStringLiteral("Clear entry")},
+    static const QHash<QString, const char*> names = {
+        {QStringLiteral("0"), QT_TRANSLATE_NOOP("Accessibility", "Zero")},  {QStringLiteral("1"), QT_TRANSLATE_NOOP("Accessibility", "One")},
+        {QStringLiteral("2"), QT_TRANSLATE_NOOP("Accessibility", "Two")},   {QStringLiteral("3"), QT_TRANSLATE_NOOP("Accessibility", "Three")},
+        {QStringLiteral("4"), QT_TRANSLATE_NOOP("Accessibility", "Four")},  {QStringLiteral("5"), QT_TRANSLATE_NOOP("Accessibility", "Five")},
+        {QStringLiteral("6"), QT_TRANSLATE_NOOP("Accessibility", "Six")},   {QStringLiteral("7"), QT_TRANSLATE_NOOP("Accessibility", "Seven")},
+        {QStringLiteral("8"), QT_TRANSLATE_NOOP("Accessibility", "Eight")}, {QStringLiteral("9"), QT_TRANSLATE_NOOP("Accessibility", "Nine")},
+        {QStringLiteral("."), QT_TRANSLATE_NOOP("Accessibility", "Decimal point")},
+        {QStringLiteral("+"), QT_TRANSLATE_NOOP("Accessibility", "Plus")},
+        {QStringLiteral("-"), QT_TRANSLATE_NOOP("Accessibility", "Minus")},
+        {QStringLiteral("*"), QT_TRANSLATE_NOOP("Accessibility", "Times")},
+        {QStringLiteral("/"), QT_TRANSLATE_NOOP("Accessibility", "Divided by")},
+        {QStringLiteral("="), QT_TRANSLATE_NOOP("Accessibility", "Equals")},
+        {QStringLiteral("+/-"), QT_TRANSLATE_NOOP("Accessibility", "Change sign")},
+        {QStringLiteral("x^2"), QT_TRANSLATE_NOOP("Accessibility", "x squared")},
+        {QStringLiteral("x^3"), QT_TRANSLATE_NOOP("Accessibility", "x cubed")},
+        {QStringLiteral("Sqr"), QT_TRANSLATE_NOOP("Accessibility", "Square root")},
+        {QStringLiteral("1/x"), QT_TRANSLATE_NOOP("Accessibility", "Reciprocal")},
+        {QStringLiteral("Sin"), QT_TRANSLATE_NOOP("Accessibility", "Sine")},
+        {QStringLiteral("Cos"), QT_TRANSLATE_NOOP("Accessibility", "Cosine")},
+        {QStringLiteral("Tan"), QT_TRANSLATE_NOOP("Accessibility", "Tangent")},
+        {QStringLiteral("n!"), QT_TRANSLATE_NOOP("Accessibility", "Factorial")},
+        {QStringLiteral("CE"), QT_TRANSLATE_NOOP("Accessibility", "Clear entry")},
     };
     // clang-format on
-    return names.value(caption);
+    const char* name = names.value(caption);
+    return name ? QCoreApplication::translate("Accessibility", name) : QString();
 }
 
 void nameKeys(QWidget* root) {

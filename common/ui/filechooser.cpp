@@ -1,6 +1,7 @@
 #include "common/ui/filechooser.h"
 
 #include <QAbstractFileIconProvider>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -13,10 +14,11 @@ public:
     QIcon icon(IconType type) const override { return QAbstractFileIconProvider::icon(type); }
     QIcon icon(const QFileInfo& info) const override { return icon(info.isDir() ? Folder : File); }
     QString type(const QFileInfo& info) const override {
-        if (info.isDir()) return QStringLiteral("Folder");
+        if (info.isDir()) return QCoreApplication::translate("FileChooser", "Folder");
         const QString suffix = info.suffix();
-        return suffix.isEmpty() ? QStringLiteral("File")
-                                : QStringLiteral("%1 File").arg(suffix.toUpper());
+        return suffix.isEmpty()
+                   ? QCoreApplication::translate("FileChooser", "File")
+                   : QCoreApplication::translate("FileChooser", "%1 File").arg(suffix.toUpper());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "common/ui/toolwindow.h"
 #include "focus/focuscard.h"
 #include "tests/shared/accessibilitywalk.h"
@@ -90,6 +91,7 @@ class TestAccessibility : public QObject {
 
 private slots:
     void initTestCase() {
+        installLanguage(*qApp); // in the locale's language, as the program starts
         // Events reach the update handler only while the platform says that assistive
         // tools listen, as a screen reader makes it say.
 #ifdef GEOMETRY_HAVE_QPA_ACCESSIBILITY

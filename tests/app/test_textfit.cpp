@@ -1,6 +1,7 @@
 #include "app/help/aboutbox.h"
 #include "app/help/formulasheet.h"
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "common/art/artwork.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/widgets.h"
@@ -149,7 +150,11 @@ class TestTextFit : public QObject {
 
 private slots:
     // The fonts the program itself runs with: the free faces of its Data folder.
-    void initTestCase() { art::installFontSubstitutions(); }
+    // In the locale's language, as the program starts.
+    void initTestCase() {
+        installLanguage(*qApp);
+        art::installFontSubstitutions();
+    }
 
     void init() {
         window = std::make_unique<MainWindow>();

@@ -1,0 +1,88 @@
+#include "common/translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QStringList>
+#include <QTranslator>
+
+namespace geo {
+namespace {
+
+struct Installed {
+    QString language;
+    QPointer<QTranslator> translator; // gone with the application that held it
+};
+Installed& installed() {
+    static Installed state;
+    return state;
+}
+
+// "de-DE" -> "de_DE", "de_DE"; "zh-Hans-CN" -> "zh_Hans_CN", "zh_CN", "zh"; most specific
+// first.
+QStringList candidates(const QString& uiLanguage) {
+    QStringList parts = QString(uiLanguage).replace(u'-', u'_').split(u'_', Qt::SkipEmptyParts);
+    QStringList names;
+    if (parts.isEmpty()) return names;
+    names << parts.join(u'_');
+    const QLocale locale(uiLanguage);
+    if (locale.language() == QLocale::Chinese) {
+        // Simplified Chinese, whatever the script or region spelling says.
+        if (locale.script() == QLocale::SimplifiedChineseScript) names << QStringLiteral("zh_CN");
+    }
+    while (parts.size() > 1) {
+        parts.removeLast();
+        names << parts.join(u'_');
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+bool isEnglish(const QString& uiLanguage) {
+    const QString name = uiLanguage.toLower();
+    return name == u"c" || name == u"posix" || name.startsWith(u"en");
+}
+
+} // namespace
+
+bool loadProgramTranslation(QTranslator& translator, const QString& language) {
+    return translator.load(QStringLiteral(":/i18n/tessaly_%1.qm").arg(language));
+}
+
+QString installTranslations(QCoreApplication& app) {
+    // Numbers are read and written by the program's own rules (a decimal point) in every
+    // language: widgets and validators take the default locale, so it stays C.
+    QLocale::setDefault(QLocale::c());
+    if (installed().translator) return installed().language;
+    installed() = {};
+    for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
+        if (isEnglish(uiLanguage)) return {}; // English comes first: the texts as written
+        for (const QString& language : candidates(uiLanguage)) {
+            auto* program = new QTranslator(&app);
+            if (!loadProgramTranslation(*program, language) || program->isEmpty()) {
+                delete program;
+                continue;
+            }
+            app.installTranslator(program);
+            // Qt's own dialogs and messages; its file names use the language alone except
+            // for Chinese ("qtbase_zh_CN").
+            auto* qt = new QTranslator(&app);
+            const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+            if (qt->load(QStringLiteral("qtbase_") + language, folder) ||
+                qt->load(QStringLiteral("qtbase_") + language.section(u'_', 0, 0), folder))
+                app.installTranslator(qt);
+            else
+                delete qt;
+            installed() = {language, program};
+            return language;
+        }
+    }
+    return {};
+}
+
+QString installedLanguage() {
+    return installed().translator ? installed().language : QString();
+}
+
+} // namespace geo
