@@ -64,6 +64,28 @@ bool boxTouchesLine(const QRectF& box, const QLineF& line) {
     return clips(box, line.p1(), line.p2());
 }
 
+bool sameFigure(const Figure& a, const Figure& b) {
+    // Exactly, not by QPointF's fuzzy comparison: a figure moved by a hair is drawn anew.
+    const auto samePoint = [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); };
+    const auto samePath = [&](const Path& p, const Path& q) {
+        return p.stroke == q.stroke && std::equal(p.points.begin(), p.points.end(),
+                                                  q.points.begin(), q.points.end(), samePoint);
+    };
+    const auto sameLabel = [&](const LabelRequest& p, const LabelRequest& q) {
+        return p.text == q.text && samePoint(p.anchor, q.anchor) &&
+               samePoint(p.direction, q.direction);
+    };
+    const auto sameAngle = [&](const AngleMark& p, const AngleMark& q) {
+        return p.text == q.text && samePoint(p.vertex, q.vertex) && samePoint(p.from, q.from) &&
+               samePoint(p.to, q.to);
+    };
+    return std::equal(a.paths.begin(), a.paths.end(), b.paths.begin(), b.paths.end(), samePath) &&
+           std::equal(a.labels.begin(), a.labels.end(), b.labels.begin(), b.labels.end(),
+                      sameLabel) &&
+           std::equal(a.angles.begin(), a.angles.end(), b.angles.begin(), b.angles.end(),
+                      sameAngle);
+}
+
 std::vector<QLineF> segments(const Path& path) {
     std::vector<QLineF> out;
     const auto& p = path.points;

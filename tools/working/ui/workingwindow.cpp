@@ -8,12 +8,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -56,18 +58,55 @@ SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
 }
 
 void SheetDrawing::setFigure(sheet::Figure figure) {
+    if (!sheet::sameFigure(figure, figure_)) picture_ = QImage();
     figure_ = std::move(figure);
     setAccessibleDescription(figure_.empty() ? QString() : QStringLiteral("The figure to scale"));
     update();
 }
 
+void SheetDrawing::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) labelFont_ = QFont();
+    QWidget::changeEvent(event);
+}
+
 void SheetDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette pal = palette();
-    painter.fillRect(rect(), pal.color(QPalette::Base));
-    if (figure_.empty()) return;
-    sheet::paintDrawing(painter, figure_, QRectF(rect()), drawingFont(this),
-                        sheet::colours(pal.color(QPalette::Base), pal.color(QPalette::Text)));
+    const QColor base = pal.color(QPalette::Base), ink = pal.color(QPalette::Text);
+    if (figure_.empty()) {
+        painter.fillRect(rect(), base);
+        return;
+    }
+    if (labelFont_.family().isEmpty()) labelFont_ = drawingFont(this);
+    // The picture is kept in the pixels of the surface it is shown on, and only for an
+    // opaque ground, so that showing it again gives the very pixels painting would.
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (!target || target->devType() != QInternal::Image || base.alpha() != 255) {
+        painter.fillRect(rect(), base);
+        sheet::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+                            sheet::colours(base, ink));
+        return;
+    }
+    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (picture_.isNull() || picture_.size() != pixels || picture_.format() != format ||
+        picture_.devicePixelRatio() != ratio || pictureFont_ != labelFont_ ||
+        pictureBase_ != base || pictureText_ != ink || picture_.logicalDpiX() != logicalDpiX() ||
+        picture_.logicalDpiY() != logicalDpiY()) {
+        picture_ = QImage(pixels, format);
+        picture_.setDevicePixelRatio(ratio);
+        // The widget's resolution, so that the labels' points come out in the same pixels.
+        picture_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        picture_.fill(base);
+        QPainter on(&picture_);
+        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink));
+        pictureFont_ = labelFont_;
+        pictureBase_ = base;
+        pictureText_ = ink;
+    }
+    painter.drawImage(QPointF(0, 0), picture_);
 }
 
 WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
