@@ -55,6 +55,8 @@ SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
     setAccessibleName(QStringLiteral("Drawing"));
     setMinimumSize(240, 200);
     setAutoFillBackground(true);
+    // Every pixel is painted below, so Qt need not fill the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SheetDrawing::setFigure(sheet::Figure figure) {
@@ -73,6 +75,7 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette pal = palette();
     const QColor base = pal.color(QPalette::Base), ink = pal.color(QPalette::Text);
+    if (base.alpha() != 255) painter.fillRect(rect(), pal.brush(backgroundRole()));
     if (figure_.empty()) {
         painter.fillRect(rect(), base);
         return;
