@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -121,6 +122,7 @@ private slots:
     void layoutMatchesTheReference_data();
     void layoutMatchesTheReference();
     void placementMatchesTheReference();
+    void sameFigureMeansEveryBit();
 };
 
 void TestWorking::everyResultHasAStepThatEvaluatesToIt_data() {
@@ -416,6 +418,26 @@ void TestWorking::placementMatchesTheReference() {
             QVERIFY(same(leaders[i].p1(), wantLeaders[i].p1()) &&
                     same(leaders[i].p2(), wantLeaders[i].p2()));
     }
+}
+
+void TestWorking::sameFigureMeansEveryBit() {
+    // The drawing keeps its picture while the figure is the same: a repeated Calculate is,
+    // other values or a point moved by far less than QPointF's fuzzy comparison are not.
+    const sheet::Figure figure =
+        sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}}).working_);
+    QVERIFY(sheet::sameFigure(
+        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}}).working_)));
+    QVERIFY(!sheet::sameFigure(
+        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "6"}}).working_)));
+    sheet::Figure moved = figure;
+    QPointF& corner = moved.paths.front().points.back();
+    corner.setY(std::nextafter(corner.y(), 10.0));
+    QVERIFY(moved.paths.front().points.back() == figure.paths.front().points.back());
+    QVERIFY(!sheet::sameFigure(figure, moved));
+    sheet::Figure renamed = figure;
+    renamed.angles.back().text = QStringLiteral("90.0001°");
+    QVERIFY(!sheet::sameFigure(figure, renamed));
+    QVERIFY(!sheet::sameFigure(figure, sheet::Figure()));
 }
 
 QTEST_APPLESS_MAIN(TestWorking)

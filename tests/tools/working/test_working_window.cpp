@@ -20,10 +20,12 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -203,6 +205,28 @@ private slots:
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), working() + QLatin1Char('\n'));
         QVERIFY(data->hasImage());
+    }
+
+    void aRepeatedCalculateLeavesTheTextAsANewFill() {
+        // Scrolled down with a selection, then Calculate again: the same working stands at
+        // its top with nothing selected, as after any other Calculate.
+        calculate345();
+        sheetWindow()->resize(400, 300);
+        QApplication::processEvents();
+        auto* text = testing::child<QTextBrowser>(sheetWindow(), "workingtext");
+        const QString before = working();
+        QTextCursor selection(text->document());
+        selection.setPosition(5);
+        selection.setPosition(40, QTextCursor::KeepAnchor);
+        text->setTextCursor(selection);
+        QScrollBar* scroll = text->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        trigger("calculate");
+        QCOMPARE(working(), before);
+        QVERIFY(!text->textCursor().hasSelection());
+        QCOMPARE(text->textCursor().position(), 0);
+        QCOMPARE(scroll->value(), 0);
     }
 
     void drawingShowsThePaintedFigure() {

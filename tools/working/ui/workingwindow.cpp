@@ -20,8 +20,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 namespace geo {
 
@@ -166,8 +168,17 @@ void WorkingWindow::showSample() {
 }
 
 void WorkingWindow::showWorking(const Working& working) {
-    lines_ = working.lines();
+    QStringList lines = working.lines();
     drawing_->setFigure(sheet::buildFigure(working));
+    if (!lines.isEmpty() && lines == lines_) {
+        // The same working again (the sample state clears lines_): the text is kept and
+        // only put back as a new fill leaves it, without a selection and at its top.
+        text_->setTextCursor(QTextCursor(text_->document()));
+        text_->verticalScrollBar()->setValue(0);
+        text_->horizontalScrollBar()->setValue(0);
+        return;
+    }
+    lines_ = std::move(lines);
     text_->setPlainText(lines_.join(QLatin1Char('\n')));
 }
 
