@@ -55,6 +55,9 @@ struct Figure {
     bool empty() const { return paths.empty(); }
 };
 
+// Whether two figures are the same to the last bit (a repeated Calculate gives the same one).
+bool sameFigure(const Figure& a, const Figure& b);
+
 // The figure of a working: nothing for a run that failed or lacks a measure it needs.
 Figure buildFigure(const Working& working);
 

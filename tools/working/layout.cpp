@@ -1,5 +1,7 @@
 #include "tools/working/figure.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -62,6 +64,28 @@ bool boxTouchesLine(const QRectF& box, const QLineF& line) {
     return clips(box, line.p1(), line.p2());
 }
 
+bool sameFigure(const Figure& a, const Figure& b) {
+    // Exactly, not by QPointF's fuzzy comparison: a figure moved by a hair is drawn anew.
+    const auto samePoint = [](QPointF p, QPointF q) { return p.x() == q.x() && p.y() == q.y(); };
+    const auto samePath = [&](const Path& p, const Path& q) {
+        return p.stroke == q.stroke && std::equal(p.points.begin(), p.points.end(),
+                                                  q.points.begin(), q.points.end(), samePoint);
+    };
+    const auto sameLabel = [&](const LabelRequest& p, const LabelRequest& q) {
+        return p.text == q.text && samePoint(p.anchor, q.anchor) &&
+               samePoint(p.direction, q.direction);
+    };
+    const auto sameAngle = [&](const AngleMark& p, const AngleMark& q) {
+        return p.text == q.text && samePoint(p.vertex, q.vertex) && samePoint(p.from, q.from) &&
+               samePoint(p.to, q.to);
+    };
+    return std::equal(a.paths.begin(), a.paths.end(), b.paths.begin(), b.paths.end(), samePath) &&
+           std::equal(a.labels.begin(), a.labels.end(), b.labels.begin(), b.labels.end(),
+                      sameLabel) &&
+           std::equal(a.angles.begin(), a.angles.end(), b.angles.begin(), b.angles.end(),
+                      sameAngle);
+}
+
 std::vector<QLineF> segments(const Path& path) {
     std::vector<QLineF> out;
     const auto& p = path.points;
@@ -76,14 +100,30 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
                                      std::vector<QLineF>* leaders) {
     std::vector<PlacedLabel> placed;
     std::vector<QLineF> drawnLeaders;
+    // Each line with its bounding box: a box more than a pixel clear of that box cannot
+    // touch the line, which spares the exact test for nearly every line.
+    struct Obstacle {
+        QLineF line;
+        double left, right, top, bottom;
+    };
+    std::vector<Obstacle> lines;
+    lines.reserve(obstacles.size());
+    for (const QLineF& line : obstacles)
+        lines.push_back({line, std::min(line.x1(), line.x2()) - 1,
+                         std::max(line.x1(), line.x2()) + 1, std::min(line.y1(), line.y2()) - 1,
+                         std::max(line.y1(), line.y2()) + 1});
     const auto free = [&](const QRectF& box) {
         const QRectF wide = box.adjusted(-clearance, -clearance, clearance, clearance);
-        for (const QLineF& line : obstacles)
-            if (boxTouchesLine(wide, line)) return false;
-        for (const QLineF& line : drawnLeaders)
-            if (boxTouchesLine(wide, line)) return false;
         for (const PlacedLabel& other : placed)
             if (wide.intersects(other.box)) return false;
+        for (const QLineF& line : drawnLeaders)
+            if (boxTouchesLine(wide, line)) return false;
+        const double left = wide.left(), right = wide.right();
+        const double top = wide.top(), bottom = wide.bottom();
+        for (const Obstacle& o : lines)
+            if (o.right >= left && o.left <= right && o.bottom >= top && o.top <= bottom &&
+                boxTouchesLine(wide, o.line))
+                return false;
         return true;
     };
     const auto leaderFree = [&](const QLineF& leader) {
@@ -102,22 +142,24 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
         bool found = false;
         // Nearest first; at each distance the preferred direction, then turned by
         // 15° more each try, alternately either way round.
+        QPointF directions[25];
+        int tries = 0;
+        for (int turn = 0; turn <= 12; ++turn)
+            for (int side : {1, -1})
+                if (turn > 0 || side > 0)
+                    directions[tries++] = rotated(preferred, side * turn * 15.0);
         for (double distance = gap; !found && distance < 4000; distance += step) {
-            for (int turn = 0; !found && turn <= 12; ++turn) {
-                for (int side : {1, -1}) {
-                    if (turn == 0 && side < 0) continue;
-                    const QPointF direction = rotated(preferred, side * turn * 15.0);
-                    const QRectF box = boxAt(request.anchor, direction, distance, size);
-                    if (!free(box)) continue;
-                    const bool far = distance > gap + 2 * step;
-                    if (far) {
-                        const QLineF leader(request.anchor, nearestPoint(box, request.anchor));
-                        if (!leaderFree(leader)) continue;
-                    }
-                    chosen = box;
-                    found = true;
-                    break;
+            for (int i = 0; i < tries; ++i) {
+                const QRectF box = boxAt(request.anchor, directions[i], distance, size);
+                if (!free(box)) continue;
+                const bool far = distance > gap + 2 * step;
+                if (far) {
+                    const QLineF leader(request.anchor, nearestPoint(box, request.anchor));
+                    if (!leaderFree(leader)) continue;
                 }
+                chosen = box;
+                found = true;
+                break;
             }
         }
         if (!found) chosen = boxAt(request.anchor, preferred, 4000, size);
@@ -222,6 +264,14 @@ Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& mea
     double scale = std::min((area.width() * 0.7) / w, (area.height() * 0.7) / h);
     if (!(scale > 0) || !std::isfinite(scale)) return layout;
 
+    // Each text is measured once: the rounds below place the same texts again.
+    QHash<QString, QSizeF> sizes;
+    const Measure measured = [&](const QString& text) {
+        auto found = sizes.constFind(text);
+        if (found == sizes.constEnd()) found = sizes.insert(text, measure(text));
+        return *found;
+    };
+
     // Labels need room the figure gives up: shrink until figure and labels fit together.
     Fitted f;
     std::vector<PlacedLabel> labels;
@@ -234,7 +284,7 @@ Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& mea
             for (const QLineF& s : segments(p))
                 obstacles.push_back(s);
         leaders.clear();
-        labels = placeLabels(f.labels, obstacles, measure, &leaders);
+        labels = placeLabels(f.labels, obstacles, measured, &leaders);
         bounds = boundsOf(f.paths, labels);
         const double room = std::min((area.width() - 2 * margin) / std::max(bounds.width(), 1.0),
                                      (area.height() - 2 * margin) / std::max(bounds.height(), 1.0));

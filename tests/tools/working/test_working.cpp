@@ -1,4 +1,5 @@
 #include "evaluator.h"
+#include "reference_layout.h"
 #include "tests/workspace/fakesheet.h"
 
 #include "tools/working/figure.h"
@@ -6,6 +7,8 @@
 
 #include <QTest>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 using namespace geo;
@@ -116,6 +119,10 @@ private slots:
     void labelsKeepClearOfEachOtherAndTheLines_data();
     void labelsKeepClearOfEachOtherAndTheLines();
     void placementAvoidsObstacles();
+    void layoutMatchesTheReference_data();
+    void layoutMatchesTheReference();
+    void placementMatchesTheReference();
+    void sameFigureMeansEveryBit();
 };
 
 void TestWorking::everyResultHasAStepThatEvaluatesToIt_data() {
@@ -313,6 +320,124 @@ void TestWorking::placementAvoidsObstacles() {
     QVERIFY(placed[0].box.bottom() <= 100 && placed[0].box.bottom() > 90);
     for (const QLineF& l : leaders)
         QVERIFY(!sheet::boxTouchesLine(placed[0].box, l));
+}
+
+namespace {
+
+bool same(QPointF a, QPointF b) {
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+bool same(const QRectF& a, const QRectF& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
+}
+
+// Where two lists of placed labels part, or an empty text when they agree box for box.
+QString difference(const std::vector<sheet::PlacedLabel>& got,
+                   const std::vector<sheet::PlacedLabel>& want) {
+    if (got.size() != want.size()) return QStringLiteral("label count");
+    for (std::size_t i = 0; i < got.size(); ++i)
+        if (got[i].text != want[i].text || !same(got[i].box, want[i].box) ||
+            !same(got[i].anchor, want[i].anchor))
+            return got[i].text;
+    return {};
+}
+
+QString difference(const std::vector<sheet::Path>& got, const std::vector<sheet::Path>& want) {
+    if (got.size() != want.size()) return QStringLiteral("path count");
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        if (got[i].stroke != want[i].stroke || got[i].points.size() != want[i].points.size())
+            return QStringLiteral("path %1").arg(i);
+        for (std::size_t j = 0; j < got[i].points.size(); ++j)
+            if (!same(got[i].points[j], want[i].points[j])) return QStringLiteral("path %1").arg(i);
+    }
+    return {};
+}
+
+// Uneven widths, so that texts of one length differ in size.
+QSizeF unevenMeasure(const QString& t) {
+    double width = 0;
+    for (const QChar c : t)
+        width += 5 + c.unicode() % 7;
+    return QSizeF(width, 13);
+}
+
+} // namespace
+
+void TestWorking::layoutMatchesTheReference_data() {
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(cases.size()); ++i)
+        QTest::newRow(qPrintable(QString::number(i))) << i;
+}
+
+void TestWorking::layoutMatchesTheReference() {
+    // Every configuration, at the sizes a window, a page and a small sheet give, with even
+    // and uneven text widths: the layout is the one the plain search finds.
+    QFETCH(int, row);
+    const sheet::Figure figure = sheet::buildFigure(calculated(cases[std::size_t(row)]).working_);
+    const sheet::Measure even = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
+    for (const sheet::Measure& measure : {even, sheet::Measure(unevenMeasure)}) {
+        for (const QSizeF size : {QSizeF(240, 200), QSizeF(400, 300), QSizeF(300, 400),
+                                  QSizeF(560, 383), QSizeF(752, 452.5)}) {
+            const QRectF area(QPointF(12, 30), size);
+            const sheet::Layout got = sheet::layoutFigure(figure, area, measure);
+            const sheet::Layout want = reference::layoutFigure(figure, area, measure);
+            QVERIFY2(difference(got.labels, want.labels).isEmpty(),
+                     qPrintable(difference(got.labels, want.labels)));
+            QVERIFY2(difference(got.paths, want.paths).isEmpty(),
+                     qPrintable(difference(got.paths, want.paths)));
+        }
+    }
+}
+
+void TestWorking::placementMatchesTheReference() {
+    // Crowded random scenes: many lines, labels sharing anchors, some pushed far off.
+    std::mt19937 random(24);
+    std::uniform_real_distribution<double> x(0, 600), y(0, 400), turn(-1, 1);
+    std::uniform_int_distribution<int> count(1, 12), length(1, 12), lineCount(0, 160);
+    for (int scene = 0; scene < 60; ++scene) {
+        std::vector<QLineF> lines;
+        for (int i = lineCount(random); i > 0; --i) {
+            const QPointF a(x(random), y(random));
+            lines.emplace_back(a, a + QPointF(turn(random), turn(random)) * 80);
+        }
+        std::vector<sheet::LabelRequest> requests;
+        for (int i = count(random); i > 0; --i) {
+            const QPointF at = i % 3 == 0 && !requests.empty() ? requests.back().anchor
+                                                               : QPointF(x(random), y(random));
+            requests.push_back({QString(length(random), QLatin1Char('m' + i % 3)), at,
+                                QPointF(turn(random), turn(random))});
+        }
+        std::vector<QLineF> leaders, wantLeaders;
+        const auto got = sheet::placeLabels(requests, lines, unevenMeasure, &leaders);
+        const auto want = reference::placeLabels(requests, lines, unevenMeasure, &wantLeaders);
+        QVERIFY2(difference(got, want).isEmpty(),
+                 qPrintable(QStringLiteral("scene %1: ").arg(scene) + difference(got, want)));
+        QCOMPARE(leaders.size(), wantLeaders.size());
+        for (std::size_t i = 0; i < leaders.size(); ++i)
+            QVERIFY(same(leaders[i].p1(), wantLeaders[i].p1()) &&
+                    same(leaders[i].p2(), wantLeaders[i].p2()));
+    }
+}
+
+void TestWorking::sameFigureMeansEveryBit() {
+    // The drawing keeps its picture while the figure is the same: a repeated Calculate is,
+    // other values or a point moved by far less than QPointF's fuzzy comparison are not.
+    const sheet::Figure figure =
+        sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}}).working_);
+    QVERIFY(sheet::sameFigure(
+        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}}).working_)));
+    QVERIFY(!sheet::sameFigure(
+        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "6"}}).working_)));
+    sheet::Figure moved = figure;
+    QPointF& corner = moved.paths.front().points.back();
+    corner.setY(std::nextafter(corner.y(), 10.0));
+    QVERIFY(moved.paths.front().points.back() == figure.paths.front().points.back());
+    QVERIFY(!sheet::sameFigure(figure, moved));
+    sheet::Figure renamed = figure;
+    renamed.angles.back().text = QStringLiteral("90.0001°");
+    QVERIFY(!sheet::sameFigure(figure, renamed));
+    QVERIFY(!sheet::sameFigure(figure, sheet::Figure()));
 }
 
 QTEST_APPLESS_MAIN(TestWorking)

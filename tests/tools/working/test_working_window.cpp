@@ -1,8 +1,10 @@
 #include "evaluator.h"
 
 #include "app/mainwindow.h"
+#include "common/art/painting.h"
 #include "tests/shared/faketranslator.h"
 #include "tests/shared/windowtesting.h"
+#include "tools/working/ui/sheetrender.h"
 #include "tools/working/ui/workingwindow.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
@@ -16,12 +18,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 #include <algorithm>
 
@@ -201,6 +206,67 @@ private slots:
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), working() + QLatin1Char('\n'));
         QVERIFY(data->hasImage());
+    }
+
+    void aRepeatedCalculateLeavesTheTextAsANewFill() {
+        // Scrolled down with a selection, then Calculate again: the same working stands at
+        // its top with nothing selected, as after any other Calculate.
+        calculate345();
+        sheetWindow()->resize(400, 300);
+        QApplication::processEvents();
+        auto* text = testing::child<QTextBrowser>(sheetWindow(), "workingtext");
+        const QString before = working();
+        QTextCursor selection(text->document());
+        selection.setPosition(5);
+        selection.setPosition(40, QTextCursor::KeepAnchor);
+        text->setTextCursor(selection);
+        QScrollBar* scroll = text->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(scroll->maximum());
+        trigger("calculate");
+        QCOMPARE(working(), before);
+        QVERIFY(!text->textCursor().hasSelection());
+        QCOMPARE(text->textCursor().position(), 0);
+        QCOMPARE(scroll->value(), 0);
+    }
+
+    void drawingShowsThePaintedFigure() {
+        // What the drawing shows, painted again, kept or laid out anew, is what painting the
+        // figure straight onto the same kind of surface gives.
+        calculate345();
+        auto* drawing = sheetWindow()->findChild<SheetDrawing*>(QStringLiteral("drawing"));
+        const auto shown = [&] {
+            QImage image(drawing->size(), QImage::Format_RGB32);
+            drawing->render(&image);
+            return image;
+        };
+        const auto painted = [&] {
+            QImage image(drawing->size(), QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(drawing->logicalDpiX() / 0.0254));
+            image.setDotsPerMeterY(qRound(drawing->logicalDpiY() / 0.0254));
+            const QPalette pal = drawing->palette();
+            QPainter painter(&image);
+            painter.fillRect(image.rect(), pal.color(QPalette::Base));
+            QFont font = drawing->font();
+            font.setFamily(art::sansFamily());
+            sheet::paintDrawing(
+                painter, drawing->figure(), QRectF(image.rect()), font,
+                sheet::colours(pal.color(QPalette::Base), pal.color(QPalette::Text)));
+            return image;
+        };
+        const QImage first = shown();
+        QCOMPARE(first, painted());
+        trigger("calculate");
+        QCOMPARE(shown(), first);
+        sheetWindow()->resize(sheetWindow()->size() + QSize(60, 40));
+        QApplication::processEvents();
+        QCOMPARE(shown(), painted());
+        input(3)->clear();
+        type(3, QStringLiteral("6"));
+        trigger("calculate");
+        const QImage other = shown();
+        QCOMPARE(other, painted());
+        QVERIFY(other != first);
     }
 
     void exportsEveryType_data() {

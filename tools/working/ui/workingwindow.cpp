@@ -8,18 +8,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
+#include <QTextCursor>
 
 namespace geo {
 
@@ -65,21 +69,61 @@ SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
     setAccessibleName(tr("Drawing"));
     setMinimumSize(240, 200);
     setAutoFillBackground(true);
+    // Every pixel is painted below, so Qt need not fill the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void SheetDrawing::setFigure(sheet::Figure figure) {
+    if (!sheet::sameFigure(figure, figure_)) picture_ = QImage();
     figure_ = std::move(figure);
     setAccessibleDescription(figure_.empty() ? QString() : tr("The figure to scale"));
     update();
 }
 
+void SheetDrawing::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) labelFont_ = QFont();
+    QWidget::changeEvent(event);
+}
+
 void SheetDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette pal = palette();
-    painter.fillRect(rect(), pal.color(QPalette::Base));
-    if (figure_.empty()) return;
-    sheet::paintDrawing(painter, figure_, QRectF(rect()), drawingFont(this),
-                        sheet::colours(pal.color(QPalette::Base), pal.color(QPalette::Text)));
+    const QColor base = pal.color(QPalette::Base), ink = pal.color(QPalette::Text);
+    if (base.alpha() != 255) painter.fillRect(rect(), pal.brush(backgroundRole()));
+    if (figure_.empty()) {
+        painter.fillRect(rect(), base);
+        return;
+    }
+    if (labelFont_.family().isEmpty()) labelFont_ = drawingFont(this);
+    // The picture is kept in the pixels of the surface it is shown on, and only for an
+    // opaque ground, so that showing it again gives the very pixels painting would.
+    const QPaintDevice* target = painter.paintEngine()->paintDevice();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (!target || target->devType() != QInternal::Image || base.alpha() != 255) {
+        painter.fillRect(rect(), base);
+        sheet::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+                            sheet::colours(base, ink));
+        return;
+    }
+    const QImage::Format format = static_cast<const QImage*>(target)->format();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (picture_.isNull() || picture_.size() != pixels || picture_.format() != format ||
+        picture_.devicePixelRatio() != ratio || pictureFont_ != labelFont_ ||
+        pictureBase_ != base || pictureText_ != ink || picture_.logicalDpiX() != logicalDpiX() ||
+        picture_.logicalDpiY() != logicalDpiY()) {
+        picture_ = QImage(pixels, format);
+        picture_.setDevicePixelRatio(ratio);
+        // The widget's resolution, so that the labels' points come out in the same pixels.
+        picture_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        picture_.fill(base);
+        QPainter on(&picture_);
+        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink));
+        pictureFont_ = labelFont_;
+        pictureBase_ = base;
+        pictureText_ = ink;
+    }
+    painter.drawImage(QPointF(0, 0), picture_);
 }
 
 WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
@@ -136,8 +180,17 @@ void WorkingWindow::showSample() {
 }
 
 void WorkingWindow::showWorking(const Working& working) {
-    lines_ = working.lines();
+    QStringList lines = working.lines();
     drawing_->setFigure(sheet::buildFigure(working));
+    if (!lines.isEmpty() && lines == lines_) {
+        // The same working again (the sample state clears lines_): the text is kept and
+        // only put back as a new fill leaves it, without a selection and at its top.
+        text_->setTextCursor(QTextCursor(text_->document()));
+        text_->verticalScrollBar()->setValue(0);
+        text_->horizontalScrollBar()->setValue(0);
+        return;
+    }
+    lines_ = std::move(lines);
     text_->setPlainText(lines_.join(QLatin1Char('\n')));
 }
 

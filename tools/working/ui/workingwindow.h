@@ -5,6 +5,9 @@
 #include "common/ui/filechooser.h"
 #include "common/ui/toolwindow.h"
 
+#include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,9 +26,18 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     sheet::Figure figure_;
+    // The labels' font, worked out again only when the widget's font changes.
+    QFont labelFont_;
+    // The figure as last painted, with what it was painted for: a repaint, another
+    // Calculate of the same figure at the same size shows it again.
+    QImage picture_;
+    QFont pictureFont_;
+    QColor pictureBase_;
+    QColor pictureText_;
 };
 
 // `frmWorking`: the working sheet. It shows the figure of the main window's last Calculate
