@@ -93,11 +93,41 @@ void fitButton(QAbstractButton* button) {
         element = QStyle::SE_RadioButtonContents;
     else if (auto* push = qobject_cast<QPushButton*>(button); push && push->isFlat())
         option.features |= QStyleOptionButton::Flat;
-    int room = button->style()->subElementRect(element, &option, button).width();
+    const QRect contents = button->style()->subElementRect(element, &option, button);
+    int room = contents.width();
     if (!button->icon().isNull()) room -= button->iconSize().width() + 4;
     const QString text = shownText(button->text());
-    if (fits(button->font(), text, room)) return;
-    button->setFont(fontFitting(button->font(), text, room));
+    const QString line = widestLine(button->font(), text);
+    if (fits(button->font(), line, room)) return;
+    // A push button high enough for two lines takes a caption of several words on two,
+    // broken at the blank nearest its middle, before its letters are narrowed.
+    auto* push = qobject_cast<QPushButton*>(button);
+    const int space = text.indexOf(u' ', text.size() / 2);
+    const int before = text.lastIndexOf(u' ', text.size() / 2);
+    const int split = space < 0                                            ? before
+                      : before < 0                                         ? space
+                      : space - text.size() / 2 < text.size() / 2 - before ? space
+                                                                           : before;
+    if (push && !text.contains(u'\n') && split > 0 && button->icon().isNull() &&
+        2 * QFontMetrics(button->font()).lineSpacing() <= contents.height()) {
+        QString caption = button->text();
+        // The same blank in the caption, whose access-key ampersands come before it.
+        int blanks = text.left(split).count(u' ');
+        int at = -1;
+        for (int i = 0; i < caption.size(); ++i)
+            if (caption[i] == u' ' && blanks-- == 0) {
+                at = i;
+                break;
+            }
+        if (at >= 0) {
+            caption[at] = u'\n';
+            button->setText(caption);
+            const QString wider = widestLine(button->font(), shownText(caption));
+            button->setFont(fontFitting(button->font(), wider, room));
+            return;
+        }
+    }
+    button->setFont(fontFitting(button->font(), line, room));
 }
 
 void fitCombo(QComboBox* combo) {

@@ -81,8 +81,17 @@ inline void checkButton(QAbstractButton* button, QStringList& cut) {
     int room = button->style()->subElementRect(element, &option, button).width();
     if (!button->icon().isNull()) room -= button->iconSize().width() + 4;
     const QString text = shownText(button->text());
-    const int needed = QFontMetrics(button->font()).horizontalAdvance(text);
-    if (needed > room) cut << describe(button, text, needed, room);
+    const QFontMetrics metrics(button->font());
+    const QStringList lines = text.split(u'\n');
+    for (const QString& line : lines) {
+        const int needed = metrics.horizontalAdvance(line);
+        if (needed > room) cut << describe(button, line, needed, room);
+    }
+    const QRect contents = button->style()->subElementRect(element, &option, button);
+    if (lines.size() > 1 && int(lines.size()) * metrics.lineSpacing() > contents.height())
+        cut << describe(button, text, int(lines.size()) * metrics.lineSpacing(),
+                        contents.height()) +
+                   QLatin1String(" (height)");
 }
 
 inline void checkCombo(const QComboBox* combo, QStringList& cut) {
