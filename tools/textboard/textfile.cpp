@@ -88,51 +88,75 @@ OpenedText decodeText(const QByteArray& bytes) {
         result.format.byteOrderMark = true;
     }
 
-    // Every line break becomes "\n", and the kind of each is noted.
-    QString text;
-    text.reserve(decoded.size());
+    // Every line break becomes "\n" in place (a CR LF pair shrinks to one character, so
+    // the text never runs ahead of what is read), and the kind of each is noted. The kinds
+    // are written out only once two differ: most files end every line alike.
     QByteArray breaks;
+    qsizetype lines = 0;
+    char firstKind = char(LineBreak::Lf);
     qsizetype counts[3] = {0, 0, 0}; // LF, CRLF, CR
-    const QChar* p = decoded.constData();
-    const QChar* end = p + decoded.size();
-    for (; p < end; ++p) {
+    qsizetype firstSeen[3] = {-1, -1, -1};
+    char16_t* const text = reinterpret_cast<char16_t*>(decoded.data()); // not shared
+    const char16_t* const end = text + decoded.size();
+    char16_t* out = nullptr; // where the text goes once a CR LF pair has made it shorter
+    for (const char16_t* p = text; p < end; ++p) {
+        const char16_t c = *p;
+        // Every line break is below U+000E or from U+2029 up.
+        if ((c > u'\r' && c < 0x2029) || (c < u'\r' && c != u'\n') || (c > 0x2029 && c < 0xFDD0) ||
+            c > 0xFDD1) {
+            if (out) *out++ = c;
+            continue;
+        }
         LineBreak kind;
-        const QChar c = *p;
         if (c == u'\n') {
             kind = LineBreak::Lf;
         } else if (c == u'\r') {
             kind = p + 1 < end && p[1] == u'\n' ? LineBreak::CrLf : LineBreak::Cr;
-            if (kind == LineBreak::CrLf) ++p;
+            if (kind == LineBreak::CrLf) {
+                if (!out) out = text + (p - text);
+                ++p;
+            }
         } else if (c == QChar::ParagraphSeparator) {
             kind = LineBreak::ParagraphSeparator;
         } else if (c == frameStart) {
             kind = LineBreak::FrameStart;
-        } else if (c == frameEnd) {
-            kind = LineBreak::FrameEnd;
         } else {
-            text += c;
-            continue;
+            kind = LineBreak::FrameEnd;
         }
-        text += u'\n';
-        breaks += char(kind);
-        if (int(kind) < 3) ++counts[int(kind)];
-        if (breaks.size() >= maxLineCount) {
+        if (out)
+            *out++ = u'\n';
+        else if (c != u'\n')
+            text[p - text] = u'\n';
+        if (lines == 0) {
+            firstKind = char(kind);
+        } else if (char(kind) != firstKind && breaks.isEmpty()) {
+            breaks.reserve(lines + lines / 4 + 16);
+            breaks.fill(firstKind, lines);
+        }
+        if (!breaks.isEmpty()) breaks += char(kind);
+        if (int(kind) < 3) {
+            if (firstSeen[int(kind)] < 0) firstSeen[int(kind)] = lines;
+            ++counts[int(kind)];
+        }
+        if (++lines >= maxLineCount) {
             result.status = OpenStatus::TooManyLines;
             return result;
         }
     }
+    if (out) decoded.truncate(out - text);
     // New lines end as most of the file's lines do (as the first of those on a tie).
     LineBreak common = LineBreak::Lf;
-    qsizetype most = 0;
-    for (char kind : std::as_const(breaks)) {
-        if (int(kind) < 3 && counts[int(kind)] > most) {
-            most = counts[int(kind)];
+    for (int kind = 0; kind < 3; ++kind) {
+        if (counts[kind] == 0) continue;
+        const qsizetype best = counts[int(common)];
+        if (counts[kind] > best ||
+            (counts[kind] == best && firstSeen[kind] < firstSeen[int(common)]))
             common = LineBreak(kind);
-        }
     }
     result.format.lineBreak = common;
-    if (breaks.count(char(common)) == breaks.size()) breaks.clear();
-    result.text = std::move(text);
+    // Noted only when the lines end in different ways, or all alike but not as new ones.
+    if (breaks.isEmpty() && lines > 0 && firstKind != char(common)) breaks.fill(firstKind, lines);
+    result.text = std::move(decoded);
     result.lineBreaks = std::move(breaks);
     result.status = OpenStatus::Opened;
     return result;
