@@ -3,11 +3,14 @@
 #include "common/wholefile.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
 
 #include <cstring>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace geo::textboard {
 namespace {
@@ -59,6 +62,47 @@ bool looksLikeUtf16(const QByteArray& bytes) {
         oddNuls += bytes[2 * i + 1] == '\0';
     }
     return qMax(evenNuls, oddNuls) * 4 >= pairs * 3 && qMin(evenNuls, oddNuls) * 8 < pairs;
+}
+
+// A file's bytes in pages of their own, given back to the system whole: only the pages
+// the file fills take memory, however large the mapping. A block of the heap would do
+// otherwise, but freeing a block of 20 MB, as an opened file's bytes are freed before the
+// text box takes the text, raises the size from which malloc maps blocks on their own
+// (M_MMAP_THRESHOLD in mallopt(3)): the text box's growing buffers then come from the heap
+// and stay resident, a quarter more memory at the peak of opening such a file.
+class PageBuffer {
+public:
+    explicit PageBuffer(qint64 size) : size_(std::size_t(size)) {
+        void* pages =
+            ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages != MAP_FAILED) data_ = static_cast<char*>(pages);
+    }
+    ~PageBuffer() {
+        if (data_) ::munmap(data_, size_);
+    }
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+    char* data() const { return data_; } // null when the system gave no pages
+
+private:
+    std::size_t size_;
+    char* data_ = nullptr;
+};
+
+OpenedText openedFrom(const FileRead& read) {
+    OpenedText refused;
+    switch (read.status) {
+    case FileRead::Status::Read:
+        return decodeText(read.bytes);
+    case FileRead::Status::TooLarge:
+        refused.status = OpenStatus::TooLarge;
+        return refused;
+    case FileRead::Status::Unreadable:
+    case FileRead::Status::NotRegular:
+        break;
+    }
+    refused.reason = read.reason;
+    return refused;
 }
 
 } // namespace
@@ -164,19 +208,28 @@ OpenedText decodeText(const QByteArray& bytes) {
 
 OpenedText readTextFile(const QString& path) {
     OpenedText refused;
-    const FileRead read = readFileWhole(path, maxFileSize);
-    switch (read.status) {
-    case FileRead::Status::Read:
-        return decodeText(read.bytes);
-    case FileRead::Status::TooLarge:
-        refused.status = OpenStatus::TooLarge;
-        return refused;
-    case FileRead::Status::Unreadable:
-    case FileRead::Status::NotRegular:
-        break;
+    QFile file;
+    FileRead refusal;
+    if (openRegularFile(file, path, maxFileSize, &refusal)) {
+        const PageBuffer buffer(maxFileSize + 1);
+        if (!buffer.data()) return openedFrom(readFileWhole(path, maxFileSize));
+        qint64 filled = 0;
+        while (filled <= maxFileSize) {
+            const qint64 got = file.read(buffer.data() + filled, maxFileSize + 1 - filled);
+            if (got <= 0) break;
+            filled += got;
+        }
+        // A file that grew past the limit while it was read (as files of /proc do).
+        if (filled > maxFileSize) {
+            refused.status = OpenStatus::TooLarge;
+            return refused;
+        }
+        if (file.error() == QFileDevice::NoError)
+            return decodeText(QByteArray::fromRawData(buffer.data(), qsizetype(filled)));
+        refusal.status = FileRead::Status::Unreadable;
+        refusal.reason = file.errorString();
     }
-    refused.reason = read.reason;
-    return refused;
+    return openedFrom(refusal);
 }
 
 QString openMessage(OpenStatus status, const QString& reason) {
