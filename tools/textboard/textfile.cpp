@@ -114,11 +114,6 @@ OpenedText decodeText(const QByteArray& bytes) {
         result.status = looksLikeUtf16(bytes) ? OpenStatus::Utf16 : OpenStatus::NotText;
         return result;
     }
-    // Every line feed and every carriage return is a line break of its own or part of one.
-    if (bytes.count('\n') >= maxLineCount || bytes.count('\r') >= maxLineCount) {
-        result.status = OpenStatus::TooManyLines;
-        return result;
-    }
     // Stateless: a sequence cut off at the end of the file counts as invalid too. The
     // signature is kept as a character here and taken off below, so it can be written back.
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
@@ -182,7 +177,7 @@ OpenedText decodeText(const QByteArray& bytes) {
             if (firstSeen[int(kind)] < 0) firstSeen[int(kind)] = lines;
             ++counts[int(kind)];
         }
-        if (++lines >= maxLineCount) {
+        if (++lines >= maxLineCount) { // refused before the text box sees a line
             result.status = OpenStatus::TooManyLines;
             return result;
         }
