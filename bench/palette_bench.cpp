@@ -3,7 +3,8 @@
 //   1. opening a 4000 x 3000 JPEG onto the board (the window's Open with the file
 //      chosen) against QImageReader::read of the same file alone;
 //   2. one stroke of 200 segments at width 20 (mouse movements sent to the board)
-//      against QPainter::drawLine of the same segments on an image.
+//      against QPainter::drawLine of the same segments on an image, which must give the
+//      board the same pixels.
 // Run by hand: build/bin/bench_palette [runs]  (offscreen or under Xvfb).
 
 #include "options/sharedsettings.h"
@@ -150,6 +151,10 @@ int main(int argc, char** argv) {
             send(board, moves[k]);
         boardStroke.push_back(timer.nsecsElapsed() / 1e3 / 200);
         QApplication::processEvents(); // the repaint, outside the measure
+        if (i == 0 && board->image() != plainImage) {
+            std::printf("the board's stroke differs from QPainter::drawLine's\n");
+            return 1;
+        }
         board->clear();
         QApplication::processEvents();
         timer.start();
