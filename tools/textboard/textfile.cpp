@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -89,6 +90,44 @@ private:
     char* data_ = nullptr;
 };
 
+// How many times `byte` occurs, eight bytes at a time: a byte of x is zero exactly where
+// the high bit of ((x & 0x7F..) + 0x7F..) | x is clear.
+qsizetype countByte(const QByteArray& bytes, char byte) {
+    constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 pattern = 0x0101010101010101ULL * quint8(byte);
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 x = word ^ pattern;
+        count += std::popcount(~(((x & lows) + lows) | x | lows));
+    }
+    for (; p < end; ++p)
+        count += *p == byte;
+    return count;
+}
+
+// Whether the three bytes `lead`, `second` and one of `thirds` follow one another anywhere.
+bool hasSequence(const QByteArray& bytes, char lead, char second, QByteArrayView thirds) {
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* p = bytes.constData();
+         (p = static_cast<const char*>(std::memchr(p, lead, std::size_t(end - p)))); ++p) {
+        if (end - p >= 3 && p[1] == second && thirds.contains(p[2])) return true;
+    }
+    return false;
+}
+
+// Whether a line feed is the only line break of the text in `bytes`: no carriage return, and
+// in UTF-8 no paragraph separator (E2 80 A9) and no frame mark (EF B7 90 and EF B7 91).
+bool onlyLineFeeds(const QByteArray& bytes, Encoding encoding) {
+    if (std::memchr(bytes.constData(), '\r', std::size_t(bytes.size()))) return false;
+    if (encoding == Encoding::Latin1) return true; // no character there is beyond U+00FF
+    return !hasSequence(bytes, '\xE2', '\x80', "\xA9") &&
+           !hasSequence(bytes, '\xEF', '\xB7', "\x90\x91");
+}
+
 OpenedText openedFrom(const FileRead& read) {
     OpenedText refused;
     switch (read.status) {
@@ -125,6 +164,18 @@ OpenedText decodeText(const QByteArray& bytes) {
     } else if (decoded.startsWith(QChar(0xFEFF)) && bytes.startsWith("\xEF\xBB\xBF")) {
         decoded.remove(0, 1);
         result.format.byteOrderMark = true;
+    }
+
+    // Most files end every line with a line feed alone: then the text is as decoded, and only
+    // its lines are counted, by the bytes.
+    if (onlyLineFeeds(bytes, result.format.encoding)) {
+        if (countByte(bytes, '\n') >= maxLineCount) {
+            result.status = OpenStatus::TooManyLines;
+            return result;
+        }
+        result.text = std::move(decoded);
+        result.status = OpenStatus::Opened;
+        return result;
     }
 
     // Every line break becomes "\n" in place (a CR LF pair shrinks to one character, so
