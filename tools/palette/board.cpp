@@ -96,9 +96,19 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
 
 void Board::keepBeforeChange(const QRect& rect) {
     if (!grownFrom_.isNull() || kept_.contains(rect)) return;
-    // Grown with room to spare, so that the next few segments of a stroke fall within it.
-    const QRect grown =
-        (kept_ | rect.adjusted(-keptSlack, -keptSlack, keptSlack, keptSlack)) & image_.rect();
+    // Grown with room to spare on the sides the stroke goes past, half as much again as it
+    // has, so that a long stroke grows it a few times rather than at every segment.
+    QRect grown =
+        kept_.isEmpty() ? rect.adjusted(-keptSlack, -keptSlack, keptSlack, keptSlack) : kept_;
+    if (!kept_.isEmpty()) {
+        const int padX = keptSlack + kept_.width() / 2;
+        const int padY = keptSlack + kept_.height() / 2;
+        if (rect.left() < kept_.left()) grown.setLeft(rect.left() - padX);
+        if (rect.right() > kept_.right()) grown.setRight(rect.right() + padX);
+        if (rect.top() < kept_.top()) grown.setTop(rect.top() - padY);
+        if (rect.bottom() > kept_.bottom()) grown.setBottom(rect.bottom() + padY);
+    }
+    grown &= image_.rect();
     if (grown.isEmpty() || grown == kept_) return;
     if (before_.size() != image_.size() || before_.format() != image_.format())
         before_ = QImage(image_.size(), image_.format()); // written only where kept
