@@ -3,7 +3,8 @@
 //   1. opening a 4000 x 3000 JPEG onto the board (the window's Open with the file
 //      chosen) against QImageReader::read of the same file alone;
 //   2. one stroke of 200 segments at width 20 (mouse movements sent to the board)
-//      against QPainter::drawLine of the same segments on an image.
+//      against QPainter::drawLine of the same segments on an image, which must give the
+//      board the same pixels.
 // Run by hand: build/bin/bench_palette [runs]  (offscreen or under Xvfb).
 
 #include "options/sharedsettings.h"
@@ -24,12 +25,21 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <vector>
 
 using namespace geo;
 
 namespace {
+
+// This thread's processor time in microseconds: unlike the clock, it leaves out the time
+// other processes of a busy machine take.
+double cpuUs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e6 + double(ts.tv_nsec) / 1e3;
+}
 
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -129,11 +139,12 @@ int main(int argc, char** argv) {
             QEvent::MouseMove, QPointF(points[k]), board->mapToGlobal(QPointF(points[k])),
             Qt::NoButton, k == 0 ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
     QImage plainImage(board->size(), QImage::Format_RGB32);
-    std::vector<double> plainStroke, boardStroke, boardLines;
+    std::vector<double> plainStroke, boardStroke, boardLines, plainCpu, boardCpu, linesCpu;
     for (int i = 0; i < runs * 4; ++i) {
         plainImage.fill(Qt::white);
         QElapsedTimer timer;
         timer.start();
+        double cpu = cpuUs();
         {
             QPainter painter(&plainImage);
             painter.setPen(QPen(Qt::black, 20, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -141,22 +152,31 @@ int main(int argc, char** argv) {
                 painter.drawLine(points[k - 1], points[k]);
         }
         plainStroke.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        plainCpu.push_back((cpuUs() - cpu) / 200);
 
         board->clear();
         QApplication::processEvents();
         send(board, moves[0]);
         timer.start();
+        cpu = cpuUs();
         for (std::size_t k = 1; k < moves.size(); ++k)
             send(board, moves[k]);
         boardStroke.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        boardCpu.push_back((cpuUs() - cpu) / 200);
         QApplication::processEvents(); // the repaint, outside the measure
+        if (i == 0 && board->image() != plainImage) {
+            std::printf("the board's stroke differs from QPainter::drawLine's\n");
+            return 1;
+        }
         board->clear();
         QApplication::processEvents();
         timer.start();
+        cpu = cpuUs();
         for (std::size_t k = 1; k < points.size(); ++k)
             board->drawLine(QLineF(QPointF(points[k - 1] * 15), QPointF(points[k] * 15)),
                             Qt::black);
         boardLines.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        linesCpu.push_back((cpuUs() - cpu) / 200);
         QApplication::processEvents();
     }
     // What delivering the same movements to a widget that does nothing costs.
@@ -179,5 +199,12 @@ int main(int argc, char** argv) {
     std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(boardLines),
                 median(boardLines) / plain);
     std::printf("  delivery to an idle widget     %7.2f us\n", median(dispatch));
+    const double plainTime = median(plainCpu), boardTime = median(boardCpu);
+    std::printf("processor time of the same (per segment):\n");
+    std::printf("  QPainter::drawLine on an image %7.2f us\n", plainTime);
+    std::printf("  board (mouse movements)        %7.2f us   ratio %.2fx\n", boardTime,
+                boardTime / plainTime);
+    std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(linesCpu),
+                median(linesCpu) / plainTime);
     return 0;
 }

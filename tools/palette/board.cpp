@@ -15,6 +15,8 @@ namespace {
 
 // Fast compression: strokes on a plain ground shrink to little, and Undo stays quick.
 constexpr int compression = 1;
+// How far beyond a segment a change keeps the pixels it found, in pixels.
+constexpr int keptSlack = 24;
 
 // The whole picture costs nothing to keep until something draws on the board again,
 // which then draws on a copy of its own.
@@ -74,35 +76,88 @@ void Board::endPainting() {
 void Board::drawLine(const QLineF& line, const QColor& colour) {
     const QLineF onImage(scale_.toPixel(line.p1()), scale_.toPixel(line.p2()));
     if (!changing_) {
-        endPainting(); // the painter must not write into the copy kept for Undo
         cover(size());
-        beforeChange_ = image_;
         changed_ = QRect();
         changing_ = true;
         emit historyChanged();
     }
     QPainter& p = painter();
     if (p.pen().color() != colour || p.pen().width() != drawWidth_) p.setPen(pen(colour));
-    p.drawLine(onImage);
     const int margin = drawWidth_ / 2 + 2;
     const QRect touched = QRectF(onImage.p1(), onImage.p2())
                               .normalized()
                               .toAlignedRect()
                               .adjusted(-margin, -margin, margin, margin);
+    keepBeforeChange(touched);
+    p.drawLine(onImage);
     changed_ |= touched;
     repaintLater(touched);
+}
+
+void Board::keepBeforeChange(const QRect& rect) {
+    if (!grownFrom_.isNull() || kept_.contains(rect)) return;
+    // Grown with room to spare on the sides the stroke goes past, half as much again as it
+    // has, so that a long stroke grows it a few times rather than at every segment.
+    QRect grown =
+        kept_.isEmpty() ? rect.adjusted(-keptSlack, -keptSlack, keptSlack, keptSlack) : kept_;
+    if (!kept_.isEmpty()) {
+        const int padX = keptSlack + kept_.width() / 2;
+        const int padY = keptSlack + kept_.height() / 2;
+        if (rect.left() < kept_.left()) grown.setLeft(rect.left() - padX);
+        if (rect.right() > kept_.right()) grown.setRight(rect.right() + padX);
+        if (rect.top() < kept_.top()) grown.setTop(rect.top() - padY);
+        if (rect.bottom() > kept_.bottom()) grown.setBottom(rect.bottom() + padY);
+    }
+    grown &= image_.rect();
+    if (grown.isEmpty() || grown == kept_) return;
+    if (before_.size() != image_.size() || before_.format() != image_.format())
+        before_ = QImage(image_.size(), image_.format()); // written only where kept
+    // What the kept rectangle gains: the rows above and below it, and beside it on its rows.
+    // constBits: the image the painter is on stays unshared.
+    const uchar* const from = image_.constBits();
+    uchar* const to = before_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int bytesPerPixel = image_.depth() / 8;
+    auto copyRows = [&](int left, int right, int top, int bottom) {
+        if (left > right) return;
+        const qsizetype offset = qsizetype(left) * bytesPerPixel;
+        const std::size_t length = std::size_t(right - left + 1) * std::size_t(bytesPerPixel);
+        for (int y = top; y <= bottom; ++y)
+            std::memcpy(to + y * stride + offset, from + y * stride + offset, length);
+    };
+    if (kept_.isEmpty()) {
+        copyRows(grown.left(), grown.right(), grown.top(), grown.bottom());
+    } else {
+        copyRows(grown.left(), grown.right(), grown.top(), kept_.top() - 1);
+        copyRows(grown.left(), grown.right(), kept_.bottom() + 1, grown.bottom());
+        copyRows(grown.left(), kept_.left() - 1, kept_.top(), kept_.bottom());
+        copyRows(kept_.right() + 1, grown.right(), kept_.top(), kept_.bottom());
+    }
+    kept_ = grown;
+}
+
+QImage Board::pictureBeforeChange() const {
+    QImage picture = image_.copy();
+    if (!kept_.isEmpty()) {
+        const int bytesPerPixel = image_.depth() / 8;
+        const std::size_t offset = std::size_t(kept_.left()) * std::size_t(bytesPerPixel);
+        const std::size_t length = std::size_t(kept_.width()) * std::size_t(bytesPerPixel);
+        for (int y = kept_.top(); y <= kept_.bottom(); ++y)
+            std::memcpy(picture.scanLine(y) + offset, before_.constScanLine(y) + offset, length);
+    }
+    return picture;
 }
 
 void Board::finishChange() {
     if (!changing_) return;
     changing_ = false;
-    const QImage before = std::exchange(beforeChange_, QImage());
-    if (before.size() != image_.size()) {
-        history_.record(wholePatch(before));
+    if (!grownFrom_.isNull()) {
+        history_.record(wholePatch(std::exchange(grownFrom_, QImage())));
     } else {
-        const QRect rect = changed_ & before.rect();
-        if (!rect.isEmpty()) history_.record(patchOf(before, rect));
+        const QRect rect = changed_ & kept_;
+        if (!rect.isEmpty()) history_.record(patchOf(before_, rect));
     }
+    kept_ = QRect();
     emit historyChanged();
 }
 
@@ -219,6 +274,11 @@ void Board::cover(QSize wanted) {
     const QSize grown = image_.size().expandedTo(wanted);
     if (grown == image_.size()) return;
     endPainting();
+    if (changing_ && grownFrom_.isNull()) { // Undo takes the change back to the smaller picture
+        grownFrom_ = pictureBeforeChange();
+        before_ = QImage();
+        kept_ = QRect();
+    }
     QImage image(grown, QImage::Format_RGB32);
     image.fill(Qt::white);
     if (!image_.isNull()) {
@@ -245,7 +305,7 @@ void Board::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void Board::paintEvent(QPaintEvent* event) {
-    endPainting();
+    // The image is only read here: the painter that draws the strokes on it can stay.
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
 }

@@ -69,11 +69,15 @@ protected:
 private:
     void cover(QSize size);
     QPen pen(const QColor& colour) const;
-    // One painter serves all the strokes between two repaints; it ends before the image
-    // is shown, replaced or grown.
+    // One painter serves all the strokes; it ends before the image is shared, replaced or
+    // grown.
     QPainter& painter();
     void endPainting();
     void repaintLater(const QRect& rect);
+    // Keeps the pixels of `rect` as the change in progress found them, before it draws there.
+    void keepBeforeChange(const QRect& rect);
+    // The whole picture as the change in progress found it.
+    QImage pictureBeforeChange() const;
     // Undo keeps the whole picture as it was before a Clear or an opened picture.
     void recordWhole();
     // Puts the patch's pixels back and gives the ones they replaced.
@@ -86,8 +90,15 @@ private:
     int drawWidth_ = 1;
     History<BoardPatch> history_;
     bool changing_ = false;
-    QImage beforeChange_; // the picture as the change in progress found it (shared until drawn on)
-    QRect changed_;       // what the change in progress drew on
+    QRect changed_; // what the change in progress drew on
+    // The pixels of kept_ as the change in progress found them, at their places in an image
+    // of image_'s size of which only kept_ is written. Everything the change drew on lies
+    // within kept_, so outside it image_ still holds what the change found. The image stays
+    // for the next change (new pages for every stroke cost more than the stroke): only the
+    // pages strokes have reached take memory.
+    QImage before_;
+    QRect kept_;
+    QImage grownFrom_; // the whole picture before the change, once it grew during the change
 };
 
 } // namespace geo::palette

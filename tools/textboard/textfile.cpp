@@ -4,11 +4,15 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QLocale>
 #include <QStringDecoder>
 
+#include <bit>
 #include <cstring>
 #include <utility>
+
+#include <sys/mman.h>
 
 namespace geo::textboard {
 namespace {
@@ -62,6 +66,85 @@ bool looksLikeUtf16(const QByteArray& bytes) {
     return qMax(evenNuls, oddNuls) * 4 >= pairs * 3 && qMin(evenNuls, oddNuls) * 8 < pairs;
 }
 
+// A file's bytes in pages of their own, given back to the system whole: only the pages
+// the file fills take memory, however large the mapping. A block of the heap would do
+// otherwise, but freeing a block of 20 MB, as an opened file's bytes are freed before the
+// text box takes the text, raises the size from which malloc maps blocks on their own
+// (M_MMAP_THRESHOLD in mallopt(3)): the text box's growing buffers then come from the heap
+// and stay resident, a quarter more memory at the peak of opening such a file.
+class PageBuffer {
+public:
+    explicit PageBuffer(qint64 size) : size_(std::size_t(size)) {
+        void* pages =
+            ::mmap(nullptr, size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages != MAP_FAILED) data_ = static_cast<char*>(pages);
+    }
+    ~PageBuffer() {
+        if (data_) ::munmap(data_, size_);
+    }
+    PageBuffer(const PageBuffer&) = delete;
+    PageBuffer& operator=(const PageBuffer&) = delete;
+    char* data() const { return data_; } // null when the system gave no pages
+
+private:
+    std::size_t size_;
+    char* data_ = nullptr;
+};
+
+// How many times `byte` occurs, eight bytes at a time: a byte of x is zero exactly where
+// the high bit of ((x & 0x7F..) + 0x7F..) | x is clear.
+qsizetype countByte(const QByteArray& bytes, char byte) {
+    constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
+    const quint64 pattern = 0x0101010101010101ULL * quint8(byte);
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    qsizetype count = 0;
+    for (; end - p >= 8; p += 8) {
+        quint64 word;
+        std::memcpy(&word, p, 8);
+        const quint64 x = word ^ pattern;
+        count += std::popcount(~(((x & lows) + lows) | x | lows));
+    }
+    for (; p < end; ++p)
+        count += *p == byte;
+    return count;
+}
+
+// Whether the three bytes `lead`, `second` and one of `thirds` follow one another anywhere.
+bool hasSequence(const QByteArray& bytes, char lead, char second, QByteArrayView thirds) {
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* p = bytes.constData();
+         (p = static_cast<const char*>(std::memchr(p, lead, std::size_t(end - p)))); ++p) {
+        if (end - p >= 3 && p[1] == second && thirds.contains(p[2])) return true;
+    }
+    return false;
+}
+
+// Whether a line feed is the only line break of the text in `bytes`: no carriage return, and
+// in UTF-8 no paragraph separator (E2 80 A9) and no frame mark (EF B7 90 and EF B7 91).
+bool onlyLineFeeds(const QByteArray& bytes, Encoding encoding) {
+    if (std::memchr(bytes.constData(), '\r', std::size_t(bytes.size()))) return false;
+    if (encoding == Encoding::Latin1) return true; // no character there is beyond U+00FF
+    return !hasSequence(bytes, '\xE2', '\x80', "\xA9") &&
+           !hasSequence(bytes, '\xEF', '\xB7', "\x90\x91");
+}
+
+OpenedText openedFrom(const FileRead& read) {
+    OpenedText refused;
+    switch (read.status) {
+    case FileRead::Status::Read:
+        return decodeText(read.bytes);
+    case FileRead::Status::TooLarge:
+        refused.status = OpenStatus::TooLarge;
+        return refused;
+    case FileRead::Status::Unreadable:
+    case FileRead::Status::NotRegular:
+        break;
+    }
+    refused.reason = read.reason;
+    return refused;
+}
+
 } // namespace
 
 OpenedText decodeText(const QByteArray& bytes) {
@@ -69,11 +152,6 @@ OpenedText decodeText(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         std::memchr(bytes.constData(), '\0', std::size_t(bytes.size()))) {
         result.status = looksLikeUtf16(bytes) ? OpenStatus::Utf16 : OpenStatus::NotText;
-        return result;
-    }
-    // Every line feed and every carriage return is a line break of its own or part of one.
-    if (bytes.count('\n') >= maxLineCount || bytes.count('\r') >= maxLineCount) {
-        result.status = OpenStatus::TooManyLines;
         return result;
     }
     // Stateless: a sequence cut off at the end of the file counts as invalid too. The
@@ -89,51 +167,87 @@ OpenedText decodeText(const QByteArray& bytes) {
         result.format.byteOrderMark = true;
     }
 
-    // Every line break becomes "\n", and the kind of each is noted.
-    QString text;
-    text.reserve(decoded.size());
+    // Most files end every line with a line feed alone: then the text is as decoded, and only
+    // its lines are counted, by the bytes.
+    if (onlyLineFeeds(bytes, result.format.encoding)) {
+        if (countByte(bytes, '\n') >= maxLineCount) {
+            result.status = OpenStatus::TooManyLines;
+            return result;
+        }
+        result.text = std::move(decoded);
+        result.status = OpenStatus::Opened;
+        return result;
+    }
+
+    // Every line break becomes "\n" in place (a CR LF pair shrinks to one character, so
+    // the text never runs ahead of what is read), and the kind of each is noted. The kinds
+    // are written out only once two differ: most files end every line alike.
     QByteArray breaks;
+    qsizetype lines = 0;
+    char firstKind = char(LineBreak::Lf);
     qsizetype counts[3] = {0, 0, 0}; // LF, CRLF, CR
-    const QChar* p = decoded.constData();
-    const QChar* end = p + decoded.size();
-    for (; p < end; ++p) {
+    qsizetype firstSeen[3] = {-1, -1, -1};
+    char16_t* const text = reinterpret_cast<char16_t*>(decoded.data()); // not shared
+    const char16_t* const end = text + decoded.size();
+    char16_t* out = nullptr; // where the text goes once a CR LF pair has made it shorter
+    for (const char16_t* p = text; p < end; ++p) {
+        const char16_t c = *p;
+        // Every line break is below U+000E or from U+2029 up.
+        if ((c > u'\r' && c < 0x2029) || (c < u'\r' && c != u'\n') || (c > 0x2029 && c < 0xFDD0) ||
+            c > 0xFDD1) {
+            if (out) *out++ = c;
+            continue;
+        }
         LineBreak kind;
-        const QChar c = *p;
         if (c == u'\n') {
             kind = LineBreak::Lf;
         } else if (c == u'\r') {
             kind = p + 1 < end && p[1] == u'\n' ? LineBreak::CrLf : LineBreak::Cr;
-            if (kind == LineBreak::CrLf) ++p;
+            if (kind == LineBreak::CrLf) {
+                if (!out) out = text + (p - text);
+                ++p;
+            }
         } else if (c == QChar::ParagraphSeparator) {
             kind = LineBreak::ParagraphSeparator;
         } else if (c == frameStart) {
             kind = LineBreak::FrameStart;
-        } else if (c == frameEnd) {
-            kind = LineBreak::FrameEnd;
         } else {
-            text += c;
-            continue;
+            kind = LineBreak::FrameEnd;
         }
-        text += u'\n';
-        breaks += char(kind);
-        if (int(kind) < 3) ++counts[int(kind)];
-        if (breaks.size() >= maxLineCount) {
+        if (out)
+            *out++ = u'\n';
+        else if (c != u'\n')
+            text[p - text] = u'\n';
+        if (lines == 0) {
+            firstKind = char(kind);
+        } else if (char(kind) != firstKind && breaks.isEmpty()) {
+            breaks.reserve(lines + lines / 4 + 16);
+            breaks.fill(firstKind, lines);
+        }
+        if (!breaks.isEmpty()) breaks += char(kind);
+        if (int(kind) < 3) {
+            if (firstSeen[int(kind)] < 0) firstSeen[int(kind)] = lines;
+            ++counts[int(kind)];
+        }
+        if (++lines >= maxLineCount) { // refused before the text box sees a line
             result.status = OpenStatus::TooManyLines;
             return result;
         }
     }
+    if (out) decoded.truncate(out - text);
     // New lines end as most of the file's lines do (as the first of those on a tie).
     LineBreak common = LineBreak::Lf;
-    qsizetype most = 0;
-    for (char kind : std::as_const(breaks)) {
-        if (int(kind) < 3 && counts[int(kind)] > most) {
-            most = counts[int(kind)];
+    for (int kind = 0; kind < 3; ++kind) {
+        if (counts[kind] == 0) continue;
+        const qsizetype best = counts[int(common)];
+        if (counts[kind] > best ||
+            (counts[kind] == best && firstSeen[kind] < firstSeen[int(common)]))
             common = LineBreak(kind);
-        }
     }
     result.format.lineBreak = common;
-    if (breaks.count(char(common)) == breaks.size()) breaks.clear();
-    result.text = std::move(text);
+    // Noted only when the lines end in different ways, or all alike but not as new ones.
+    if (breaks.isEmpty() && lines > 0 && firstKind != char(common)) breaks.fill(firstKind, lines);
+    result.text = std::move(decoded);
     result.lineBreaks = std::move(breaks);
     result.status = OpenStatus::Opened;
     return result;
@@ -141,19 +255,28 @@ OpenedText decodeText(const QByteArray& bytes) {
 
 OpenedText readTextFile(const QString& path) {
     OpenedText refused;
-    const FileRead read = readFileWhole(path, maxFileSize);
-    switch (read.status) {
-    case FileRead::Status::Read:
-        return decodeText(read.bytes);
-    case FileRead::Status::TooLarge:
-        refused.status = OpenStatus::TooLarge;
-        return refused;
-    case FileRead::Status::Unreadable:
-    case FileRead::Status::NotRegular:
-        break;
+    QFile file;
+    FileRead refusal;
+    if (openRegularFile(file, path, maxFileSize, &refusal)) {
+        const PageBuffer buffer(maxFileSize + 1);
+        if (!buffer.data()) return openedFrom(readFileWhole(path, maxFileSize));
+        qint64 filled = 0;
+        while (filled <= maxFileSize) {
+            const qint64 got = file.read(buffer.data() + filled, maxFileSize + 1 - filled);
+            if (got <= 0) break;
+            filled += got;
+        }
+        // A file that grew past the limit while it was read (as files of /proc do).
+        if (filled > maxFileSize) {
+            refused.status = OpenStatus::TooLarge;
+            return refused;
+        }
+        if (file.error() == QFileDevice::NoError)
+            return decodeText(QByteArray::fromRawData(buffer.data(), qsizetype(filled)));
+        refusal.status = FileRead::Status::Unreadable;
+        refusal.reason = file.errorString();
     }
-    refused.reason = read.reason;
-    return refused;
+    return openedFrom(refusal);
 }
 
 QString openMessage(OpenStatus status, const QString& reason) {

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -258,6 +259,50 @@ private slots:
         QCOMPARE(board->image(), overlaid);
         // The scale stays centred whatever Undo takes back.
         QVERIFY(board->scale().centred());
+    }
+
+    // Undo keeps what a stroke found wherever it went: over a picture in which every pixel
+    // differs, back over its own path in all four directions, with repaints between the
+    // movements, and when the board grew in the middle of it.
+    void aWanderingStrokeIsTakenBackExactly() {
+        QImage noise(479, 362, QImage::Format_RGB32);
+        QRandomGenerator random(7);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xFF000000u);
+        answerPath = file("noise.png");
+        QVERIFY(noise.save(answerPath));
+        trigger("open");
+        const QImage opened = board->image();
+        QCOMPARE(opened, noise);
+        option<QSlider>("sddrawwidth")->setValue(20);
+        const QPoint path[] = {{240, 180}, {400, 190}, {410, 330}, {60, 320},
+                               {30, 20},   {250, 40},  {240, 350}, {470, 5}};
+        move(path[0]);
+        for (const QPoint& to : path) {
+            move(to, Qt::LeftButton);
+            QApplication::processEvents();
+        }
+        QTest::mouseRelease(board, Qt::LeftButton, {}, path[7]);
+        const QImage stroked = board->image();
+        QVERIFY(stroked != opened);
+        trigger("undo");
+        QCOMPARE(board->image(), opened);
+        trigger("redo");
+        QCOMPARE(board->image(), stroked);
+
+        move({100, 100});
+        move({200, 120}, Qt::LeftButton);
+        window->resize(window->width() + 60, window->height() + 40);
+        QApplication::processEvents();
+        QCOMPARE(board->size(), QSize(539, 402));
+        move({520, 390}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(520, 390));
+        QVERIFY(board->image().pixelColor(520, 390) == black);
+        trigger("undo");
+        const QImage undone = board->image();
+        QCOMPARE(undone.copy(stroked.rect()), stroked);
+        QCOMPARE(undone.pixelColor(520, 390), white);
     }
 
     void fiftyStepsBack() {

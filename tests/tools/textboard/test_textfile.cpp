@@ -48,6 +48,11 @@ private slots:
         QTest::newRow("mixed breaks")        << QByteArray("a\r\nb\nc")           << opened << QStringLiteral("a\nb\nc")   << utf8CrLf;
         QTest::newRow("mostly lf")           << QByteArray("\na\r\nb\n")          << opened << QStringLiteral("\na\nb\n")  << utf8;
         QTest::newRow("cr before crlf")      << QByteArray("ot\r\r\nol\n")        << opened << QStringLiteral("ot\n\nol\n") << utf8Cr;
+        QTest::newRow("tie, lf first")       << QByteArray("a\nb\r\nc")           << opened << QStringLiteral("a\nb\nc")   << utf8;
+        QTest::newRow("crlf after lf lines") << QByteArray("a\nb\nc\r\nd\re\r\n") << opened << QStringLiteral("a\nb\nc\nd\ne\n") << utf8;
+        QTest::newRow("euro, then separator") << QByteArray("\xE2\x82\xAC\xE2\x80\xA9") << opened << QStringLiteral("€\n") << utf8;
+        QTest::newRow("latin-1 e2 80 a9")    << QByteArray("\xE2\x80\xA9\xFF\n") << opened << QStringLiteral("\u00E2\u0080\u00A9\u00FF\n") << latin1;
+        QTest::newRow("separators only")     << QByteArray("a\xE2\x80\xA9" "b\xE2\x80\xA9") << opened << QStringLiteral("a\nb\n") << utf8;
         QTest::newRow("paragraph separator") << QByteArray("a\xE2\x80\xA9" "b\n") << opened << QStringLiteral("a\nb\n")    << utf8;
         QTest::newRow("frame marks")         << QByteArray("a\xEF\xB7\x90" "b\xEF\xB7\x91" "c") << opened << QStringLiteral("a\nb\nc") << utf8;
         QTest::newRow("other noncharacters") << QByteArray("a\xEF\xBF\xBE" "b\xEF\xB7\xAF") << opened << QStringLiteral("a\uFFFEb\uFDEF") << utf8;
