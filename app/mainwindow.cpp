@@ -373,9 +373,13 @@ void MainWindow::applyBackground(const QPixmap& picture) {
 }
 
 void MainWindow::prepareFirstShow() {
+    // The fonts and pictures of the first frame are loaded by now; what a showing would still
+    // do before its paint is done here: the style's polish of every control, the pending
+    // layout requests and the native window. The paint itself waits for the showing, so the
+    // window is painted once, on screen.
     ensurePolished();
-    (void)grab();
-    (void)winId(); // the native window too
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    (void)winId();
 }
 
 QSize MainWindow::backgroundArea() const {

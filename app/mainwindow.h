@@ -55,8 +55,8 @@ public:
     // otherwise (a modal window exists only while it runs). It is not created.
     QWidget* existingWindow(Tool tool) const;
     void showCentred();
-    // Lays out and renders the window once while it is hidden, so that its first
-    // showing finds fonts, glyphs and pictures ready.
+    // Polishes and lays out the window and makes its native window while it is hidden, so
+    // that its first showing costs little more than its paint.
     void prepareFirstShow();
 
     // What the Options window applies.

@@ -2,6 +2,8 @@
 #include "common/art/painting.h"
 #include "common/resources.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -20,19 +22,23 @@ const QString kSemibold = QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf");
 const QString kTimes = QStringLiteral("\\Data\\Font\\Times New Roman.ttf");
 
 // The other weights of the same families, so that bold, regular and italic text does not
-// fall back to a synthesized or foreign face.
-const QStringList kCompanions = {
-    QStringLiteral("\\Data\\Font\\DejaVuSans-Bold.ttf"),
-    QStringLiteral("\\Data\\Font\\NotoSans-Regular.ttf"),
-    QStringLiteral("\\Data\\Font\\LiberationSerif-Bold.ttf"),
-    QStringLiteral("\\Data\\Font\\LiberationSerif-Italic.ttf"),
-};
+// fall back to a synthesized or foreign face. Each is registered with its family's file.
+const QStringList kWideCompanions = {QStringLiteral("\\Data\\Font\\DejaVuSans-Bold.ttf")};
+const QStringList kSansCompanions = {QStringLiteral("\\Data\\Font\\NotoSans-Regular.ttf")};
+const QStringList kSerifCompanions = {QStringLiteral("\\Data\\Font\\LiberationSerif-Bold.ttf"),
+                                      QStringLiteral("\\Data\\Font\\LiberationSerif-Italic.ttf")};
 
-// Registration is remembered per file: the windows register their fonts at every load, and
-// the font database would otherwise collect a copy each time.
+// Registration is remembered per font file, links followed: the windows register their fonts
+// at every load, and several names lead to one file ("segoeuib.ttf" and "Segoe UI
+// Semibold.ttf"); the font database would otherwise collect a copy each time.
 QHash<QString, QString>& registered() {
     static QHash<QString, QString> families;
     return families;
+}
+
+QString registrationKey(const QString& path) {
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return file.isEmpty() ? path : file;
 }
 
 QString familyOr(const QString& relativePath, const QString& fallback) {
@@ -41,9 +47,15 @@ QString familyOr(const QString& relativePath, const QString& fallback) {
 }
 
 // A damaged file (cut short, say) can still be accepted by the font database and then
-// draw nothing at all; such a font would blank every caption that asks for it.
+// draw nothing at all; such a font would blank every caption that asks for it. The file is
+// mapped rather than read, so that only the tables and the three outlines are touched.
 bool drawsOutlines(const QString& path) {
-    const QRawFont raw(path, 12);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return false;
+    const uchar* bytes = file.map(0, file.size());
+    if (!bytes) return false;
+    const QRawFont raw(
+        QByteArray::fromRawData(reinterpret_cast<const char*>(bytes), qsizetype(file.size())), 12);
     if (!raw.isValid()) return false;
     const QList<quint32> glyphs = raw.glyphIndexesForString(QStringLiteral("Ag0"));
     if (glyphs.size() != 3) return false;
@@ -59,12 +71,45 @@ void substitute(const QString& name, QStringList families) {
     QFont::insertSubstitutions(name, families);
 }
 
+// The serif's names: made when the serif file is first registered, by the windows that ask
+// for them, not at start.
+void installSerifSubstitutions() {
+    const QString serif = familyOr(kTimes, QStringLiteral("Liberation Serif"));
+    substitute(QStringLiteral("Times New Roman"), {serif, QStringLiteral("Liberation Serif")});
+    // The TextBoard asks for a Chinese Song face: a CJK face when the system has one, else
+    // the serif, the nearest in style for Latin text.
+    const QStringList cjk = {QStringLiteral("Noto Serif CJK SC"),
+                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN"),
+                             QStringLiteral("WenQuanYi Zen Hei"), serif};
+    substitute(QStringLiteral("宋体"), cjk);
+    substitute(QStringLiteral("SimSun"), cjk);
+}
+
+// What a family's file brings along when it is first registered.
+void registerCompanions(const QString& path) {
+    const auto is = [&path](const QString& relativePath) {
+        return resourcePath(relativePath) == path;
+    };
+    if (is(kVerdana)) {
+        for (const QString& companion : kWideCompanions)
+            registerFont(companion);
+    } else if (is(kSemibold) || is(kSegoeBold)) {
+        for (const QString& companion : kSansCompanions)
+            registerFont(companion);
+    } else if (is(kTimes)) {
+        for (const QString& companion : kSerifCompanions)
+            registerFont(companion);
+        installSerifSubstitutions();
+    }
+}
+
 } // namespace
 
 QString fontFamily(const QString& relativePath) {
     const QString path = resourcePath(relativePath);
     if (path.isEmpty()) return {};
-    auto found = registered().constFind(path);
+    const QString key = registrationKey(path);
+    auto found = registered().constFind(key);
     if (found != registered().constEnd()) return *found;
     int id = QFontDatabase::addApplicationFont(path);
     if (id >= 0 && !drawsOutlines(path)) {
@@ -75,7 +120,8 @@ QString fontFamily(const QString& relativePath) {
         id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     const QString family = families.isEmpty() ? QString() : families.first();
     // A file that fails to load is not tried again at every window load.
-    registered().insert(path, family);
+    registered().insert(key, family);
+    registerCompanions(path);
     return family;
 }
 
@@ -102,24 +148,17 @@ void registerFont(FontFile file) {
 }
 
 void installFontSubstitutions() {
-    for (const QString& companion : kCompanions)
-        registerFont(companion);
-
+    // The sans and the wide sans are what the first frame shows; the serif follows when its
+    // file is registered (registerFont), unless it is already.
     const QString sans = familyOr(kSemibold, QStringLiteral("Noto Sans"));
     const QString wide = familyOr(kVerdana, QStringLiteral("DejaVu Sans"));
-    const QString serif = familyOr(kTimes, QStringLiteral("Liberation Serif"));
     const QStringList sansList = {sans, QStringLiteral("Noto Sans"), wide};
     substitute(QStringLiteral("Segoe UI Semibold"), sansList);
     substitute(QStringLiteral("Segoe UI"), sansList);
     substitute(QStringLiteral("Verdana"), {wide, QStringLiteral("DejaVu Sans")});
-    substitute(QStringLiteral("Times New Roman"), {serif, QStringLiteral("Liberation Serif")});
-    // The TextBoard asks for a Chinese Song face: a CJK face when the system has one, else
-    // the serif, the nearest in style for Latin text.
-    const QStringList cjk = {QStringLiteral("Noto Serif CJK SC"),
-                             QStringLiteral("Noto Sans CJK SC"), QStringLiteral("AR PL UMing CN"),
-                             QStringLiteral("WenQuanYi Zen Hei"), serif};
-    substitute(QStringLiteral("宋体"), cjk);
-    substitute(QStringLiteral("SimSun"), cjk);
+    const QString times = resourcePath(kTimes);
+    if (!times.isEmpty() && registered().contains(registrationKey(times)))
+        installSerifSubstitutions();
 }
 
 QString sansFamily() {

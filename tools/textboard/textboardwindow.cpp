@@ -64,6 +64,8 @@ TextBoardWindow::TextBoardWindow(FileDialogs dialogs, QWidget* parent)
     : ToolWindow(parent, true), dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmTextboard"));
     setWindowTitle(title());
+    // The names this window asks for ("Times New Roman", the Song face) map to the serif.
+    art::registerFont(art::FontFile::TimesNewRoman);
 
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("Text1"));

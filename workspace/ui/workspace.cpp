@@ -35,6 +35,34 @@ void fitTranslatedText(QLabel* label) {
         fitTextToWidth(label);
 }
 
+// A selector whose drop-down list is made when it is first opened. QComboBox makes the list
+// at each change of its font, which every selector gets (and narrows to fit) as the window is
+// built: the lists of all the selectors, most of them hidden, would be made at start. The
+// list takes the selector's font when it is made.
+class Selector : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override {
+        if (!listMade_) {
+            listMade_ = true;
+            QEvent fontChange(QEvent::FontChange);
+            QComboBox::changeEvent(&fontChange);
+        }
+        QComboBox::showPopup();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && !listMade_)
+            QWidget::changeEvent(event);
+        else
+            QComboBox::changeEvent(event);
+    }
+
+private:
+    bool listMade_ = false;
+};
+
 } // namespace
 
 Workspace::Workspace(QWidget* surface) : QObject(surface) {
@@ -101,7 +129,7 @@ void Workspace::buildSelectors(QWidget* surface) {
     }
 
     for (const FamilyInfo& info : families()) {
-        auto* combo = new QComboBox(surface);
+        auto* combo = new Selector(surface);
         combo->setObjectName(QLatin1String(info.variantSelector));
         combo->setGeometry(twipRect(2400, 240, 2415, 375));
         combo->setFont(semiboldFont(9.75));
@@ -128,7 +156,7 @@ void Workspace::buildSelectors(QWidget* surface) {
     }
 
     for (const MethodSelectorRef& ref : methodSelectors()) {
-        auto* combo = new QComboBox(surface);
+        auto* combo = new Selector(surface);
         combo->setObjectName(QLatin1String(ref.name));
         combo->setGeometry(twipRect(2400, 720, 2415, 345));
         combo->setFont(semiboldFont(9));
