@@ -1,6 +1,7 @@
 #include "common/translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -47,7 +48,10 @@ bool isEnglish(const QString& uiLanguage) {
 } // namespace
 
 bool loadProgramTranslation(QTranslator& translator, const QString& language) {
-    return translator.load(QStringLiteral(":/i18n/tessaly_%1.qm").arg(language));
+    // Only the file of exactly this language: QTranslator::load() would also take
+    // "tessaly_es.qm" for "es_ES", and the language reported would not be the one loaded.
+    const QString file = QStringLiteral(":/i18n/tessaly_%1.qm").arg(language);
+    return QFile::exists(file) && translator.load(file);
 }
 
 QString installTranslations(QCoreApplication& app) {

@@ -31,6 +31,9 @@ const RowSource volume{QT_TRANSLATE_NOOP("Card", "Volume"), Field::Volume};
 const RowSource surfaceArea{QT_TRANSLATE_NOOP("Card", "Surface Area"), Field::SurfaceArea};
 const RowSource basalArea{QT_TRANSLATE_NOOP("Card", "Basal Area"), Field::BasalArea};
 const RowSource generatrix{QT_TRANSLATE_NOOP("Card", "Generatrix"), Field::Generatrix};
+// The card writes a diameter typed in "Side d" as the rectangle's side d is written; in other
+// languages the two are different words.
+const char* const diameterInput = "Side d=";
 
 // The card's title and picture are its variant's selector entry and picture. A verdict
 // naming one of `verdicts` shows that variant's picture and adds a "Determine" row.
@@ -64,21 +67,21 @@ const std::vector<Layout>& layouts() {
         {Method::TrapeziumByBasesAndHeight, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {square}},
         {Method::TrapeziumBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference}},
         {Method::CircleByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diameter}},
-        {Method::CircleByDiameter, {QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference, radius}},
+        {Method::CircleByDiameter, {diameterInput}, {square, circumference, radius}},
         {Method::SectorByRadiusAndAngle, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Central Angle=")}, {square, circumference, arcLength}, {Variant::Circle}},
         {Method::CuboidBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}, {Variant::Cube}},
         {Method::CubeBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
         {Method::CylinderByRadius, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
-        {Method::CylinderByDiameter, {QT_TRANSLATE_NOOP("Card", "Side d="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
+        {Method::CylinderByDiameter, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
         {Method::ConeByRadiusAndHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByDiameterAndHeight, {QT_TRANSLATE_NOOP("Card", "Side d="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
+        {Method::ConeByDiameterAndHeight, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
         {Method::ConeByRadiusAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByDiameterAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side d="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
+        {Method::ConeByDiameterAndGeneratrix, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
         {Method::ConeByHeightAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side h="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, radius}},
         {Method::FrustumByHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
         {Method::FrustumByGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
         {Method::GlobeByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {volume, surfaceArea, diameter}},
-        {Method::GlobeByDiameter, {QT_TRANSLATE_NOOP("Card", "Side d=")}, {volume, surfaceArea, radius}},
+        {Method::GlobeByDiameter, {diameterInput}, {volume, surfaceArea, radius}},
     };
     // clang-format on
     return table;
@@ -104,7 +107,10 @@ std::array<double, slotCount> readInputs(const CardSource& source) {
 // The card is composed as it is drawn, in the user's language; the source's captions are
 // the English ones the workspace writes.
 void addInput(CardContent& card, const char* label, double value) {
-    card.inputs.append(QCoreApplication::translate("Card", label) + numberText(value));
+    const QString shown = label == diameterInput
+                              ? QCoreApplication::translate("Card", "Side d=", "diameter")
+                              : QCoreApplication::translate("Card", label);
+    card.inputs.append(shown + numberText(value));
 }
 
 void addResult(CardContent& card, const CardSource& source, const RowSource& row) {

@@ -1,6 +1,7 @@
 #include "common/art/artwork.h"
 #include "common/art/painting.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -102,15 +103,15 @@ void drawIcon(QPainter& painter, Icon icon) {
 QString faceWord(Face face) {
     switch (face) {
     case Face::Plot:
-        return QStringLiteral("Plot");
+        return QCoreApplication::translate("ButtonFace", "Plot");
     case Face::Redraw:
-        return QStringLiteral("Redraw");
+        return QCoreApplication::translate("ButtonFace", "Redraw");
     case Face::GraphClear:
     case Face::PolygonClear:
-        return QStringLiteral("Clear");
+        return QCoreApplication::translate("ButtonFace", "Clear");
     case Face::GraphCalculate:
     case Face::PolygonCalculate:
-        return QStringLiteral("Calculate");
+        return QCoreApplication::translate("ButtonFace", "Calculate");
     }
     return {};
 }
@@ -154,7 +155,7 @@ QPixmap calculateFace() {
     drawFace(painter, QRectF(0, 0, 98, 79), QString());
     drawFanIn(painter, QRectF(20, 4, 58, 50));
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QString word = QStringLiteral("Calculate");
+    const QString word = QCoreApplication::translate("ButtonFace", "Calculate");
     const QRectF textBox(4, 55, 90, 21);
     drawLine(painter, word, textBox, fittedFont(sansFamily(), true, word, textBox.size(), 15),
              QColor(72, 62, 176));

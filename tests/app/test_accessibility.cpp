@@ -551,8 +551,8 @@ private slots:
         QWidget* calc = ::testing::child(window, QStringLiteral("calc"));
         calc->setFocus();
         QTest::keyClick(calc, Qt::Key_Space);
-        QCOMPARE(::testing::child<QLabel>(window, QStringLiteral("labeldetermine"))->text(),
-                 QStringLiteral("EquilateralTriangle"));
+        COMPARE_SPOKEN(::testing::child<QLabel>(window, QStringLiteral("labeldetermine"))->text(),
+                       QStringLiteral("EquilateralTriangle"));
         QWidget* clear = ::testing::child(window, QStringLiteral("cleara"));
         clear->setFocus();
         QTest::keyClick(clear, Qt::Key_Return);

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/startup.h"
 #include "common/art/artwork.h"
+#include "common/translations.h"
 #include "common/ui/toolwindow.h"
 #include "common/ui/widgets.h"
 #include "focus/focuscard.h"
@@ -318,8 +319,12 @@ private slots:
         source.setCaption(Field::Circumference, QStringLiteral("C=8.88888888888888E+300"));
         FocusCard card(source);
         card.show();
-        QCOMPARE(card.findChild<QLabel*>(QStringLiteral("pr(0)"))->text(),
-                 QStringLiteral("Side a=2.23606797749979"));
+        // The longest input the card writes; its label is the user's language's.
+        const QString input = card.findChild<QLabel*>(QStringLiteral("pr(0)"))->text();
+        if (installedLanguage().isEmpty())
+            QCOMPARE(input, QStringLiteral("Side a=2.23606797749979"));
+        else
+            QVERIFY2(input.endsWith(QLatin1String("=2.23606797749979")), qPrintable(input));
         VERIFY_TEXTS_FIT(&card);
     }
 
