@@ -685,7 +685,7 @@
     <message>
         <source>      Circular                Cylinder</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation>Cilindro</translation>
+        <translation>      Cilindro</translation>
     </message>
     <message>
         <source>   Frustum of a              Cone</source>
@@ -1110,11 +1110,11 @@
     <message>
         <source>%1: %2 holds</source>
         <extracomment>A comparison of the working sheet: %1 in symbols, %2 in numbers.</extracomment>
-        <translation>%1: %2 se cumple</translation>
+        <translation>%1: se cumple %2</translation>
     </message>
     <message>
         <source>%1: %2 does not hold</source>
-        <translation>%1: %2 no se cumple</translation>
+        <translation>%1: no se cumple %2</translation>
     </message>
     <message>
         <source>Given: %1</source>
