@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>Decimal point</source>
-        <translation>Virgule décimale</translation>
+        <translation>Point décimal</translation>
     </message>
     <message>
         <source>Plus</source>
@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>The file is UTF-16 text, which the TextBoard cannot open.</source>
-        <translation>Le fichier est un texte UTF-16, que le bloc-notes ne peut pas ouvrir.</translation>
+        <translation>Le fichier est un texte UTF-16, que le Bloc-notes ne peut pas ouvrir.</translation>
     </message>
     <message>
         <source>The file has too many lines to open (more than %1).</source>
@@ -1489,7 +1489,7 @@
     </message>
     <message>
         <source>Graph</source>
-        <translation>Courbe</translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Pointer coordinates</source>
