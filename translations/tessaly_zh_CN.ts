@@ -685,12 +685,12 @@
     <message>
         <source>      Circular                Cylinder</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation>圆柱</translation>
+        <translation>            圆柱</translation>
     </message>
     <message>
         <source>   Frustum of a              Cone</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation>圆台</translation>
+        <translation>            圆台</translation>
     </message>
 </context>
 <context>
@@ -1027,7 +1027,7 @@
     <message>
         <source>       Regular                Polygon</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation>正多边形</translation>
+        <translation>        正多边形</translation>
     </message>
     <message>
         <source>Function Graphing Calculator(&amp;G)...</source>
