@@ -1319,7 +1319,7 @@
     <name>geo::SheetDrawing</name>
     <message>
         <source>Drawing</source>
-        <translation>图形</translation>
+        <translation>图示</translation>
     </message>
     <message>
         <source>The figure to scale</source>
