@@ -5,183 +5,183 @@
     <name>Accessibility</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>Calculates the results from the typed measures (Ctrl+A)</source>
-        <translation type="unfinished"></translation>
+        <translation>根据输入的量计算结果 (Ctrl+A)</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Empties the slots and the results (Shift+Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>清空输入框和结果 (Shift+Del)</translation>
     </message>
     <message>
         <source>Back space</source>
-        <translation type="unfinished"></translation>
+        <translation>退格</translation>
     </message>
     <message>
         <source>Removes the last character of the marked slot</source>
-        <translation type="unfinished"></translation>
+        <translation>删除选中输入框的最后一个字符</translation>
     </message>
     <message>
         <source>Mark slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>选中输入框 1</translation>
     </message>
     <message>
         <source>The keypad types into the marked slot</source>
-        <translation type="unfinished"></translation>
+        <translation>小键盘输入到选中的输入框</translation>
     </message>
     <message>
         <source>Mark slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>选中输入框 2</translation>
     </message>
     <message>
         <source>Mark slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>选中输入框 3</translation>
     </message>
     <message>
         <source>Mark slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>选中输入框 4</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>图形</translation>
     </message>
     <message>
         <source>Click to switch to this figure</source>
-        <translation type="unfinished"></translation>
+        <translation>单击切换到此图形</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>零</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>一</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>二</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>三</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>四</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>五</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>六</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>七</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>八</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>九</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>小数点</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>加</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>减</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>乘</translation>
     </message>
     <message>
         <source>Divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>除以</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>等于</translation>
     </message>
     <message>
         <source>Change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>正负号</translation>
     </message>
     <message>
         <source>x squared</source>
-        <translation type="unfinished"></translation>
+        <translation>x 的平方</translation>
     </message>
     <message>
         <source>x cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>x 的立方</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>平方根</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>倒数</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>正弦</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>余弦</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>正切</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>阶乘</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation type="unfinished"></translation>
+        <translation>清除输入</translation>
     </message>
     <message>
         <source>Options pages</source>
-        <translation type="unfinished"></translation>
+        <translation>选项页</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>背景图片</translation>
     </message>
     <message>
         <source>Choose a background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>选择背景图片</translation>
     </message>
     <message>
         <source>Draw width</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔宽度</translation>
     </message>
     <message>
         <source>Colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色样本</translation>
     </message>
     <message>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>选择颜色</translation>
     </message>
 </context>
 <context>
@@ -189,119 +189,119 @@
     <message>
         <source>Square</source>
         <extracomment>The area of the figure, beside its value; a row name of about 110 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>面积</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>周长</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线</translation>
     </message>
     <message>
         <source>Determine</source>
-        <translation type="unfinished"></translation>
+        <translation>判定</translation>
     </message>
     <message>
         <source>Side a</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a</translation>
     </message>
     <message>
         <source>Side b</source>
-        <translation type="unfinished"></translation>
+        <translation>边 b</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>弧长</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>体积</translation>
     </message>
     <message>
         <source>Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>表面积</translation>
     </message>
     <message>
         <source>Basal Area</source>
-        <translation type="unfinished"></translation>
+        <translation>底面积</translation>
     </message>
     <message>
         <source>Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>母线</translation>
     </message>
     <message>
         <source>Side a=</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a=</translation>
     </message>
     <message>
         <source>Side b=</source>
-        <translation type="unfinished"></translation>
+        <translation>边 b=</translation>
     </message>
     <message>
         <source>Side c=</source>
-        <translation type="unfinished"></translation>
+        <translation>边 c=</translation>
     </message>
     <message>
         <source>Sin a=</source>
-        <translation type="unfinished"></translation>
+        <translation>角 A=</translation>
     </message>
     <message>
         <source>Sin b=</source>
-        <translation type="unfinished"></translation>
+        <translation>角 B=</translation>
     </message>
     <message>
         <source>Sin c=</source>
-        <translation type="unfinished"></translation>
+        <translation>角 C=</translation>
     </message>
     <message>
         <source>Side r=</source>
-        <translation type="unfinished"></translation>
+        <translation>半径 r=</translation>
     </message>
     <message>
         <source>Side R=</source>
-        <translation type="unfinished"></translation>
+        <translation>半径 R=</translation>
     </message>
     <message>
         <source>Side d=</source>
-        <translation type="unfinished"></translation>
+        <translation>d=</translation>
     </message>
     <message>
         <source>Side d&apos;=</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线 d&apos;=</translation>
     </message>
     <message>
         <source>Side h=</source>
-        <translation type="unfinished"></translation>
+        <translation>高 h=</translation>
     </message>
     <message>
         <source>Central Angle=</source>
-        <translation type="unfinished"></translation>
+        <translation>圆心角=</translation>
     </message>
     <message>
         <source>Side l=</source>
-        <translation type="unfinished"></translation>
+        <translation>母线 l=</translation>
     </message>
     <message>
         <source>Side m=</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线 m=</translation>
     </message>
     <message>
         <source>Side n=</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线 n=</translation>
     </message>
 </context>
 <context>
@@ -309,418 +309,418 @@
     <message>
         <source>its JPEG picture has more than %1 scans</source>
         <extracomment>Why a card file is not opened; it follows &quot;This file cannot be read: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>其 JPEG 图片的扫描数超过 %1</translation>
     </message>
 </context>
 <context>
     <name>CardOpener</name>
     <message>
         <source>This file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取此文件：%1。</translation>
     </message>
     <message>
         <source>The card saved in this picture is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>此图片中保存的卡片已损坏。</translation>
     </message>
     <message>
         <source>This file holds no saved card.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件中没有保存的卡片。</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>其名称不是有效的文本，因此无法找到</translation>
     </message>
     <message>
         <source>Tessaly Geometry Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器</translation>
     </message>
     <message>
         <source>Only the first file was opened; these were ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只打开了第一个文件；以下文件被忽略：%1</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Side a</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a</translation>
     </message>
     <message>
         <source>Side b</source>
-        <translation type="unfinished"></translation>
+        <translation>边 b</translation>
     </message>
     <message>
         <source>Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>边 c</translation>
     </message>
     <message>
         <source>Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>边 d</translation>
     </message>
     <message>
         <source>Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>高 h</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>高</translation>
     </message>
     <message>
         <source>Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>母线</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线</translation>
     </message>
     <message>
         <source>  Central        Angle</source>
         <extracomment>Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>圆心角</translation>
     </message>
     <message>
         <source>Side r</source>
-        <translation type="unfinished"></translation>
+        <translation>半径 r</translation>
     </message>
     <message>
         <source>Side R</source>
-        <translation type="unfinished"></translation>
+        <translation>半径 R</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
     <message>
         <source>Side m</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线 m</translation>
     </message>
     <message>
         <source>Side n</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线 n</translation>
     </message>
     <message>
         <source>Side a;Side b;Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;边 b;边 c</translation>
     </message>
     <message>
         <source>A;Side b;Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>A;边 b;边 c</translation>
     </message>
     <message>
         <source>Side a;B;Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;B;边 c</translation>
     </message>
     <message>
         <source>Side a;Side b;C</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;边 b;C</translation>
     </message>
     <message>
         <source>( Side a &lt; Side c ; Side b &lt; Side c )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 边 a &lt; 边 c ; 边 b &lt; 边 c )</translation>
     </message>
     <message>
         <source>Side a;A</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;A</translation>
     </message>
     <message>
         <source>Side a = Side b = Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a = 边 b = 边 c</translation>
     </message>
     <message>
         <source>Side a;Side b;Side c;Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;边 b;边 c;边 d</translation>
     </message>
     <message>
         <source>Side a = Side c ; Side b = Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a = 边 c ; 边 b = 边 d</translation>
     </message>
     <message>
         <source>Side a;Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;对角线</translation>
     </message>
     <message>
         <source>Side a = Side c ; Side b = Side d ( Side a &lt; Side d&apos; )</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a = 边 c ; 边 b = 边 d ( 边 a &lt; 对角线 d&apos; )</translation>
     </message>
     <message>
         <source>Side a;Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;高 h</translation>
     </message>
     <message>
         <source>Side m;Side n</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线 m;对角线 n</translation>
     </message>
     <message>
         <source>Side a = Side b = Side c = Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a = 边 b = 边 c = 边 d</translation>
     </message>
     <message>
         <source>Side a;Side b;Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;边 b;高 h</translation>
     </message>
     <message>
         <source>Side b = Side d ( Side a &gt; Side c )</source>
-        <translation type="unfinished"></translation>
+        <translation>边 b = 边 d ( 边 a &gt; 边 c )</translation>
     </message>
     <message>
         <source>Radius;Central Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>半径;圆心角</translation>
     </message>
     <message>
         <source>Side a;Side b;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a;边 b;高</translation>
     </message>
     <message>
         <source>Side a = Side b = Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a = 边 b = 高 h</translation>
     </message>
     <message>
         <source>Radius;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>半径;高</translation>
     </message>
     <message>
         <source>Diameter;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>直径;高</translation>
     </message>
     <message>
         <source>Radius;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>半径;母线</translation>
     </message>
     <message>
         <source>( Side r &lt; Side l )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 半径 r &lt; 母线 l )</translation>
     </message>
     <message>
         <source>Diameter;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>直径;母线</translation>
     </message>
     <message>
         <source>( Side d / 2 &lt; Side l )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 直径 d / 2 &lt; 母线 l )</translation>
     </message>
     <message>
         <source>Height;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>高;母线</translation>
     </message>
     <message>
         <source>( Side h &lt; Side l )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 高 h &lt; 母线 l )</translation>
     </message>
     <message>
         <source>Side r;Side R;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>半径 r;半径 R;高</translation>
     </message>
     <message>
         <source>( Side r &lt; Side R )</source>
-        <translation type="unfinished"></translation>
+        <translation>( 半径 r &lt; 半径 R )</translation>
     </message>
     <message>
         <source>Side r;Side R;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>半径 r;半径 R;母线</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形</translation>
     </message>
     <message>
         <source>Triangle(Triangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形(三角形)</translation>
     </message>
     <message>
         <source>Not a Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>不能构成三角形</translation>
     </message>
     <message>
         <source>RightTriangle</source>
-        <translation type="unfinished"></translation>
+        <translation>直角三角形</translation>
     </message>
     <message>
         <source>Triangle(RightTriangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形(直角三角形)</translation>
     </message>
     <message>
         <source>EquilateralTriangle</source>
-        <translation type="unfinished"></translation>
+        <translation>等边三角形</translation>
     </message>
     <message>
         <source>Triangle(EquilateralTriangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>三角形(等边三角形)</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>矩形</translation>
     </message>
     <message>
         <source>Quadrilateral(Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>四边形(矩形)</translation>
     </message>
     <message>
         <source>Not a Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>不是矩形</translation>
     </message>
     <message>
         <source>Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>菱形</translation>
     </message>
     <message>
         <source>Quadrilateral(Rhombus)</source>
-        <translation type="unfinished"></translation>
+        <translation>四边形(菱形)</translation>
     </message>
     <message>
         <source>Not a Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>不是菱形</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>正方形</translation>
     </message>
     <message>
         <source>Quadrilateral(Square)</source>
-        <translation type="unfinished"></translation>
+        <translation>四边形(正方形)</translation>
     </message>
     <message>
         <source>Not a Square</source>
-        <translation type="unfinished"></translation>
+        <translation>不是正方形</translation>
     </message>
     <message>
         <source>Trapezium</source>
-        <translation type="unfinished"></translation>
+        <translation>梯形</translation>
     </message>
     <message>
         <source>Quadrilateral(Trapezium)</source>
-        <translation type="unfinished"></translation>
+        <translation>四边形(梯形)</translation>
     </message>
     <message>
         <source>Not a Trapezium</source>
-        <translation type="unfinished"></translation>
+        <translation>不是梯形</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>圆</translation>
     </message>
     <message>
         <source>Circle(Circle)</source>
-        <translation type="unfinished"></translation>
+        <translation>圆(圆)</translation>
     </message>
     <message>
         <source>Not a Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>不是圆</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>扇形</translation>
     </message>
     <message>
         <source>Circle(Sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>圆(扇形)</translation>
     </message>
     <message>
         <source>Not a Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>不是扇形</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>长方体</translation>
     </message>
     <message>
         <source>Cuboid(Cuboid)</source>
-        <translation type="unfinished"></translation>
+        <translation>长方体(长方体)</translation>
     </message>
     <message>
         <source>Not a Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>不是长方体</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>正方体</translation>
     </message>
     <message>
         <source>Cuboid(Cube)</source>
-        <translation type="unfinished"></translation>
+        <translation>长方体(正方体)</translation>
     </message>
     <message>
         <source>Not a Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>不是正方体</translation>
     </message>
     <message>
         <source>Circular Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>圆柱</translation>
     </message>
     <message>
         <source>Not a Circular Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>不是圆柱</translation>
     </message>
     <message>
         <source>Circular Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>圆锥</translation>
     </message>
     <message>
         <source>Not a Circular Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>不是圆锥</translation>
     </message>
     <message>
         <source>Frustum of a Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>圆台</translation>
     </message>
     <message>
         <source>Not a Frustum of a Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>不是圆台</translation>
     </message>
     <message>
         <source>Globe</source>
-        <translation type="unfinished"></translation>
+        <translation>球</translation>
     </message>
     <message>
         <source>Not a Globe</source>
-        <translation type="unfinished"></translation>
+        <translation>不是球</translation>
     </message>
     <message>
         <source>Quadrilateral</source>
-        <translation type="unfinished"></translation>
+        <translation>四边形</translation>
     </message>
     <message>
         <source>      Circular                Cylinder</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>            圆柱</translation>
     </message>
     <message>
         <source>   Frustum of a              Cone</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>            圆台</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Tessaly Geometry Calculator: area, perimeter, volume and surface area of plane figures and solids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器：计算平面图形和立体图形的面积、周长、体积和表面积。</translation>
     </message>
     <message>
         <source>A card picture saved by the program, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>要打开的、由本程序保存的卡片图片。</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[文件]</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文件</translation>
     </message>
 </context>
 <context>
@@ -728,70 +728,70 @@
     <message>
         <source>Not a Function</source>
         <extracomment>Fits about 290 pixels on one line; a longer text wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是函数</translation>
     </message>
     <message>
         <source>Linear Function</source>
         <extracomment>The families of the function list, about 140 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>一次函数</translation>
     </message>
     <message>
         <source>Quadratic Function</source>
-        <translation type="unfinished"></translation>
+        <translation>二次函数</translation>
     </message>
     <message>
         <source>Cubics Function</source>
-        <translation type="unfinished"></translation>
+        <translation>三次函数</translation>
     </message>
     <message>
         <source>Sine Function</source>
-        <translation type="unfinished"></translation>
+        <translation>正弦函数</translation>
     </message>
     <message>
         <source>Cosine Function</source>
-        <translation type="unfinished"></translation>
+        <translation>余弦函数</translation>
     </message>
     <message>
         <source>Tangent Function</source>
-        <translation type="unfinished"></translation>
+        <translation>正切函数</translation>
     </message>
     <message>
         <source>Exponential Function</source>
-        <translation type="unfinished"></translation>
+        <translation>指数函数</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Cut_Text%1(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切文本框%1(&amp;T)</translation>
     </message>
     <message>
         <source>Copy_Text%1(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>复制文本框%1(&amp;C)</translation>
     </message>
     <message>
         <source>Paste_Text%1(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴到文本框%1(&amp;P)</translation>
     </message>
     <message>
         <source>Delete_Text%1(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除文本框%1(&amp;D)</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG 图片 (*.jpg)</translation>
     </message>
     <message>
         <source>BMP (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP 图片 (*.bmp)</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
 </context>
 <context>
@@ -799,20 +799,20 @@
     <message>
         <source>PNG (*.png)</source>
         <extracomment>File type in the save dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>SVG (*.svg)</source>
         <extracomment>File type in the save dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图片 (*.svg)</translation>
     </message>
     <message>
         <source>Function graph</source>
-        <translation type="unfinished"></translation>
+        <translation>函数图像</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>无法对图片进行编码</translation>
     </message>
 </context>
 <context>
@@ -820,22 +820,22 @@
     <message>
         <source>Regular Polygon</source>
         <extracomment>Fits about 280 pixels on one line; a longer text wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>正多边形</translation>
     </message>
     <message>
         <source>Not a Regular Polygon</source>
         <extracomment>Fits about 280 pixels on one line; a longer text wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>不是正多边形</translation>
     </message>
     <message>
         <source>Circumference*</source>
         <extracomment>Result caption before a calculation; the star stays at the end. Fits about 280 pixels; a longer text is set smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>周长*</translation>
     </message>
     <message>
         <source>Sum of Inner Angles*</source>
         <extracomment>Result caption before a calculation; the star stays at the end. Fits about 280 pixels; a longer text is set smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>内角和*</translation>
     </message>
 </context>
 <context>
@@ -849,255 +849,255 @@
     <name>ResultField</name>
     <message>
         <source>Square*</source>
-        <translation type="unfinished"></translation>
+        <translation>面积*</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>面积</translation>
     </message>
     <message>
         <source>Circumference*</source>
-        <translation type="unfinished"></translation>
+        <translation>周长*</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>周长</translation>
     </message>
     <message>
         <source>Hypotenuse*</source>
-        <translation type="unfinished"></translation>
+        <translation>斜边*</translation>
     </message>
     <message>
         <source>Hypotenuse</source>
-        <translation type="unfinished"></translation>
+        <translation>斜边</translation>
     </message>
     <message>
         <source>Diagonal*</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线*</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>对角线</translation>
     </message>
     <message>
         <source>Determine*</source>
-        <translation type="unfinished"></translation>
+        <translation>判定*</translation>
     </message>
     <message>
         <source>Determine</source>
-        <translation type="unfinished"></translation>
+        <translation>判定</translation>
     </message>
     <message>
         <source>Arc Length*</source>
-        <translation type="unfinished"></translation>
+        <translation>弧长*</translation>
     </message>
     <message>
         <source>Arc Length</source>
-        <translation type="unfinished"></translation>
+        <translation>弧长</translation>
     </message>
     <message>
         <source>Diameter*</source>
-        <translation type="unfinished"></translation>
+        <translation>直径*</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>直径</translation>
     </message>
     <message>
         <source>Radius*</source>
-        <translation type="unfinished"></translation>
+        <translation>半径*</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>半径</translation>
     </message>
     <message>
         <source>Volume*</source>
-        <translation type="unfinished"></translation>
+        <translation>体积*</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>体积</translation>
     </message>
     <message>
         <source>Surface Area*</source>
-        <translation type="unfinished"></translation>
+        <translation>表面积*</translation>
     </message>
     <message>
         <source>Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>表面积</translation>
     </message>
     <message>
         <source>Basal Area*</source>
-        <translation type="unfinished"></translation>
+        <translation>底面积*</translation>
     </message>
     <message>
         <source>Basal Area</source>
-        <translation type="unfinished"></translation>
+        <translation>底面积</translation>
     </message>
     <message>
         <source>Side a*</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a*</translation>
     </message>
     <message>
         <source>Side a</source>
-        <translation type="unfinished"></translation>
+        <translation>边 a</translation>
     </message>
     <message>
         <source>Side b*</source>
-        <translation type="unfinished"></translation>
+        <translation>边 b*</translation>
     </message>
     <message>
         <source>Side b</source>
-        <translation type="unfinished"></translation>
+        <translation>边 b</translation>
     </message>
     <message>
         <source>Side h*</source>
-        <translation type="unfinished"></translation>
+        <translation>高 h*</translation>
     </message>
     <message>
         <source>Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>高 h</translation>
     </message>
     <message>
         <source>Generatrix*</source>
-        <translation type="unfinished"></translation>
+        <translation>母线*</translation>
     </message>
     <message>
         <source>Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>母线</translation>
     </message>
 </context>
 <context>
     <name>TextFile</name>
     <message>
         <source>The file could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开文件：%1。</translation>
     </message>
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件太大，无法打开（超过 %1 MB）。</translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件不是文本文件。</translation>
     </message>
     <message>
         <source>The file is UTF-16 text, which the TextBoard cannot open.</source>
-        <translation type="unfinished"></translation>
+        <translation>此文件是 UTF-16 文本，文本板无法打开。</translation>
     </message>
     <message>
         <source>The file has too many lines to open (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>文件行数太多，无法打开（超过 %1 行）。</translation>
     </message>
 </context>
 <context>
     <name>ToolRegistry</name>
     <message>
         <source>TextBoard(&amp;T)...</source>
-        <translation type="unfinished"></translation>
+        <translation>文本板(&amp;T)...</translation>
     </message>
     <message>
         <source>TextBoard(&amp;T)</source>
         <extracomment>Fits about 113 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本板(&amp;T)</translation>
     </message>
     <message>
         <source>Calculator(&amp;L)...</source>
-        <translation type="unfinished"></translation>
+        <translation>计算器(&amp;L)...</translation>
     </message>
     <message>
         <source>Calculator(&amp;L)</source>
         <extracomment>Fits about 113 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>计算器(&amp;L)</translation>
     </message>
     <message>
         <source>Palette(&amp;E)...</source>
-        <translation type="unfinished"></translation>
+        <translation>画板(&amp;E)...</translation>
     </message>
     <message>
         <source>Palette(&amp;E)</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画板(&amp;E)</translation>
     </message>
     <message>
         <source>Regular Polygon Calculator(&amp;R)...</source>
-        <translation type="unfinished"></translation>
+        <translation>正多边形计算器(&amp;R)...</translation>
     </message>
     <message>
         <source>       Regular                Polygon</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>        正多边形</translation>
     </message>
     <message>
         <source>Function Graphing Calculator(&amp;G)...</source>
-        <translation type="unfinished"></translation>
+        <translation>函数图像计算器(&amp;G)...</translation>
     </message>
     <message>
         <source>     Function     Graph</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>函数图像</translation>
     </message>
     <message>
         <source>Working Sheet(&amp;K)</source>
-        <translation type="unfinished"></translation>
+        <translation>演算纸(&amp;K)</translation>
     </message>
     <message>
         <source>Focus(&amp;F)...</source>
-        <translation type="unfinished"></translation>
+        <translation>要点卡(&amp;F)...</translation>
     </message>
     <message>
         <source>Focus(&amp;F)</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要点(&amp;F)</translation>
     </message>
     <message>
         <source>Options(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)...</translation>
     </message>
     <message>
         <source>Formula(&amp;F)...</source>
-        <translation type="unfinished"></translation>
+        <translation>公式(&amp;F)...</translation>
     </message>
     <message>
         <source>Formula</source>
         <extracomment>Fits about 280 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>公式</translation>
     </message>
     <message>
         <source>About Tessaly Geometry Calculator(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Tessaly 几何计算器(&amp;A)...</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>它是文件夹，不是文件</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>它是管道，不是文件</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>它是设备，不是文件</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>它是套接字，不是文件</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>%1; the old contents are kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；原有内容保留在 %2 中</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>它大于 %1 MB</translation>
     </message>
 </context>
 <context>
@@ -1105,34 +1105,34 @@
     <message>
         <source>%1 is not computed: %2 has no value</source>
         <extracomment>%1 is a result&apos;s symbol, %2 the part of its formula, in numbers, that has no value (a root of a negative number, a division by zero).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 无法计算：%2 没有值</translation>
     </message>
     <message>
         <source>%1: %2 holds</source>
         <extracomment>A comparison of the working sheet: %1 in symbols, %2 in numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 成立</translation>
     </message>
     <message>
         <source>%1: %2 does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2 不成立</translation>
     </message>
     <message>
         <source>Given: %1</source>
         <extracomment>The measures typed, e.g. &quot;a = 3, b = 4, A = 30°&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已知：%1</translation>
     </message>
     <message>
         <source>The measures do not form the figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>这些量不能构成该图形。</translation>
     </message>
     <message>
         <source>Condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>条件：%1</translation>
     </message>
     <message>
         <source>%1, since %2</source>
         <extracomment>%1 is the figure the measures form (the verdict), %2 the comparison that shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1，因为 %2</translation>
     </message>
 </context>
 <context>
@@ -1140,233 +1140,233 @@
     <message>
         <source>PDF (*.pdf)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF 文档 (*.pdf)</translation>
     </message>
     <message>
         <source>SVG (*.svg)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG 图片 (*.svg)</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图片 (*.png)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本文件 (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>geo::AboutBox</name>
     <message>
         <source>About Tessaly Geometry Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Tessaly 几何计算器</translation>
     </message>
     <message>
         <source>&gt;English</source>
         <extracomment>The language the program speaks, named in that language; the &quot;&gt;&quot; stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;简体中文</translation>
     </message>
     <message>
         <source>Geometry Calculator</source>
         <extracomment>The program&apos;s name after the brand; translated as in the window titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>几何计算器</translation>
     </message>
     <message>
         <source>Professional</source>
         <extracomment>The edition; about 105 pixels at 14 points before it runs into the logo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>专业版</translation>
     </message>
     <message>
         <source>Staff</source>
         <extracomment>Shows the credits; about 33 pixels, room for about 90 before the copyright line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>制作人员</translation>
     </message>
     <message>
         <source>Team Leader  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>团队负责人  %1</translation>
     </message>
     <message>
         <source>Lead Designer  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首席设计师  %1</translation>
     </message>
     <message>
         <source>Lead Programmer  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首席程序员  %1</translation>
     </message>
     <message>
         <source>Lead Artist  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首席美术师  %1</translation>
     </message>
     <message>
         <source>Shows or hides the staff (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>显示或隐藏制作人员 (Ctrl+S)</translation>
     </message>
 </context>
 <context>
     <name>geo::FocusCard</name>
     <message>
         <source>Focus card</source>
-        <translation type="unfinished"></translation>
+        <translation>要点卡</translation>
     </message>
     <message>
         <source>   Tessaly Geometry Calculator</source>
         <extracomment>The card&apos;s header; the leading blanks are its indent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Tessaly 几何计算器</translation>
     </message>
     <message>
         <source>Capture the card</source>
-        <translation type="unfinished"></translation>
+        <translation>保存卡片</translation>
     </message>
     <message>
         <source>Saves the card as a picture file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>将卡片保存为图片文件 (Ctrl+S)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>样图</translation>
     </message>
     <message>
         <source>Tessaly Geometry Calculator Q8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器 Q8</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片保存为“%1”：%2。</translation>
     </message>
 </context>
 <context>
     <name>geo::FormulaSheet</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Figure family</source>
-        <translation type="unfinished"></translation>
+        <translation>图形类别</translation>
     </message>
     <message>
         <source>Formula sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>公式表</translation>
     </message>
 </context>
 <context>
     <name>geo::MainWindow</name>
     <message>
         <source>Tessaly Geometry Calculator Q8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器 Q8</translation>
     </message>
     <message>
         <source>Plane Geometry</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>平面图形</translation>
     </message>
     <message>
         <source>Solid Geometry</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>立体图形</translation>
     </message>
     <message>
         <source>Sample:</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>样图：</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;D)</translation>
     </message>
     <message>
         <source>Clear(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;L)</translation>
     </message>
     <message>
         <source>Calculate(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>计算(&amp;A)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 <context>
     <name>geo::SheetDrawing</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>图示</translation>
     </message>
     <message>
         <source>The figure to scale</source>
-        <translation type="unfinished"></translation>
+        <translation>按比例绘制的图形</translation>
     </message>
 </context>
 <context>
     <name>geo::WorkingWindow</name>
     <message>
         <source>Calculate to see the working.</source>
-        <translation type="unfinished"></translation>
+        <translation>计算后即可查看演算过程。</translation>
     </message>
     <message>
         <source>Tessaly Geometry Calculator - Working Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器 - 演算纸</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>演算过程</translation>
     </message>
     <message>
         <source>Sheet(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>演算纸(&amp;H)</translation>
     </message>
     <message>
         <source>Export(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;S)...</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部复制</translation>
     </message>
     <message>
         <source>Print(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印(&amp;P)...</translation>
     </message>
     <message>
         <source>Close(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>The sheet was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>演算纸未保存：%1</translation>
     </message>
     <message>
         <source>it could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入。</translation>
     </message>
 </context>
 <context>
@@ -1374,332 +1374,332 @@
     <message>
         <source>Type*</source>
         <extracomment>Fits about 60 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>类型*</translation>
     </message>
     <message>
         <source>Method*</source>
         <extracomment>Fits about 60 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方法*</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Variant of the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>图形的类型</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>方法</translation>
     </message>
     <message>
         <source>Measures to type</source>
-        <translation type="unfinished"></translation>
+        <translation>要输入的量</translation>
     </message>
     <message>
         <source>Angle %1</source>
         <extracomment>The name a screen reader gives an input slot for an angle, e.g. &quot;Angle A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>角 %1</translation>
     </message>
 </context>
 <context>
     <name>geo::calculator::CalculatorWindow</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>显示屏</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>算式</translation>
     </message>
     <message>
         <source>Back space</source>
         <extracomment>The backspace key of the calculator pad; fits about 38 pixels at 6 points, a longer text is set smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>退格</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Clear(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;L)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>Options(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
     <name>geo::graph::GraphWindow</name>
     <message>
         <source>Tessaly Geometry Calculator - Function Graphing Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器 - 函数图像计算器</translation>
     </message>
     <message>
         <source>Type*</source>
         <extracomment>Caption of the family list; fits about 49 pixels, a longer text is set smaller. The star stays at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>类型*</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>绘图</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>重画</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>Scale</source>
         <extracomment>The scale box and the scale bar beside it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>比例</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Pointer coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>指针坐标</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图片...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>复制</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片保存到 %1：%2</translation>
     </message>
 </context>
 <context>
     <name>geo::options::OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>主菜单</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>计算器</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>画板</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>背景图片</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>对齐方式</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>右</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>居中</translation>
     </message>
     <message>
         <source>Trigonometric Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>三角函数</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>角度</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>弧度</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>梯度</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>颜色</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>红</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>绿</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>蓝</translation>
     </message>
     <message>
         <source>Draw Width</source>
-        <translation type="unfinished"></translation>
+        <translation>画笔宽度</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>橡皮擦</translation>
     </message>
     <message>
         <source>Save and Quit(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>保存并退出(&amp;S)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>重置</translation>
     </message>
 </context>
 <context>
     <name>geo::palette::Board</name>
     <message>
         <source>Drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>画图板</translation>
     </message>
     <message>
         <source>Draws with the pen colour and width of the Options</source>
-        <translation type="unfinished"></translation>
+        <translation>用选项中的画笔颜色和宽度绘图</translation>
     </message>
 </context>
 <context>
     <name>geo::palette::PaletteWindow</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>画板</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>New(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
         <source>Open(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Save As(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;E)</translation>
     </message>
     <message>
         <source>Exit(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>Undo(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>Redo(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>重做(&amp;R)</translation>
     </message>
     <message>
         <source>Coordinate(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>坐标(&amp;C)</translation>
     </message>
     <message>
         <source>Clear(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>清除(&amp;L)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>工具(&amp;T)</translation>
     </message>
     <message>
         <source>Options(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)...</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片保存到 %1：%2。</translation>
     </message>
 </context>
 <context>
     <name>geo::polygon::PolygonWindow</name>
     <message>
         <source>Tessaly Geometry Calculator - Regular Polygon Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly 几何计算器 - 正多边形计算器</translation>
     </message>
     <message>
         <source>Sides*</source>
         <extracomment>Fits about 57 pixels; a longer text is set smaller. The star stays at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>边数*</translation>
     </message>
     <message>
         <source>Side a</source>
         <extracomment>Fits about 57 pixels; a longer text is set smaller. &quot;a&quot; is the symbol of the side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>边长 a</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>周长</translation>
     </message>
     <message>
         <source>Sum of Inner Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>内角和</translation>
     </message>
     <message>
         <source>Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>边数</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>清除</translation>
     </message>
 </context>
 <context>
@@ -1707,131 +1707,131 @@
     <message>
         <source>TextBoard</source>
         <extracomment>The name of the text tool window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>文本板</translation>
     </message>
     <message>
         <source>No printer is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可用的打印机。</translation>
     </message>
     <message>
         <source>No default printer is set. Print... lets you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置默认打印机。可通过“打印...”选择一台。</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>文本</translation>
     </message>
     <message>
         <source>New(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>新建(&amp;N)</translation>
     </message>
     <message>
         <source>Open(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save As(&amp;E)...</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为(&amp;E)...</translation>
     </message>
     <message>
         <source>Fast Print</source>
-        <translation type="unfinished"></translation>
+        <translation>快速打印</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>打印...</translation>
     </message>
     <message>
         <source>Exit(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Undo(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销(&amp;U)</translation>
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>剪切(&amp;T)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>复制(&amp;C)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴(&amp;P)</translation>
     </message>
     <message>
         <source>Delete(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>删除(&amp;L)</translation>
     </message>
     <message>
         <source>Select All(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>全选(&amp;A)</translation>
     </message>
     <message>
         <source>Time/Date(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>时间/日期(&amp;D)</translation>
     </message>
     <message>
         <source>Find(&amp;F)...</source>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;F)...</translation>
     </message>
     <message>
         <source>Find Next(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>查找下一个(&amp;N)</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑(&amp;E)</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>查看(&amp;V)</translation>
     </message>
     <message>
         <source>Word Wrap(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>自动换行(&amp;W)</translation>
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存文件：%1</translation>
     </message>
     <message>
         <source>The text could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印文本。</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>查找内容：</translation>
     </message>
     <message>
         <source>Match case(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>区分大小写(&amp;C)</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>查找下一个</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到“%1”。</translation>
     </message>
 </context>
 </TS>
