@@ -191,7 +191,9 @@ private slots:
             QVERIFY2(geo::wrappedTextHeight(label, label->font()) <= label->contentsRect().height(),
                      qPrintable(label->objectName() + QLatin1String(": ") + label->text()));
         }
-        QVERIFY(checked >= 3); // Regular Polygon, Circular Cylinder, Frustum of a Cone
+        // In English: Regular Polygon, Circular Cylinder, Frustum of a Cone. Other languages
+        // may say them on one line.
+        if (installedLanguage().isEmpty()) QVERIFY(checked >= 3);
     }
 
     // Result captions after many calculations with random inputs (long exponents among
