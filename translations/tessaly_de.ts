@@ -277,11 +277,11 @@
     </message>
     <message>
         <source>Side d=</source>
-        <translation>Seite d=</translation>
+        <translation>Strecke d=</translation>
     </message>
     <message>
         <source>Side d&apos;=</source>
-        <translation>Seite d&apos;=</translation>
+        <translation>Diagonale d&apos;=</translation>
     </message>
     <message>
         <source>Side h=</source>
@@ -309,7 +309,7 @@
     <message>
         <source>its JPEG picture has more than %1 scans</source>
         <extracomment>Why a card file is not opened; it follows &quot;This file cannot be read: &quot;.</extracomment>
-        <translation>sein JPEG-Bild hat mehr als %1 Scans</translation>
+        <translation>ihr JPEG-Bild hat mehr als %1 Scans</translation>
     </message>
 </context>
 <context>
@@ -444,7 +444,7 @@
     </message>
     <message>
         <source>Side a = Side c ; Side b = Side d ( Side a &lt; Side d&apos; )</source>
-        <translation>Seite a = Seite c ; Seite b = Seite d ( Seite a &lt; Seite d&apos; )</translation>
+        <translation>Seite a = Seite c ; Seite b = Seite d ( Seite a &lt; Diagonale d&apos; )</translation>
     </message>
     <message>
         <source>Side a;Side h</source>
@@ -1097,7 +1097,7 @@
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>sie ist größer als %1 MB</translation>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
 </context>
 <context>
@@ -1187,22 +1187,22 @@
     <message>
         <source>Team Leader  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation>Teamleitung  %1</translation>
+        <translation>Projektleitung  %1</translation>
     </message>
     <message>
         <source>Lead Designer  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation>Chefdesign  %1</translation>
+        <translation>Leitung Design  %1</translation>
     </message>
     <message>
         <source>Lead Programmer  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation>Chefprogrammierung  %1</translation>
+        <translation>Leitung Programmierung  %1</translation>
     </message>
     <message>
         <source>Lead Artist  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation>Chefgrafik  %1</translation>
+        <translation>Leitung Grafik  %1</translation>
     </message>
     <message>
         <source>Shows or hides the staff (Ctrl+S)</source>
@@ -1493,7 +1493,7 @@
     </message>
     <message>
         <source>Pointer coordinates</source>
-        <translation>Zeigerkoordinaten</translation>
+        <translation>Koordinaten des Mauszeigers</translation>
     </message>
     <message>
         <source>Save Picture...</source>
