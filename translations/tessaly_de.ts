@@ -5,183 +5,183 @@
     <name>Accessibility</name>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Calculates the results from the typed measures (Ctrl+A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnet die Ergebnisse aus den eingegebenen Maßen (Strg+A)</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Empties the slots and the results (Shift+Del)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leert die Eingabefelder und die Ergebnisse (Umschalt+Entf)</translation>
     </message>
     <message>
         <source>Back space</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücktaste</translation>
     </message>
     <message>
         <source>Removes the last character of the marked slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt das letzte Zeichen im markierten Eingabefeld</translation>
     </message>
     <message>
         <source>Mark slot 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld 1 markieren</translation>
     </message>
     <message>
         <source>The keypad types into the marked slot</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tastatur schreibt in das markierte Eingabefeld</translation>
     </message>
     <message>
         <source>Mark slot 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld 2 markieren</translation>
     </message>
     <message>
         <source>Mark slot 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld 3 markieren</translation>
     </message>
     <message>
         <source>Mark slot 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabefeld 4 markieren</translation>
     </message>
     <message>
         <source>Figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Figur</translation>
     </message>
     <message>
         <source>Click to switch to this figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um zu dieser Figur zu wechseln</translation>
     </message>
     <message>
         <source>Zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Null</translation>
     </message>
     <message>
         <source>One</source>
-        <translation type="unfinished"></translation>
+        <translation>Eins</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Decimal point</source>
-        <translation type="unfinished"></translation>
+        <translation>Dezimalpunkt</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus</translation>
     </message>
     <message>
         <source>Minus</source>
-        <translation type="unfinished"></translation>
+        <translation>Minus</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Mal</translation>
     </message>
     <message>
         <source>Divided by</source>
-        <translation type="unfinished"></translation>
+        <translation>Geteilt durch</translation>
     </message>
     <message>
         <source>Equals</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleich</translation>
     </message>
     <message>
         <source>Change sign</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorzeichen wechseln</translation>
     </message>
     <message>
         <source>x squared</source>
-        <translation type="unfinished"></translation>
+        <translation>x hoch 2</translation>
     </message>
     <message>
         <source>x cubed</source>
-        <translation type="unfinished"></translation>
+        <translation>x hoch 3</translation>
     </message>
     <message>
         <source>Square root</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratwurzel</translation>
     </message>
     <message>
         <source>Reciprocal</source>
-        <translation type="unfinished"></translation>
+        <translation>Kehrwert</translation>
     </message>
     <message>
         <source>Sine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinus</translation>
     </message>
     <message>
         <source>Cosine</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinus</translation>
     </message>
     <message>
         <source>Tangent</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangens</translation>
     </message>
     <message>
         <source>Factorial</source>
-        <translation type="unfinished"></translation>
+        <translation>Fakultät</translation>
     </message>
     <message>
         <source>Clear entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingabe löschen</translation>
     </message>
     <message>
         <source>Options pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten der Optionen</translation>
     </message>
     <message>
         <source>Background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Choose a background picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild auswählen</translation>
     </message>
     <message>
         <source>Draw width</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichstärke</translation>
     </message>
     <message>
         <source>Colour sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbmuster</translation>
     </message>
     <message>
         <source>Choose a colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe auswählen</translation>
     </message>
 </context>
 <context>
@@ -189,119 +189,119 @@
     <message>
         <source>Square</source>
         <extracomment>The area of the figure, beside its value; a row name of about 110 pixels.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Flächeninhalt</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale</translation>
     </message>
     <message>
         <source>Determine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmung</translation>
     </message>
     <message>
         <source>Side a</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a</translation>
     </message>
     <message>
         <source>Side b</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite b</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Arc length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Basal Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfläche</translation>
     </message>
     <message>
         <source>Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantellinie</translation>
     </message>
     <message>
         <source>Side a=</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a=</translation>
     </message>
     <message>
         <source>Side b=</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite b=</translation>
     </message>
     <message>
         <source>Side c=</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite c=</translation>
     </message>
     <message>
         <source>Sin a=</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel a=</translation>
     </message>
     <message>
         <source>Sin b=</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel b=</translation>
     </message>
     <message>
         <source>Sin c=</source>
-        <translation type="unfinished"></translation>
+        <translation>Winkel c=</translation>
     </message>
     <message>
         <source>Side r=</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius r=</translation>
     </message>
     <message>
         <source>Side R=</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius R=</translation>
     </message>
     <message>
         <source>Side d=</source>
-        <translation type="unfinished"></translation>
+        <translation>Strecke d=</translation>
     </message>
     <message>
         <source>Side d&apos;=</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale d&apos;=</translation>
     </message>
     <message>
         <source>Side h=</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe h=</translation>
     </message>
     <message>
         <source>Central Angle=</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriwinkel=</translation>
     </message>
     <message>
         <source>Side l=</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantellinie l=</translation>
     </message>
     <message>
         <source>Side m=</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale m=</translation>
     </message>
     <message>
         <source>Side n=</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale n=</translation>
     </message>
 </context>
 <context>
@@ -309,418 +309,418 @@
     <message>
         <source>its JPEG picture has more than %1 scans</source>
         <extracomment>Why a card file is not opened; it follows &quot;This file cannot be read: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ihr JPEG-Bild hat mehr als %1 Scans</translation>
     </message>
 </context>
 <context>
     <name>CardOpener</name>
     <message>
         <source>This file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei kann nicht gelesen werden: %1.</translation>
     </message>
     <message>
         <source>The card saved in this picture is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die in diesem Bild gespeicherte Karte ist beschädigt.</translation>
     </message>
     <message>
         <source>This file holds no saved card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält keine gespeicherte Karte.</translation>
     </message>
     <message>
         <source>its name is not valid text, so it cannot be found</source>
-        <translation type="unfinished"></translation>
+        <translation>ihr Name ist kein gültiger Text, daher kann sie nicht gefunden werden</translation>
     </message>
     <message>
         <source>Tessaly Geometry Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner</translation>
     </message>
     <message>
         <source>Only the first file was opened; these were ignored: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur die erste Datei wurde geöffnet; diese wurden ignoriert: %1</translation>
     </message>
 </context>
 <context>
     <name>Catalogue</name>
     <message>
         <source>Side a</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a</translation>
     </message>
     <message>
         <source>Side b</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite b</translation>
     </message>
     <message>
         <source>Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite c</translation>
     </message>
     <message>
         <source>Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite d</translation>
     </message>
     <message>
         <source>Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe h</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <source>Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantellinie</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale</translation>
     </message>
     <message>
         <source>  Central        Angle</source>
         <extracomment>Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>  Zentri-        winkel</translation>
     </message>
     <message>
         <source>Side r</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius r</translation>
     </message>
     <message>
         <source>Side R</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius R</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Side m</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale m</translation>
     </message>
     <message>
         <source>Side n</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale n</translation>
     </message>
     <message>
         <source>Side a;Side b;Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Seite b;Seite c</translation>
     </message>
     <message>
         <source>A;Side b;Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>A;Seite b;Seite c</translation>
     </message>
     <message>
         <source>Side a;B;Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;B;Seite c</translation>
     </message>
     <message>
         <source>Side a;Side b;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Seite b;C</translation>
     </message>
     <message>
         <source>( Side a &lt; Side c ; Side b &lt; Side c )</source>
-        <translation type="unfinished"></translation>
+        <translation>( Seite a &lt; Seite c ; Seite b &lt; Seite c )</translation>
     </message>
     <message>
         <source>Side a;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;A</translation>
     </message>
     <message>
         <source>Side a = Side b = Side c</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a = Seite b = Seite c</translation>
     </message>
     <message>
         <source>Side a;Side b;Side c;Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Seite b;Seite c;Seite d</translation>
     </message>
     <message>
         <source>Side a = Side c ; Side b = Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a = Seite c ; Seite b = Seite d</translation>
     </message>
     <message>
         <source>Side a;Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Diagonale</translation>
     </message>
     <message>
         <source>Side a = Side c ; Side b = Side d ( Side a &lt; Side d&apos; )</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a = Seite c ; Seite b = Seite d ( Seite a &lt; Diagonale d&apos; )</translation>
     </message>
     <message>
         <source>Side a;Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Höhe h</translation>
     </message>
     <message>
         <source>Side m;Side n</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale m;Diagonale n</translation>
     </message>
     <message>
         <source>Side a = Side b = Side c = Side d</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a = Seite b = Seite c = Seite d</translation>
     </message>
     <message>
         <source>Side a;Side b;Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Seite b;Höhe h</translation>
     </message>
     <message>
         <source>Side b = Side d ( Side a &gt; Side c )</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite b = Seite d ( Seite a &gt; Seite c )</translation>
     </message>
     <message>
         <source>Radius;Central Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius;Zentriwinkel</translation>
     </message>
     <message>
         <source>Side a;Side b;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a;Seite b;Höhe</translation>
     </message>
     <message>
         <source>Side a = Side b = Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a = Seite b = Höhe h</translation>
     </message>
     <message>
         <source>Radius;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius;Höhe</translation>
     </message>
     <message>
         <source>Diameter;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser;Höhe</translation>
     </message>
     <message>
         <source>Radius;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius;Mantellinie</translation>
     </message>
     <message>
         <source>( Side r &lt; Side l )</source>
-        <translation type="unfinished"></translation>
+        <translation>( Radius r &lt; Mantellinie l )</translation>
     </message>
     <message>
         <source>Diameter;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser;Mantellinie</translation>
     </message>
     <message>
         <source>( Side d / 2 &lt; Side l )</source>
-        <translation type="unfinished"></translation>
+        <translation>( Durchmesser d / 2 &lt; Mantellinie l )</translation>
     </message>
     <message>
         <source>Height;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe;Mantellinie</translation>
     </message>
     <message>
         <source>( Side h &lt; Side l )</source>
-        <translation type="unfinished"></translation>
+        <translation>( Höhe h &lt; Mantellinie l )</translation>
     </message>
     <message>
         <source>Side r;Side R;Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius r;Radius R;Höhe</translation>
     </message>
     <message>
         <source>( Side r &lt; Side R )</source>
-        <translation type="unfinished"></translation>
+        <translation>( Radius r &lt; Radius R )</translation>
     </message>
     <message>
         <source>Side r;Side R;Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius r;Radius R;Mantellinie</translation>
     </message>
     <message>
         <source>Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck</translation>
     </message>
     <message>
         <source>Triangle(Triangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck(Dreieck)</translation>
     </message>
     <message>
         <source>Not a Triangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Dreieck</translation>
     </message>
     <message>
         <source>RightTriangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtwinkliges Dreieck</translation>
     </message>
     <message>
         <source>Triangle(RightTriangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck(rechtwinklig)</translation>
     </message>
     <message>
         <source>EquilateralTriangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichseitiges Dreieck</translation>
     </message>
     <message>
         <source>Triangle(EquilateralTriangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreieck(gleichseitig)</translation>
     </message>
     <message>
         <source>Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechteck</translation>
     </message>
     <message>
         <source>Quadrilateral(Rectangle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viereck(Rechteck)</translation>
     </message>
     <message>
         <source>Not a Rectangle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rechteck</translation>
     </message>
     <message>
         <source>Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Quadrilateral(Rhombus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viereck(Raute)</translation>
     </message>
     <message>
         <source>Not a Rhombus</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Raute</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadrat</translation>
     </message>
     <message>
         <source>Quadrilateral(Square)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viereck(Quadrat)</translation>
     </message>
     <message>
         <source>Not a Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Quadrat</translation>
     </message>
     <message>
         <source>Trapezium</source>
-        <translation type="unfinished"></translation>
+        <translation>Trapez</translation>
     </message>
     <message>
         <source>Quadrilateral(Trapezium)</source>
-        <translation type="unfinished"></translation>
+        <translation>Viereck(Trapez)</translation>
     </message>
     <message>
         <source>Not a Trapezium</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Trapez</translation>
     </message>
     <message>
         <source>Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis</translation>
     </message>
     <message>
         <source>Circle(Circle)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis(Kreis)</translation>
     </message>
     <message>
         <source>Not a Circle</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kreis</translation>
     </message>
     <message>
         <source>Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreisausschnitt</translation>
     </message>
     <message>
         <source>Circle(Sector)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreis(Kreisausschnitt)</translation>
     </message>
     <message>
         <source>Not a Sector</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kreisausschnitt</translation>
     </message>
     <message>
         <source>Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Quader</translation>
     </message>
     <message>
         <source>Cuboid(Cuboid)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quader(Quader)</translation>
     </message>
     <message>
         <source>Not a Cuboid</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Quader</translation>
     </message>
     <message>
         <source>Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Cuboid(Cube)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quader(Würfel)</translation>
     </message>
     <message>
         <source>Not a Cube</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Würfel</translation>
     </message>
     <message>
         <source>Circular Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreiszylinder</translation>
     </message>
     <message>
         <source>Not a Circular Cylinder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kreiszylinder</translation>
     </message>
     <message>
         <source>Circular Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreiskegel</translation>
     </message>
     <message>
         <source>Not a Circular Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kreiskegel</translation>
     </message>
     <message>
         <source>Frustum of a Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kegelstumpf</translation>
     </message>
     <message>
         <source>Not a Frustum of a Cone</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kegelstumpf</translation>
     </message>
     <message>
         <source>Globe</source>
-        <translation type="unfinished"></translation>
+        <translation>Kugel</translation>
     </message>
     <message>
         <source>Not a Globe</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Kugel</translation>
     </message>
     <message>
         <source>Quadrilateral</source>
-        <translation type="unfinished"></translation>
+        <translation>Viereck</translation>
     </message>
     <message>
         <source>      Circular                Cylinder</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>      Kreis-                zylinder</translation>
     </message>
     <message>
         <source>   Frustum of a              Cone</source>
         <extracomment>Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Kegel-              stumpf</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>Tessaly Geometry Calculator: area, perimeter, volume and surface area of plane figures and solids.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner: Flächeninhalt, Umfang, Volumen und Oberfläche ebener Figuren und Körper.</translation>
     </message>
     <message>
         <source>A card picture saved by the program, to open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein vom Programm gespeichertes Kartenbild, das geöffnet werden soll.</translation>
     </message>
     <message>
         <source>[file]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Datei]</translation>
     </message>
 </context>
 <context>
     <name>FileChooser</name>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei</translation>
     </message>
 </context>
 <context>
@@ -728,70 +728,70 @@
     <message>
         <source>Not a Function</source>
         <extracomment>Fits about 290 pixels on one line; a longer text wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine Funktion</translation>
     </message>
     <message>
         <source>Linear Function</source>
         <extracomment>The families of the function list, about 140 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lineare Funktion</translation>
     </message>
     <message>
         <source>Quadratic Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Quadratische Funktion</translation>
     </message>
     <message>
         <source>Cubics Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubische Funktion</translation>
     </message>
     <message>
         <source>Sine Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinusfunktion</translation>
     </message>
     <message>
         <source>Cosine Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosinusfunktion</translation>
     </message>
     <message>
         <source>Tangent Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangensfunktion</translation>
     </message>
     <message>
         <source>Exponential Function</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponentialfunktion</translation>
     </message>
 </context>
 <context>
     <name>InputPanel</name>
     <message>
         <source>Cut_Text%1(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden_Text%1(&amp;A)</translation>
     </message>
     <message>
         <source>Copy_Text%1(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren_Text%1(&amp;K)</translation>
     </message>
     <message>
         <source>Paste_Text%1(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen_Text%1(&amp;E)</translation>
     </message>
     <message>
         <source>Delete_Text%1(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen_Text%1(&amp;L)</translation>
     </message>
 </context>
 <context>
     <name>PictureFiles</name>
     <message>
         <source>JPEG (*.jpg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG (*.jpg)</translation>
     </message>
     <message>
         <source>BMP (*.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>BMP (*.bmp)</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
 </context>
 <context>
@@ -799,20 +799,20 @@
     <message>
         <source>PNG (*.png)</source>
         <extracomment>File type in the save dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG (*.svg)</source>
         <extracomment>File type in the save dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG (*.svg)</translation>
     </message>
     <message>
         <source>Function graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsgraph</translation>
     </message>
     <message>
         <source>the picture could not be encoded</source>
-        <translation type="unfinished"></translation>
+        <translation>das Bild konnte nicht kodiert werden</translation>
     </message>
 </context>
 <context>
@@ -820,22 +820,22 @@
     <message>
         <source>Regular Polygon</source>
         <extracomment>Fits about 280 pixels on one line; a longer text wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regelmäßiges Vieleck</translation>
     </message>
     <message>
         <source>Not a Regular Polygon</source>
         <extracomment>Fits about 280 pixels on one line; a longer text wraps.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein regelmäßiges Vieleck</translation>
     </message>
     <message>
         <source>Circumference*</source>
         <extracomment>Result caption before a calculation; the star stays at the end. Fits about 280 pixels; a longer text is set smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Umfang*</translation>
     </message>
     <message>
         <source>Sum of Inner Angles*</source>
         <extracomment>Result caption before a calculation; the star stays at the end. Fits about 280 pixels; a longer text is set smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Innenwinkelsumme*</translation>
     </message>
 </context>
 <context>
@@ -849,255 +849,255 @@
     <name>ResultField</name>
     <message>
         <source>Square*</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächeninhalt*</translation>
     </message>
     <message>
         <source>Square</source>
-        <translation type="unfinished"></translation>
+        <translation>Flächeninhalt</translation>
     </message>
     <message>
         <source>Circumference*</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang*</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Hypotenuse*</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypotenuse*</translation>
     </message>
     <message>
         <source>Hypotenuse</source>
-        <translation type="unfinished"></translation>
+        <translation>Hypotenuse</translation>
     </message>
     <message>
         <source>Diagonal*</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale*</translation>
     </message>
     <message>
         <source>Diagonal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagonale</translation>
     </message>
     <message>
         <source>Determine*</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmung*</translation>
     </message>
     <message>
         <source>Determine</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestimmung</translation>
     </message>
     <message>
         <source>Arc Length*</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge*</translation>
     </message>
     <message>
         <source>Arc Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenlänge</translation>
     </message>
     <message>
         <source>Diameter*</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser*</translation>
     </message>
     <message>
         <source>Diameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchmesser</translation>
     </message>
     <message>
         <source>Radius*</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius*</translation>
     </message>
     <message>
         <source>Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius</translation>
     </message>
     <message>
         <source>Volume*</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen*</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumen</translation>
     </message>
     <message>
         <source>Surface Area*</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche*</translation>
     </message>
     <message>
         <source>Surface Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Oberfläche</translation>
     </message>
     <message>
         <source>Basal Area*</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfläche*</translation>
     </message>
     <message>
         <source>Basal Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundfläche</translation>
     </message>
     <message>
         <source>Side a*</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a*</translation>
     </message>
     <message>
         <source>Side a</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite a</translation>
     </message>
     <message>
         <source>Side b*</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite b*</translation>
     </message>
     <message>
         <source>Side b</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite b</translation>
     </message>
     <message>
         <source>Side h*</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe h*</translation>
     </message>
     <message>
         <source>Side h</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe h</translation>
     </message>
     <message>
         <source>Generatrix*</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantellinie*</translation>
     </message>
     <message>
         <source>Generatrix</source>
-        <translation type="unfinished"></translation>
+        <translation>Mantellinie</translation>
     </message>
 </context>
 <context>
     <name>TextFile</name>
     <message>
         <source>The file could not be opened: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht geöffnet werden: %1.</translation>
     </message>
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist zu groß zum Öffnen (mehr als %1 MB).</translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist keine Textdatei.</translation>
     </message>
     <message>
         <source>The file is UTF-16 text, which the TextBoard cannot open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei enthält UTF-16-Text, den der Texteditor nicht öffnen kann.</translation>
     </message>
     <message>
         <source>The file has too many lines to open (more than %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei hat zu viele Zeilen zum Öffnen (mehr als %1).</translation>
     </message>
 </context>
 <context>
     <name>ToolRegistry</name>
     <message>
         <source>TextBoard(&amp;T)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Texteditor(&amp;T)...</translation>
     </message>
     <message>
         <source>TextBoard(&amp;T)</source>
         <extracomment>Fits about 113 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texteditor(&amp;T)</translation>
     </message>
     <message>
         <source>Calculator(&amp;L)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner(&amp;R)...</translation>
     </message>
     <message>
         <source>Calculator(&amp;L)</source>
         <extracomment>Fits about 113 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner(&amp;R)</translation>
     </message>
     <message>
         <source>Palette(&amp;E)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette(&amp;E)...</translation>
     </message>
     <message>
         <source>Palette(&amp;E)</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palette(&amp;E)</translation>
     </message>
     <message>
         <source>Regular Polygon Calculator(&amp;R)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner für regelmäßige Vielecke(&amp;V)...</translation>
     </message>
     <message>
         <source>       Regular                Polygon</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       Regelmäßiges                Vieleck</translation>
     </message>
     <message>
         <source>Function Graphing Calculator(&amp;G)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Funktionsplotter(&amp;F)...</translation>
     </message>
     <message>
         <source>     Function     Graph</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     Funktions-     graph</translation>
     </message>
     <message>
         <source>Working Sheet(&amp;K)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg(&amp;W)</translation>
     </message>
     <message>
         <source>Focus(&amp;F)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokus(&amp;O)...</translation>
     </message>
     <message>
         <source>Focus(&amp;F)</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fokus(&amp;O)</translation>
     </message>
     <message>
         <source>Options(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen(&amp;P)...</translation>
     </message>
     <message>
         <source>Formula(&amp;F)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Formeln(&amp;M)...</translation>
     </message>
     <message>
         <source>Formula</source>
         <extracomment>Fits about 280 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Formeln</translation>
     </message>
     <message>
         <source>About Tessaly Geometry Calculator(&amp;A)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tessaly Geometrie-Rechner(&amp;B)...</translation>
     </message>
 </context>
 <context>
     <name>WholeFile</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it is a pipe, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine Pipe, keine Datei</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>%1; the old contents are kept in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; der alte Inhalt bleibt in %2 erhalten</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 MB</translation>
     </message>
 </context>
 <context>
@@ -1105,34 +1105,34 @@
     <message>
         <source>%1 is not computed: %2 has no value</source>
         <extracomment>%1 is a result&apos;s symbol, %2 the part of its formula, in numbers, that has no value (a root of a negative number, a division by zero).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird nicht berechnet: %2 hat keinen Wert</translation>
     </message>
     <message>
         <source>%1: %2 holds</source>
         <extracomment>A comparison of the working sheet: %1 in symbols, %2 in numbers.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 gilt</translation>
     </message>
     <message>
         <source>%1: %2 does not hold</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 gilt nicht</translation>
     </message>
     <message>
         <source>Given: %1</source>
         <extracomment>The measures typed, e.g. &quot;a = 3, b = 4, A = 30°&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gegeben: %1</translation>
     </message>
     <message>
         <source>The measures do not form the figure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Maße ergeben die Figur nicht.</translation>
     </message>
     <message>
         <source>Condition: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingung: %1</translation>
     </message>
     <message>
         <source>%1, since %2</source>
         <extracomment>%1 is the figure the measures form (the verdict), %2 the comparison that shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, da %2</translation>
     </message>
 </context>
 <context>
@@ -1140,233 +1140,233 @@
     <message>
         <source>PDF (*.pdf)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>SVG (*.svg)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>SVG (*.svg)</translation>
     </message>
     <message>
         <source>PNG (*.png)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG (*.png)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
         <extracomment>File type in the export dialog; the pattern in brackets stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Text (*.txt)</translation>
     </message>
 </context>
 <context>
     <name>geo::AboutBox</name>
     <message>
         <source>About Tessaly Geometry Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Tessaly Geometrie-Rechner</translation>
     </message>
     <message>
         <source>&gt;English</source>
         <extracomment>The language the program speaks, named in that language; the &quot;&gt;&quot; stays.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&gt;Deutsch</translation>
     </message>
     <message>
         <source>Geometry Calculator</source>
         <extracomment>The program&apos;s name after the brand; translated as in the window titles.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie-Rechner</translation>
     </message>
     <message>
         <source>Professional</source>
         <extracomment>The edition; about 105 pixels at 14 points before it runs into the logo.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Professional</translation>
     </message>
     <message>
         <source>Staff</source>
         <extracomment>Shows the credits; about 33 pixels, room for about 90 before the copyright line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Team</translation>
     </message>
     <message>
         <source>Team Leader  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Projektleitung  %1</translation>
     </message>
     <message>
         <source>Lead Designer  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leitung Design  %1</translation>
     </message>
     <message>
         <source>Lead Programmer  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leitung Programmierung  %1</translation>
     </message>
     <message>
         <source>Lead Artist  %1</source>
         <extracomment>A credit line: the role, two spaces, and the team&apos;s name (%1).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Leitung Grafik  %1</translation>
     </message>
     <message>
         <source>Shows or hides the staff (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt oder verbirgt das Team (Strg+S)</translation>
     </message>
 </context>
 <context>
     <name>geo::FocusCard</name>
     <message>
         <source>Focus card</source>
-        <translation type="unfinished"></translation>
+        <translation>Fokuskarte</translation>
     </message>
     <message>
         <source>   Tessaly Geometry Calculator</source>
         <extracomment>The card&apos;s header; the leading blanks are its indent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>   Tessaly Geometrie-Rechner</translation>
     </message>
     <message>
         <source>Capture the card</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte aufnehmen</translation>
     </message>
     <message>
         <source>Saves the card as a picture file (Ctrl+S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die Karte als Bilddatei (Strg+S)</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel</translation>
     </message>
     <message>
         <source>Tessaly Geometry Calculator Q8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner Q8</translation>
     </message>
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht als „%1“ gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>geo::FormulaSheet</name>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Figure family</source>
-        <translation type="unfinished"></translation>
+        <translation>Figurenfamilie</translation>
     </message>
     <message>
         <source>Formula sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Formelblatt</translation>
     </message>
 </context>
 <context>
     <name>geo::MainWindow</name>
     <message>
         <source>Tessaly Geometry Calculator Q8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner Q8</translation>
     </message>
     <message>
         <source>Plane Geometry</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ebene Geometrie</translation>
     </message>
     <message>
         <source>Solid Geometry</source>
         <extracomment>Two lines of about 80 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Räumliche Geometrie</translation>
     </message>
     <message>
         <source>Sample:</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beispiel:</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten(&amp;B)</translation>
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden(&amp;A)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren(&amp;K)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen(&amp;E)</translation>
     </message>
     <message>
         <source>Delete(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen(&amp;L)</translation>
     </message>
     <message>
         <source>Clear(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren(&amp;N)</translation>
     </message>
     <message>
         <source>Calculate(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen(&amp;R)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras(&amp;X)</translation>
     </message>
     <message>
         <source>Help(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe(&amp;H)</translation>
     </message>
 </context>
 <context>
     <name>geo::SheetDrawing</name>
     <message>
         <source>Drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnung</translation>
     </message>
     <message>
         <source>The figure to scale</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Figur maßstabsgetreu</translation>
     </message>
 </context>
 <context>
     <name>geo::WorkingWindow</name>
     <message>
         <source>Calculate to see the working.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen Sie, um den Rechenweg zu sehen.</translation>
     </message>
     <message>
         <source>Tessaly Geometry Calculator - Working Sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner - Rechenweg</translation>
     </message>
     <message>
         <source>Working</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechenweg</translation>
     </message>
     <message>
         <source>Sheet(&amp;H)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blatt(&amp;B)</translation>
     </message>
     <message>
         <source>Export(&amp;S)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren(&amp;E)...</translation>
     </message>
     <message>
         <source>Copy All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles kopieren</translation>
     </message>
     <message>
         <source>Print(&amp;P)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken(&amp;D)...</translation>
     </message>
     <message>
         <source>Close(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen(&amp;S)</translation>
     </message>
     <message>
         <source>The sheet was not saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt wurde nicht gespeichert: %1</translation>
     </message>
     <message>
         <source>it could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>es konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1374,332 +1374,332 @@
     <message>
         <source>Type*</source>
         <extracomment>Fits about 60 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Art*</translation>
     </message>
     <message>
         <source>Method*</source>
         <extracomment>Fits about 60 pixels; keep it short.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Methode*</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Variant of the figure</source>
-        <translation type="unfinished"></translation>
+        <translation>Variante der Figur</translation>
     </message>
     <message>
         <source>Method</source>
-        <translation type="unfinished"></translation>
+        <translation>Methode</translation>
     </message>
     <message>
         <source>Measures to type</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzugebende Maße</translation>
     </message>
     <message>
         <source>Angle %1</source>
         <extracomment>The name a screen reader gives an input slot for an angle, e.g. &quot;Angle A&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Winkel %1</translation>
     </message>
 </context>
 <context>
     <name>geo::calculator::CalculatorWindow</name>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeige</translation>
     </message>
     <message>
         <source>Calculation</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechnung</translation>
     </message>
     <message>
         <source>Back space</source>
         <extracomment>The backspace key of the calculator pad; fits about 38 pixels at 6 points, a longer text is set smaller.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rück</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten(&amp;B)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren(&amp;K)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen(&amp;E)</translation>
     </message>
     <message>
         <source>Clear(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen(&amp;L)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras(&amp;X)</translation>
     </message>
     <message>
         <source>Options(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen(&amp;O)</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
     <name>geo::graph::GraphWindow</name>
     <message>
         <source>Tessaly Geometry Calculator - Function Graphing Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner - Funktionsplotter</translation>
     </message>
     <message>
         <source>Type*</source>
         <extracomment>Caption of the family list; fits about 49 pixels, a longer text is set smaller. The star stays at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Art*</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Plot</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnen</translation>
     </message>
     <message>
         <source>Redraw</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu zeichnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Scale</source>
         <extracomment>The scale box and the scale bar beside it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Maßstab</translation>
     </message>
     <message>
         <source>Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Graph</translation>
     </message>
     <message>
         <source>Pointer coordinates</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten des Mauszeigers</translation>
     </message>
     <message>
         <source>Save Picture...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild speichern...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden: %2</translation>
     </message>
 </context>
 <context>
     <name>geo::options::OptionsWindow</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Main Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptmenü</translation>
     </message>
     <message>
         <source>Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Taschenrechner</translation>
     </message>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>Background Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrundbild</translation>
     </message>
     <message>
         <source>Alignment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Middle</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitte</translation>
     </message>
     <message>
         <source>Trigonometric Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigonometrische Funktionen</translation>
     </message>
     <message>
         <source>Degree</source>
-        <translation type="unfinished"></translation>
+        <translation>Grad</translation>
     </message>
     <message>
         <source>Radian</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogenmaß</translation>
     </message>
     <message>
         <source>Gradient</source>
-        <translation type="unfinished"></translation>
+        <translation>Gon</translation>
     </message>
     <message>
         <source>Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Rot</translation>
     </message>
     <message>
         <source>Green</source>
-        <translation type="unfinished"></translation>
+        <translation>Grün</translation>
     </message>
     <message>
         <source>Blue</source>
-        <translation type="unfinished"></translation>
+        <translation>Blau</translation>
     </message>
     <message>
         <source>Draw Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Strichstärke</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Radierer</translation>
     </message>
     <message>
         <source>Save and Quit(&amp;S)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern und beenden(&amp;S)</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>geo::palette::Board</name>
     <message>
         <source>Drawing board</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichenfläche</translation>
     </message>
     <message>
         <source>Draws with the pen colour and width of the Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeichnet mit Stiftfarbe und Strichstärke aus den Optionen</translation>
     </message>
 </context>
 <context>
     <name>geo::palette::PaletteWindow</name>
     <message>
         <source>Palette</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei(&amp;D)</translation>
     </message>
     <message>
         <source>New(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu(&amp;N)</translation>
     </message>
     <message>
         <source>Open(&amp;O)</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen(&amp;F)</translation>
     </message>
     <message>
         <source>Save As(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter(&amp;U)</translation>
     </message>
     <message>
         <source>Exit(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden(&amp;B)</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten(&amp;B)</translation>
     </message>
     <message>
         <source>Undo(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig(&amp;R)</translation>
     </message>
     <message>
         <source>Redo(&amp;R)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen(&amp;W)</translation>
     </message>
     <message>
         <source>Coordinate(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten(&amp;K)</translation>
     </message>
     <message>
         <source>Clear(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren(&amp;L)</translation>
     </message>
     <message>
         <source>Tools(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Extras(&amp;X)</translation>
     </message>
     <message>
         <source>Options(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen(&amp;O)...</translation>
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht unter %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>geo::polygon::PolygonWindow</name>
     <message>
         <source>Tessaly Geometry Calculator - Regular Polygon Calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Tessaly Geometrie-Rechner - Regelmäßige Vielecke</translation>
     </message>
     <message>
         <source>Sides*</source>
         <extracomment>Fits about 57 pixels; a longer text is set smaller. The star stays at the end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ecken*</translation>
     </message>
     <message>
         <source>Side a</source>
         <extracomment>Fits about 57 pixels; a longer text is set smaller. &quot;a&quot; is the symbol of the side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seite a</translation>
     </message>
     <message>
         <source>Circumference</source>
-        <translation type="unfinished"></translation>
+        <translation>Umfang</translation>
     </message>
     <message>
         <source>Sum of Inner Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Innenwinkelsumme</translation>
     </message>
     <message>
         <source>Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecken</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
 </context>
 <context>
@@ -1707,131 +1707,131 @@
     <message>
         <source>TextBoard</source>
         <extracomment>The name of the text tool window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texteditor</translation>
     </message>
     <message>
         <source>No printer is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker verfügbar.</translation>
     </message>
     <message>
         <source>No default printer is set. Print... lets you choose one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Standarddrucker eingestellt. Mit Drucken... können Sie einen auswählen.</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>New(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu(&amp;N)</translation>
     </message>
     <message>
         <source>Open(&amp;O)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen(&amp;F)...</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save As(&amp;E)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter(&amp;U)...</translation>
     </message>
     <message>
         <source>Fast Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnelldruck</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Exit(&amp;X)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden(&amp;B)</translation>
     </message>
     <message>
         <source>Undo(&amp;U)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig(&amp;R)</translation>
     </message>
     <message>
         <source>Cut(&amp;T)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden(&amp;A)</translation>
     </message>
     <message>
         <source>Copy(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren(&amp;K)</translation>
     </message>
     <message>
         <source>Paste(&amp;P)</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen(&amp;E)</translation>
     </message>
     <message>
         <source>Delete(&amp;L)</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen(&amp;L)</translation>
     </message>
     <message>
         <source>Select All(&amp;A)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles markieren(&amp;M)</translation>
     </message>
     <message>
         <source>Time/Date(&amp;D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit/Datum(&amp;Z)</translation>
     </message>
     <message>
         <source>Find(&amp;F)...</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen(&amp;S)...</translation>
     </message>
     <message>
         <source>Find Next(&amp;N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen(&amp;W)</translation>
     </message>
     <message>
         <source>File(&amp;F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei(&amp;D)</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten(&amp;B)</translation>
     </message>
     <message>
         <source>View(&amp;V)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht(&amp;I)</translation>
     </message>
     <message>
         <source>Word Wrap(&amp;W)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbruch(&amp;U)</translation>
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The text could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Find what:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen nach:</translation>
     </message>
     <message>
         <source>Match case(&amp;C)</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung beachten(&amp;G)</translation>
     </message>
     <message>
         <source>Find Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitersuchen</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ wurde nicht gefunden.</translation>
     </message>
 </context>
 </TS>
