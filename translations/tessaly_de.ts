@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonFace</name>
+    <message>
+        <source>Plot</source>
+        <translation>Zeichnen</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Neu zeichnen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Berechnen</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Square</source>
@@ -302,6 +321,11 @@
     <message>
         <source>Side n=</source>
         <translation>Diagonale n=</translation>
+    </message>
+    <message>
+        <source>Side d=</source>
+        <comment>diameter</comment>
+        <translation>Durchmesser d=</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonFace</name>
+    <message>
+        <source>Plot</source>
+        <translation>Representar</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Redibujar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calcular</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Square</source>
@@ -302,6 +321,11 @@
     <message>
         <source>Side n=</source>
         <translation>Diagonal n=</translation>
+    </message>
+    <message>
+        <source>Side d=</source>
+        <comment>diameter</comment>
+        <translation>Diámetro d=</translation>
     </message>
 </context>
 <context>

@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonFace</name>
+    <message>
+        <source>Plot</source>
+        <translation>Tracer</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>Retracer</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Calculer</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Square</source>
@@ -303,6 +322,11 @@
         <source>Side n=</source>
         <translation>Diagonale n=</translation>
     </message>
+    <message>
+        <source>Side d=</source>
+        <comment>diameter</comment>
+        <translation>Diamètre d=</translation>
+    </message>
 </context>
 <context>
     <name>CardFile</name>
@@ -316,7 +340,7 @@
     <name>CardOpener</name>
     <message>
         <source>This file cannot be read: %1.</source>
-        <translation>Ce fichier ne peut pas être lu : %1.</translation>
+        <translation>Ce fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The card saved in this picture is damaged.</source>
@@ -336,7 +360,7 @@
     </message>
     <message>
         <source>Only the first file was opened; these were ignored: %1</source>
-        <translation>Seul le premier fichier a été ouvert ; ceux-ci ont été ignorés : %1</translation>
+        <translation>Seul le premier fichier a été ouvert&#xa0;; ceux-ci ont été ignorés&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -697,7 +721,7 @@
     <name>CommandLine</name>
     <message>
         <source>Tessaly Geometry Calculator: area, perimeter, volume and surface area of plane figures and solids.</source>
-        <translation>Calculatrice de géométrie Tessaly : aire, périmètre, volume et aire totale des figures planes et des solides.</translation>
+        <translation>Calculatrice de géométrie Tessaly&#xa0;: aire, périmètre, volume et aire totale des figures planes et des solides.</translation>
     </message>
     <message>
         <source>A card picture saved by the program, to open.</source>
@@ -972,11 +996,11 @@
     <name>TextFile</name>
     <message>
         <source>The file could not be opened: %1.</source>
-        <translation>Le fichier n&apos;a pas pu être ouvert : %1.</translation>
+        <translation>Le fichier n&apos;a pas pu être ouvert&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file is too large to open (more than %1 MB).</source>
-        <translation>Le fichier est trop volumineux pour être ouvert (plus de %1 Mo).</translation>
+        <translation>Le fichier est trop volumineux pour être ouvert (plus de %1&#xa0;Mo).</translation>
     </message>
     <message>
         <source>The file is not a text file.</source>
@@ -1093,11 +1117,11 @@
     </message>
     <message>
         <source>%1; the old contents are kept in %2</source>
-        <translation>%1 ; l&apos;ancien contenu est conservé dans %2</translation>
+        <translation>%1&#xa0;; l&apos;ancien contenu est conservé dans %2</translation>
     </message>
     <message>
         <source>it is larger than %1 MB</source>
-        <translation>il dépasse %1 Mo</translation>
+        <translation>il dépasse %1&#xa0;Mo</translation>
     </message>
 </context>
 <context>
@@ -1105,21 +1129,21 @@
     <message>
         <source>%1 is not computed: %2 has no value</source>
         <extracomment>%1 is a result&apos;s symbol, %2 the part of its formula, in numbers, that has no value (a root of a negative number, a division by zero).</extracomment>
-        <translation>%1 n&apos;est pas calculé : %2 n&apos;a pas de valeur</translation>
+        <translation>%1 n&apos;est pas calculé&#xa0;: %2 n&apos;a pas de valeur</translation>
     </message>
     <message>
         <source>%1: %2 holds</source>
         <extracomment>A comparison of the working sheet: %1 in symbols, %2 in numbers.</extracomment>
-        <translation>%1 : %2 est vérifiée</translation>
+        <translation>%1&#xa0;: %2 est vérifiée</translation>
     </message>
     <message>
         <source>%1: %2 does not hold</source>
-        <translation>%1 : %2 n&apos;est pas vérifiée</translation>
+        <translation>%1&#xa0;: %2 n&apos;est pas vérifiée</translation>
     </message>
     <message>
         <source>Given: %1</source>
         <extracomment>The measures typed, e.g. &quot;a = 3, b = 4, A = 30°&quot;.</extracomment>
-        <translation>Données : %1</translation>
+        <translation>Données&#xa0;: %1</translation>
     </message>
     <message>
         <source>The measures do not form the figure.</source>
@@ -1127,7 +1151,7 @@
     </message>
     <message>
         <source>Condition: %1</source>
-        <translation>Condition : %1</translation>
+        <translation>Condition&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1, since %2</source>
@@ -1239,7 +1263,7 @@
     <message>
         <source>The picture could not be saved as &quot;%1&quot;: %2.</source>
         <extracomment>%1 is the file&apos;s path, %2 the reason the system gives.</extracomment>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée sous « %1 » : %2.</translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée sous «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1276,7 +1300,7 @@
     <message>
         <source>Sample:</source>
         <extracomment>Fits about 57 pixels; keep it short.</extracomment>
-        <translation>Aperçu :</translation>
+        <translation>Aperçu&#xa0;:</translation>
     </message>
     <message>
         <source>Edit(&amp;E)</source>
@@ -1362,7 +1386,7 @@
     </message>
     <message>
         <source>The sheet was not saved: %1</source>
-        <translation>La feuille n&apos;a pas été enregistrée : %1</translation>
+        <translation>La feuille n&apos;a pas été enregistrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>it could not be written.</source>
@@ -1505,7 +1529,7 @@
     </message>
     <message>
         <source>The picture could not be saved to %1: %2</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1 : %2</translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1662,7 +1686,7 @@
     </message>
     <message>
         <source>The picture could not be saved to %1: %2.</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1 : %2.</translation>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1803,7 +1827,7 @@
     </message>
     <message>
         <source>The file could not be saved: %1</source>
-        <translation>Le fichier n&apos;a pas pu être enregistré : %1</translation>
+        <translation>Le fichier n&apos;a pas pu être enregistré&#xa0;: %1</translation>
     </message>
     <message>
         <source>The text could not be printed.</source>
@@ -1815,7 +1839,7 @@
     </message>
     <message>
         <source>Find what:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
         <source>Match case(&amp;C)</source>
@@ -1831,7 +1855,7 @@
     </message>
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
-        <translation>Impossible de trouver « %1 ».</translation>
+        <translation>Impossible de trouver «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 </TS>

@@ -185,6 +185,25 @@
     </message>
 </context>
 <context>
+    <name>ButtonFace</name>
+    <message>
+        <source>Plot</source>
+        <translation>绘图</translation>
+    </message>
+    <message>
+        <source>Redraw</source>
+        <translation>重画</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>计算</translation>
+    </message>
+</context>
+<context>
     <name>Card</name>
     <message>
         <source>Square</source>
@@ -302,6 +321,11 @@
     <message>
         <source>Side n=</source>
         <translation>对角线 n=</translation>
+    </message>
+    <message>
+        <source>Side d=</source>
+        <comment>diameter</comment>
+        <translation>直径 d=</translation>
     </message>
 </context>
 <context>

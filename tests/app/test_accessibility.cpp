@@ -151,8 +151,11 @@ private slots:
             const QString caption = cells[slot].section(QLatin1Char(':'), 1, 1).simplified();
             const QString expected =
                 caption.size() == 1 ? QStringLiteral("Angle ") + caption : caption;
-            COMPARE_SPOKEN(nameOf(::testing::child(window, QStringLiteral("Text%1").arg(slot + 1))),
-                           expected);
+            const QString name =
+                nameOf(::testing::child(window, QStringLiteral("Text%1").arg(slot + 1)));
+            COMPARE_SPOKEN(name, expected);
+            // A caption broken over two lines at a hyphen is said as one word.
+            QVERIFY2(!name.contains(QLatin1String("- ")), qPrintable(name));
         }
     }
 

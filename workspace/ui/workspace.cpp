@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -570,7 +571,11 @@ void Workspace::showSideLabels(const Configuration& c) {
     // A slot is announced by the caption beside it.
     for (std::size_t i = 0; i < c.slotUses.size(); ++i) {
         if (!c.slotUses[i]) continue;
-        const QString side = shownText(c.slotUses[i]->caption).simplified();
+        // A word broken over two lines ("Zentri-  winkel") is said whole.
+        static const QRegularExpression lineBreakHyphen(QStringLiteral("(\\w)-\\s+(\\w)"));
+        const QString side = shownText(c.slotUses[i]->caption)
+                                 .replace(lineBreakHyphen, QStringLiteral("\\1\\2"))
+                                 .simplified();
         const bool angle = sideLabelInfo(c.slotUses[i]->label).angle;
         //: The name a screen reader gives an input slot for an angle, e.g. "Angle A".
         a11y::nameControl(inputs_[i], angle ? tr("Angle %1").arg(side) : side);
