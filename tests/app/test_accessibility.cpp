@@ -8,6 +8,7 @@
 #include "tests/shared/accessibilitywalk.h"
 #include "tests/shared/configurationtable.h"
 #include "workspace/catalogue.h"
+#include "workspace/cataloguetext.h"
 #include "workspace/ui/workspace.h"
 
 #include "tests/shared/windowtesting.h"
@@ -561,7 +562,7 @@ private slots:
         QTest::keyClick(clear, Qt::Key_Return);
         QVERIFY(::testing::child<QLineEdit>(window, QStringLiteral("Text1"))->text().isEmpty());
         QCOMPARE(::testing::child<QLabel>(window, QStringLiteral("labeldetermine"))->text(),
-                 QLatin1String(fieldInfo(Field::Determine).idle));
+                 shownIdleCaption(Field::Determine));
     }
 
     // A click on a picture button leaves the keyboard focus where it was.
