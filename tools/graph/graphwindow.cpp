@@ -89,7 +89,6 @@ void GraphWindow::buildControls(QWidget* client) {
     auto* label1 = makeLabel(client, QStringLiteral("Label1"), tr("Type*"));
     label1->setGeometry(twipRect(120, 120, 735, 375));
     label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    fitTextToWidth(label1);
     setTextColor(label1, captionGrey);
 
     familySelector_ = new QComboBox(client);

@@ -30,12 +30,6 @@ const QColor sideBlue = bgr(0x00FF8080);   // text of slots, side labels, chosen
 const QColor paleViolet = bgr(0x00FFC0C0); // frame fill, title, rail entries, method selectors
 const QColor grey = bgr(0x00808080);
 
-// A caption that fits keeps its font as it is; a longer one (a translation) is narrowed.
-void fitTranslatedText(QLabel* label) {
-    if (QFontMetrics(label->font(), label).horizontalAdvance(label->text()) > textRoom(label))
-        fitTextToWidth(label);
-}
-
 // A selector whose drop-down list is made when it is first opened. QComboBox makes the list
 // at each change of its font, which every selector gets (and narrows to fit) as the window is
 // built: the lists of all the selectors, most of them hidden, would be made at start. The
@@ -125,7 +119,6 @@ void Workspace::buildSelectors(QWidget* surface) {
     method->setGeometry(twipRect(1440, 735, 900, 315));
     for (QLabel* l : {type, method}) {
         l->setFont(semiboldFont(9));
-        fitTranslatedText(l);
         setTextColor(l, grey);
     }
 
