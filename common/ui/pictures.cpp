@@ -40,14 +40,22 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && qint64(full.width()) * full.height() > maxPicturePixels) return {};
+    // Set when covering the area would need the picture larger than it is.
+    bool coverBeyondPicture = false;
     if (full.isValid() && !area.isEmpty() &&
         (full.width() > area.width() || full.height() > area.height())) {
         // Never larger than the picture itself: covering the area with a very narrow picture
         // (8 x 36102 pixels) would otherwise ask for a scaled picture of many gigabytes.
-        const QSize scaled = full.scaled(area, Qt::KeepAspectRatioByExpanding).boundedTo(full);
+        const QSize cover = full.scaled(area, Qt::KeepAspectRatioByExpanding);
+        const QSize scaled = cover.boundedTo(full);
+        coverBeyondPicture = scaled != cover;
         if (scaled != full) reader.setScaledSize(scaled);
     }
-    return reader.read();
+    QImage image = reader.read();
+    // Such a picture is kept only as far as the window shows it, from its top-left corner:
+    // one 8 pixels wide and 16485382 high would otherwise keep half a gigabyte.
+    if (coverBeyondPicture) image = image.copy(QRect(QPoint(0, 0), area).intersected(image.rect()));
+    return image;
 }
 
 QPixmap readBackground(const QString& path, QSize area) {

@@ -15,7 +15,8 @@ namespace geo {
 // Reads a background picture for an area of `area` pixels. A picture larger than the area
 // is read already scaled down (keeping its proportions, just covering the area), so that
 // a photo of any size costs the memory of an area-sized picture and is not refused by the
-// image reader's allocation limit. A null pixmap when the file cannot be read.
+// image reader's allocation limit; one too narrow to cover the area even at its own size is
+// cut to the part the window shows. A null pixmap when the file cannot be read.
 QPixmap readBackground(const QString& path, QSize area);
 
 // The most pixels a picture's header may claim for the program to decode it, though only

@@ -315,6 +315,14 @@ private slots:
         QVERIFY(narrow.open(QIODevice::ReadOnly));
         const QImage tall = readBackgroundImage(&narrow, QSize(624, 393));
         QVERIFY(tall.width() <= 8 && tall.height() <= 36102);
+        // Far taller still (8 x 16485382 claimed by an 81-byte file), it keeps only the part
+        // the window shows.
+        QFile veryTall(
+            QStringLiteral(GEOMETRY_SOURCE_DIR "/fuzz/corpus/picture/narrow-very-tall.bmp"));
+        QVERIFY(veryTall.open(QIODevice::ReadOnly));
+        const QImage top = readBackgroundImage(&veryTall, QSize(624, 393));
+        QVERIFY(!top.isNull());
+        QCOMPARE(top.size(), QSize(8, 393));
         // A GIF whose screen claims 4213 x 12435 pixels would be decoded whole before it is
         // scaled; pictures of the types the dialogs do not offer are not read at all.
         QByteArray gif = QByteArray::fromHex("47494638396175109330f0010000ff00ffffff21f904000000"
