@@ -124,8 +124,37 @@ int jpegScanCount(QByteArrayView view) {
     return scans;
 }
 
+bool bmpHoldsItsPixels(QByteArrayView view) {
+    const auto* data = reinterpret_cast<const unsigned char*>(view.data());
+    const auto size = view.size();
+    if (size < 26 || data[0] != 'B' || data[1] != 'M') return true;
+    const auto word = [&](qsizetype at) { return quint32(data[at] | data[at + 1] << 8); };
+    const auto dword = [&](qsizetype at) { return word(at) | word(at + 2) << 16; };
+    const quint32 headerSize = dword(14);
+    qint64 width = 0, height = 0;
+    quint32 bitsPerPixel = 0, compression = 0;
+    if (headerSize == 12) { // the old OS/2 header: 16-bit sizes, never compressed
+        width = word(18);
+        height = word(20);
+        bitsPerPixel = word(24);
+    } else {
+        if (size < 34) return true; // too short to be read at all
+        width = qint32(dword(18));
+        height = qint32(dword(22));
+        bitsPerPixel = word(28);
+        compression = dword(30);
+    }
+    const qint64 pixels = qAbs(width) * qAbs(height);
+    if (compression == 1 || compression == 2) // RLE8, RLE4
+        return pixels <= qint64(size) * 255 / 2;
+    if (compression != 0 && compression != 3 && compression != 6) return true; // not read
+    const qint64 rowBytes = (qAbs(width) * bitsPerPixel + 31) / 32 * 4;
+    const qint64 rows = qAbs(height);
+    return rows == 0 || rowBytes <= qint64(size) / rows; // rowBytes * rows could overflow
+}
+
 bool withinDecodingWork(QByteArrayView data) {
-    return jpegScanCount(data) <= maxJpegScans;
+    return jpegScanCount(data) <= maxJpegScans && bmpHoldsItsPixels(data);
 }
 
 } // namespace geo

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
+
 // The picture-file rules every window shares: the filter, the type and name a save takes,
 // and where the dialogs start.
 
@@ -76,6 +78,49 @@ private slots:
             QCOMPARE(jpegScanCount(jpeg), scans);
             QCOMPARE(withinDecodingWork(jpeg), scans <= maxJpegScans);
         }
+    }
+
+    // A BMP is read only when its file can hold the pixels its header claims.
+    void bmpPixelsHeld_data() {
+        QTest::addColumn<QByteArray>("bmp");
+        QTest::addColumn<bool>("held");
+        // A file header and an information header, then `pixelBytes` bytes of pixels.
+        const auto bmp = [](qint32 width, qint32 height, quint16 bits, quint32 compression,
+                            qsizetype pixelBytes) {
+            QByteArray bytes(54, '\0');
+            const auto put = [&](int at, quint32 value, int size) {
+                for (int i = 0; i < size; ++i)
+                    bytes[at + i] = char(value >> (8 * i) & 0xFF);
+            };
+            bytes[0] = 'B', bytes[1] = 'M';
+            put(2, quint32(54 + pixelBytes), 4);
+            put(10, 54, 4);
+            put(14, 40, 4);
+            put(18, quint32(width), 4);
+            put(22, quint32(height), 4);
+            put(26, 1, 2);
+            put(28, bits, 2);
+            put(30, compression, 4);
+            return bytes + QByteArray(pixelBytes, '\x7f');
+        };
+        // 8 pixels of 24 bits: 24 bytes a row; 33 of 8 bits: 36 with the padding.
+        QTest::newRow("whole") << bmp(8, 2000, 24, 0, 24 * 2000) << true;
+        QTest::newRow("padded rows") << bmp(33, 17, 8, 0, 36 * 17) << true;
+        QTest::newRow("one bit") << bmp(70, 9, 1, 0, 12 * 9) << true;
+        QTest::newRow("top-down") << bmp(8, -2000, 24, 0, 24 * 2000) << true;
+        QTest::newRow("half its rows") << bmp(8, 2000, 24, 0, 24 * 1000) << false;
+        QTest::newRow("forged height") << bmp(2048, 36102, 24, 0, 8) << false;
+        const qint32 most = std::numeric_limits<qint32>::max();
+        QTest::newRow("largest sizes") << bmp(most, most, 32, 3, 8) << false;
+        QTest::newRow("run-length") << bmp(1000, 1000, 8, 1, 8000) << true;
+        QTest::newRow("run-length, forged") << bmp(2048, 36102, 8, 1, 8) << false;
+        QTest::newRow("no BMP") << QByteArray("BM") << true;
+    }
+    void bmpPixelsHeld() {
+        QFETCH(QByteArray, bmp);
+        QFETCH(bool, held);
+        QCOMPARE(bmpHoldsItsPixels(bmp), held);
+        QCOMPARE(withinDecodingWork(bmp), held);
     }
 };
 

@@ -315,14 +315,27 @@ private slots:
         QVERIFY(narrow.open(QIODevice::ReadOnly));
         const QImage tall = readBackgroundImage(&narrow, QSize(624, 393));
         QVERIFY(tall.width() <= 8 && tall.height() <= 36102);
-        // Far taller still (8 x 16485382 claimed by an 81-byte file), it keeps only the part
-        // the window shows.
-        QFile veryTall(
-            QStringLiteral(GEOMETRY_SOURCE_DIR "/fuzz/corpus/picture/narrow-very-tall.bmp"));
-        QVERIFY(veryTall.open(QIODevice::ReadOnly));
-        const QImage top = readBackgroundImage(&veryTall, QSize(624, 393));
-        QVERIFY(!top.isNull());
+        // Files far shorter than the pixels they claim (8 x 16485382 pixels in 81 bytes,
+        // 2048 x 36102 in 62) would cost half a gigabyte or seconds of scaling: refused.
+        for (const char* forgedName : {"narrow-very-tall.bmp", "forged-height-2048.bmp"}) {
+            QFile claim(QStringLiteral(GEOMETRY_SOURCE_DIR "/fuzz/corpus/picture/") +
+                        QLatin1String(forgedName));
+            QVERIFY(claim.open(QIODevice::ReadOnly));
+            QVERIFY(readBackgroundImage(&claim, QSize(624, 393)).isNull());
+        }
+        // A whole narrow picture far taller than the window keeps only what the window shows.
+        QImage strip(8, 20000, QImage::Format_RGB32);
+        strip.fill(Qt::blue);
+        for (int y = 0; y < 393; ++y)
+            strip.setPixel(y % 8, y, qRgb(255, 0, 0));
+        QByteArray stripBytes;
+        QBuffer stripData(&stripBytes);
+        QVERIFY(stripData.open(QIODevice::WriteOnly) && strip.save(&stripData, "BMP"));
+        stripData.close();
+        QVERIFY(stripData.open(QIODevice::ReadOnly));
+        const QImage top = readBackgroundImage(&stripData, QSize(624, 393));
         QCOMPARE(top.size(), QSize(8, 393));
+        QCOMPARE(top.convertToFormat(QImage::Format_RGB32), strip.copy(0, 0, 8, 393));
         // A GIF whose screen claims 4213 x 12435 pixels would be decoded whole before it is
         // scaled; pictures of the types the dialogs do not offer are not read at all.
         QByteArray gif = QByteArray::fromHex("47494638396175109330f0010000ff00ffffff21f904000000"
