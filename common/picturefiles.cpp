@@ -124,6 +124,36 @@ int jpegScanCount(QByteArrayView view) {
     return scans;
 }
 
+bool jpegHoldsItsPixels(QByteArrayView view) {
+    const auto* data = reinterpret_cast<const unsigned char*>(view.data());
+    const auto size = std::size_t(view.size());
+    if (size < 3 || data[0] != 0xFF || data[1] != 0xD8) return true;
+    std::size_t pos = 2;
+    // The frame header comes before the first scan; segments are walked up to it.
+    while (pos + 4 <= size && data[pos] == 0xFF) {
+        while (pos + 1 < size && data[pos + 1] == 0xFF)
+            ++pos; // fill bytes
+        if (pos + 4 > size) break;
+        const unsigned char marker = data[pos + 1];
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
+            pos += 2;
+            continue;
+        }
+        const std::size_t length = std::size_t(data[pos + 2]) << 8 | data[pos + 3];
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (pos + 9 > size) return true; // the decoder refuses a cut frame header
+            const qint64 height = qint64(data[pos + 5]) << 8 | data[pos + 6];
+            const qint64 width = qint64(data[pos + 7]) << 8 | data[pos + 8];
+            return height * width <= qint64(size) * 512;
+        }
+        if (marker == 0xDA || marker == 0xD9) return true;
+        pos += 2 + length;
+    }
+    return true;
+}
+
 bool bmpHoldsItsPixels(QByteArrayView view) {
     const auto* data = reinterpret_cast<const unsigned char*>(view.data());
     const auto size = view.size();
@@ -154,7 +184,8 @@ bool bmpHoldsItsPixels(QByteArrayView view) {
 }
 
 bool withinDecodingWork(QByteArrayView data) {
-    return jpegScanCount(data) <= maxJpegScans && bmpHoldsItsPixels(data);
+    return jpegScanCount(data) <= maxJpegScans && jpegHoldsItsPixels(data) &&
+           bmpHoldsItsPixels(data);
 }
 
 } // namespace geo

@@ -48,14 +48,20 @@ inline constexpr int maxJpegScans = 100;
 // The number of scans (start-of-scan markers) of a JPEG, counted through its segments
 // without decoding; 0 for data that is no JPEG.
 int jpegScanCount(QByteArrayView data);
+// Whether a JPEG's data can hold the pixels its frame header claims. Every 8 x 8 block of
+// the first colour takes at least one bit, so a whole JPEG has at least a byte for each
+// 512 pixels; libjpeg takes a short file as a whole picture of what is missing, and a
+// forged progressive header of a few hundred bytes claiming 11000 x 11000 pixels has it
+// set aside and clear hundreds of megabytes for seconds. True for data that is no JPEG.
+bool jpegHoldsItsPixels(QByteArrayView data);
 // Whether a BMP's data can hold the pixels its header claims: rows of an uncompressed BMP
 // take their bytes, and a run-length one writes at most 255 pixels with two bytes. The
 // reader takes a short file as a whole picture of what is missing, so a forged header of a
 // few bytes claiming 2048 x 36102 pixels would cost the memory and the seconds of scaling a
 // picture of that size. True for data that is no BMP.
 bool bmpHoldsItsPixels(QByteArrayView data);
-// Whether picture data is of a size of work the program takes on: a JPEG with at most
-// maxJpegScans scans, a BMP that holds its pixels, and any other picture.
+// Whether picture data is of a size of work the program takes on: a JPEG that holds its
+// pixels in at most maxJpegScans scans, a BMP that holds its pixels, and any other picture.
 bool withinDecodingWork(QByteArrayView data);
 
 } // namespace geo

@@ -80,6 +80,24 @@ private slots:
         }
     }
 
+    // A JPEG is read only when its data can hold the pixels its frame header claims: at
+    // least a bit for each 8 x 8 block.
+    void jpegPixelsHeld() {
+        const QByteArray whole = testing::manyScanJpeg(1); // 1736 x 1208 in 4 KiB
+        QVERIFY(jpegHoldsItsPixels(whole));
+        QVERIFY(withinDecodingWork(whole));
+        const int frame = whole.indexOf("\xFF\xC2");
+        QVERIFY(frame > 0);
+        QByteArray forged = whole;
+        forged[frame + 5] = forged[frame + 7] = char(11000 >> 8); // 11000 x 11000
+        forged[frame + 6] = forged[frame + 8] = char(11000 & 0xFF);
+        QVERIFY(!jpegHoldsItsPixels(forged));
+        QVERIFY(!withinDecodingWork(forged));
+        // Fill bytes before a marker, and a cut header, are left to the decoder.
+        QVERIFY(!jpegHoldsItsPixels(forged.left(2) + "\xFF\xFF" + forged.mid(2)));
+        QVERIFY(jpegHoldsItsPixels(forged.left(frame + 6)));
+    }
+
     // A BMP is read only when its file can hold the pixels its header claims.
     void bmpPixelsHeld_data() {
         QTest::addColumn<QByteArray>("bmp");
