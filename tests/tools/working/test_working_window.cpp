@@ -267,6 +267,19 @@ private slots:
         const QImage other = shown();
         QCOMPARE(other, painted());
         QVERIFY(other != first);
+        // New figures one after another, painted over the same kept pixels: each shows the
+        // last figure alone.
+        for (const char* side : {"5.5", "6.5", "5", "6", "4.5"}) {
+            input(3)->clear();
+            type(3, QString::fromUtf8(side));
+            trigger("calculate");
+            QCOMPARE(shown(), painted());
+        }
+        input(3)->clear();
+        type(3, QStringLiteral("6"));
+        trigger("calculate");
+        trigger("calculate");
+        QCOMPARE(shown(), other);
     }
 
     void facesFillAsTheEngineFills_data() {

@@ -75,11 +75,10 @@ SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
 
 void SheetDrawing::setFigure(sheet::Figure figure) {
     if (!sheet::sameFigure(figure, figure_)) pictureCurrent_ = false;
+    // The picture's pixels stay, also through the sample state between two Calculates: the
+    // next figure is painted into them instead of into memory the system has to hand out
+    // (and clear) again.
     figure_ = std::move(figure);
-    if (figure_.empty()) { // nothing to show: nothing kept for it
-        picture_ = QImage();
-        scratch_ = {};
-    }
     setAccessibleDescription(figure_.empty() ? QString() : tr("The figure to scale"));
     update();
 }
