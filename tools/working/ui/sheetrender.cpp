@@ -87,15 +87,27 @@ bool fillTranslucent(QPainter& painter, const QPolygonF& polygon, const QColor& 
     }
     // The engine's colour: premultiplied at 16 bits a channel, then brought down to 8.
     const quint32 full = qPremultiply(colour.rgba64()).toArgb32();
+    uchar* const maskBits = coverage.bits();
+    uchar* const imageBits = image->bits();
+    const qsizetype maskLine = coverage.bytesPerLine(), imageLine = image->bytesPerLine();
+    // Inside a face the same coverage meets the same ground pixel after pixel: the last blend
+    // is reused for them.
+    quint32 lastCovered = 0, lastGround = 0, lastBlend = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        auto* mask = reinterpret_cast<quint32*>(coverage.scanLine(y));
-        auto* pixel = reinterpret_cast<quint32*>(image->scanLine(y));
+        auto* mask = reinterpret_cast<quint32*>(maskBits + y * maskLine);
+        auto* pixel = reinterpret_cast<quint32*>(imageBits + y * imageLine);
         for (int x = box.left(); x <= box.right(); ++x) {
             const quint32 covered = mask[x] & 0xff;
             if (!covered) continue;
             mask[x] = 0;
-            const quint32 source = covered == 255 ? full : byteMul(full, covered);
-            pixel[x] = source + byteMul(pixel[x], 255 - qAlpha(source));
+            const quint32 ground = pixel[x];
+            if (covered != lastCovered || ground != lastGround) {
+                const quint32 source = covered == 255 ? full : byteMul(full, covered);
+                lastBlend = source + byteMul(ground, 255 - qAlpha(source));
+                lastCovered = covered;
+                lastGround = ground;
+            }
+            pixel[x] = lastBlend;
         }
     }
     return true;
