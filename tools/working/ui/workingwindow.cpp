@@ -74,7 +74,10 @@ SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
 }
 
 void SheetDrawing::setFigure(sheet::Figure figure) {
-    if (!sheet::sameFigure(figure, figure_)) picture_ = QImage();
+    if (!sheet::sameFigure(figure, figure_)) pictureCurrent_ = false;
+    // The picture's pixels stay, also through the sample state between two Calculates: the
+    // next figure is painted into them instead of into memory the system has to hand out
+    // (and clear) again.
     figure_ = std::move(figure);
     setAccessibleDescription(figure_.empty() ? QString() : tr("The figure to scale"));
     update();
@@ -107,21 +110,31 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
     }
     const QImage::Format format = static_cast<const QImage*>(target)->format();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (picture_.isNull() || picture_.size() != pixels || picture_.format() != format ||
-        picture_.devicePixelRatio() != ratio || pictureFont_ != labelFont_ ||
-        pictureBase_ != base || pictureText_ != ink || picture_.logicalDpiX() != logicalDpiX() ||
-        picture_.logicalDpiY() != logicalDpiY()) {
-        picture_ = QImage(pixels, format);
+    if (!pictureCurrent_ || picture_.isNull() || picture_.size() != pixels ||
+        picture_.format() != format || picture_.devicePixelRatio() != ratio ||
+        pictureFont_ != labelFont_ || pictureBase_ != base || pictureText_ != ink ||
+        picture_.logicalDpiX() != logicalDpiX() || picture_.logicalDpiY() != logicalDpiY()) {
+        if (picture_.size() != pixels || picture_.format() != format) {
+            picture_ = QImage(pixels, format);
+            if (picture_.isNull()) { // no memory to keep it: painted straight on
+                painter.fillRect(rect(), base);
+                sheet::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+                                    sheet::colours(base, ink));
+                return;
+            }
+        }
         picture_.setDevicePixelRatio(ratio);
         // The widget's resolution, so that the labels' points come out in the same pixels.
         picture_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         picture_.fill(base);
         QPainter on(&picture_);
-        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink));
+        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink),
+                            &scratch_);
         pictureFont_ = labelFont_;
         pictureBase_ = base;
         pictureText_ = ink;
+        pictureCurrent_ = true;
     }
     painter.drawImage(QPointF(0, 0), picture_);
 }

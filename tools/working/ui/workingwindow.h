@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/working/figure.h"
+#include "tools/working/ui/sheetrender.h"
 
 #include "common/ui/filechooser.h"
 #include "common/ui/toolwindow.h"
@@ -38,6 +39,9 @@ private:
     QFont pictureFont_;
     QColor pictureBase_;
     QColor pictureText_;
+    // Whether picture_ shows figure_; a new figure is painted into the same pixels.
+    bool pictureCurrent_ = false;
+    sheet::Scratch scratch_;
 };
 
 // `frmWorking`: the working sheet. It shows the figure of the main window's last Calculate
