@@ -34,6 +34,15 @@ private slots:
                 if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) inked = QPoint(x, y);
         QVERIFY(inked.x() >= 0);
         const QRegion shape = logo.mask();
+        // Exactly the pixels that are not pure white: the same outline as the logo keyed on
+        // white and cut to its opaque part.
+        QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyed.height(); ++y)
+            for (int x = 0; x < keyed.width(); ++x)
+                if ((keyed.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) keyed.setPixel(x, y, 0);
+        const QRegion keyedOutline = QRegion(QPixmap::fromImage(keyed).mask()).translated(offset);
+        QVERIFY(!keyedOutline.isEmpty());
+        QVERIFY((shape ^ keyedOutline).isEmpty());
         QVERIFY(shape.contains(inked + offset));
         QVERIFY(!shape.contains(QPoint(0, 0)));
         QVERIFY(!shape.contains(offset)); // the logo's white corner
