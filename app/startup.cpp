@@ -3,15 +3,28 @@
 #include "app/mainwindow.h"
 #include "app/startupwindow.h"
 #include "common/art/artwork.h"
+#include "common/resources.h"
 #include "common/translations.h"
 #include "common/ui/textfit.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QStyleFactory>
 #include <memory>
 
 namespace geo {
+
+QIcon iconFromFolder(const QString& hicolor) {
+    QIcon icon;
+    const QDir theme(hicolor);
+    for (const QString& size : theme.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QString file = theme.filePath(size + QStringLiteral("/apps/tessaly-geometry.png"));
+        if (QFileInfo::exists(file)) icon.addFile(file);
+    }
+    return icon;
+}
 
 void prepareApplication(QApplication& app) {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -24,8 +37,10 @@ void installLanguage(QApplication& app) {
 }
 
 void setApplicationIcon(QApplication& app) {
-    // The installed icon of the menu entry where there is one, else the logo drawn here.
-    QIcon icon = QIcon::fromTheme(QStringLiteral("tessaly-geometry"));
+    // The installed icon of the menu entry where there is one, else the logo drawn here. Its
+    // files are read where the package puts them: an icon-theme lookup would find the same
+    // pictures, but reads the index of every theme on the search path first.
+    QIcon icon = iconFromFolder(installedIconTheme());
     if (icon.isNull())
         for (int size : {16, 24, 32, 48, 64, 128})
             icon.addPixmap(art::smallLogo(QSize(size, size)));

@@ -3,6 +3,8 @@
 #include <functional>
 
 class QApplication;
+class QIcon;
+class QString;
 
 namespace geo {
 
@@ -19,5 +21,8 @@ void prepareApplication(QApplication& app);
 void installLanguage(QApplication& app);
 // The window icon every window carries.
 void setApplicationIcon(QApplication& app);
+// The program's icon from a hicolor theme folder: each <n>x<n>/apps/tessaly-geometry.png
+// there; a null icon when there is none.
+QIcon iconFromFolder(const QString& hicolor);
 
 } // namespace geo

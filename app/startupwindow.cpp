@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <utility>
+#include <vector>
 
 namespace geo {
 
@@ -26,16 +27,65 @@ StartupWindow::StartupWindow(std::function<void()> finished)
     // Only the logo shows on the desktop: the window is shaped to the logo's outline,
     // every pure white pixel left out (white is the colour key). Where a platform cannot
     // shape windows, the logo stands on its white ground.
+    setMask(logoOutline().translated(logoOffset()));
+    centreOnScreen(this);
+}
+
+namespace {
+
+// The outline of an opaque picture: on each row the runs of pixels that are not pure white,
+// equal rows joined into bands.
+QRegion outlineOf(const QImage& picture) {
+    QList<QRect> rects;
+    std::vector<std::pair<int, int>> band, row;
+    int bandTop = 0;
+    const auto flush = [&](int bottom) {
+        for (auto [from, to] : band)
+            rects.append(QRect(from, bandTop, to - from, bottom - bandTop));
+    };
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        row.clear();
+        for (int x = 0; x < picture.width();) {
+            if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) {
+                ++x;
+                continue;
+            }
+            const int from = x;
+            while (x < picture.width() && (line[x] & 0x00FFFFFF) != 0x00FFFFFF)
+                ++x;
+            row.emplace_back(from, x);
+        }
+        if (row != band) {
+            flush(y);
+            band.swap(row);
+            bandTop = y;
+        }
+    }
+    flush(picture.height());
+    QRegion outline;
+    outline.setRects(rects.constData(), int(rects.size()));
+    return outline;
+}
+
+} // namespace
+
+QRegion StartupWindow::logoOutline() const {
     const QSize logical = logo_.deviceIndependentSize().toSize();
-    QImage keyed = logo_.toImage().convertToFormat(QImage::Format_ARGB32);
-    if (keyed.size() != logical) keyed = keyed.scaled(logical); // the mask is in logical pixels
+    const QImage picture = logo_.toImage();
+    // An opaque picture at one pixel per logical pixel is read as it is.
+    if (picture.size() == logical && picture.format() == QImage::Format_RGB32)
+        return outlineOf(picture);
+    // Otherwise every pure white pixel is made transparent and the outline follows what
+    // stays opaque, in logical pixels.
+    QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+    if (keyed.size() != logical) keyed = keyed.scaled(logical);
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x)
             if ((line[x] & 0x00FFFFFF) == 0x00FFFFFF) line[x] = 0;
     }
-    setMask(QRegion(QPixmap::fromImage(keyed).mask()).translated(logoOffset()));
-    centreOnScreen(this);
+    return QRegion(QPixmap::fromImage(keyed).mask());
 }
 
 QPoint StartupWindow::logoOffset() const {

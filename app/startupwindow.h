@@ -25,6 +25,8 @@ protected:
 private:
     void tick();
     QPoint logoOffset() const;
+    // The logo's outline in logical pixels: every pixel that is not pure white.
+    QRegion logoOutline() const;
 
     QPixmap logo_;
     QTimer* timer_;

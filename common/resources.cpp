@@ -29,6 +29,12 @@ QString resourceRoot() {
                        QStringLiteral(GEOMETRY_INSTALLED_DATA_ROOT));
 }
 
+QString installedIconTheme() {
+    return QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                               .filePath(QStringLiteral(GEOMETRY_INSTALLED_DATA_ROOT) +
+                                         QStringLiteral("/../icons/hicolor")));
+}
+
 void setResourceRoot(const QString& folder) {
     rootOverride() = folder;
 }

@@ -22,4 +22,8 @@ void setResourceRoot(const QString& folder);
 // when Data is there. With neither, `executableDir`, so lookups simply find nothing.
 QString dataRootFor(const QString& executableDir, const QString& installedRelative);
 
+// The hicolor icon theme folder of the installed layout, beside the installed share folder
+// ("<prefix>/share/icons/hicolor"), whether or not it exists.
+QString installedIconTheme();
+
 } // namespace geo

@@ -6,7 +6,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QIcon>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -31,12 +34,43 @@ private slots:
                 if ((picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) inked = QPoint(x, y);
         QVERIFY(inked.x() >= 0);
         const QRegion shape = logo.mask();
+        // Exactly the pixels that are not pure white: the same outline as the logo keyed on
+        // white and cut to its opaque part.
+        QImage keyed = picture.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < keyed.height(); ++y)
+            for (int x = 0; x < keyed.width(); ++x)
+                if ((keyed.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) keyed.setPixel(x, y, 0);
+        const QRegion keyedOutline = QRegion(QPixmap::fromImage(keyed).mask()).translated(offset);
+        QVERIFY(!keyedOutline.isEmpty());
+        QVERIFY((shape ^ keyedOutline).isEmpty());
         QVERIFY(shape.contains(inked + offset));
         QVERIFY(!shape.contains(QPoint(0, 0)));
         QVERIFY(!shape.contains(offset)); // the logo's white corner
         const QImage shown = logo.grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(shown.pixelColor(inked + offset), picture.pixelColor(inked));
+    }
+
+    // The installed icon is read from the theme folder's files of every size there; other
+    // names and a missing folder give nothing, so the drawn logo serves.
+    void iconIsReadFromTheInstalledFiles() {
+        QTemporaryDir theme;
+        QVERIFY(theme.isValid());
+        QVERIFY(iconFromFolder(theme.filePath(QStringLiteral("missing"))).isNull());
+        const auto put = [&theme](const QString& file, int size, QColor colour) {
+            QVERIFY(QDir(theme.path()).mkpath(QFileInfo(theme.filePath(file)).path()));
+            QImage image(size, size, QImage::Format_ARGB32);
+            image.fill(colour);
+            QVERIFY(image.save(theme.filePath(file)));
+        };
+        put(QStringLiteral("16x16/apps/other-program.png"), 16, Qt::red);
+        QVERIFY(iconFromFolder(theme.path()).isNull());
+        put(QStringLiteral("16x16/apps/tessaly-geometry.png"), 16, Qt::blue);
+        put(QStringLiteral("48x48/apps/tessaly-geometry.png"), 48, Qt::green);
+        const QIcon icon = iconFromFolder(theme.path());
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(48, 48)}));
+        QCOMPARE(icon.pixmap(QSize(48, 48)).toImage().pixelColor(5, 5), QColor(Qt::green));
+        QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().pixelColor(5, 5), QColor(Qt::blue));
     }
 
     void logoThenMainWindow() {

@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -57,6 +56,37 @@ protected:
 private:
     bool listMade_ = false;
 };
+
+// A word broken over two lines ("Zentri-  winkel") made whole again: a hyphen after an
+// ASCII letter, digit or underscore and ASCII white space before the next such character
+// goes, with the space.
+QString joinBrokenWords(const QString& text) {
+    const auto isWordChar = [](QChar c) {
+        return (c.isLetterOrNumber() && c.unicode() < 0x80) || c == u'_';
+    };
+    const auto isSpace = [](QChar c) {
+        return c == u' ' || (c.unicode() >= 0x09 && c.unicode() <= 0x0D);
+    };
+    QString joined;
+    joined.reserve(text.size());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n) {
+        joined += text[i];
+        if (isWordChar(text[i]) && i + 2 < n && text[i + 1] == u'-' && isSpace(text[i + 2])) {
+            qsizetype next = i + 2;
+            while (next < n && isSpace(text[next]))
+                ++next;
+            if (next < n && isWordChar(text[next])) {
+                joined += text[next];
+                i = next + 1;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return joined;
+}
 
 } // namespace
 
@@ -564,11 +594,7 @@ void Workspace::showSideLabels(const Configuration& c) {
     // A slot is announced by the caption beside it.
     for (std::size_t i = 0; i < c.slotUses.size(); ++i) {
         if (!c.slotUses[i]) continue;
-        // A word broken over two lines ("Zentri-  winkel") is said whole.
-        static const QRegularExpression lineBreakHyphen(QStringLiteral("(\\w)-\\s+(\\w)"));
-        const QString side = shownText(c.slotUses[i]->caption)
-                                 .replace(lineBreakHyphen, QStringLiteral("\\1\\2"))
-                                 .simplified();
+        const QString side = joinBrokenWords(shownText(c.slotUses[i]->caption)).simplified();
         const bool angle = sideLabelInfo(c.slotUses[i]->label).angle;
         //: The name a screen reader gives an input slot for an angle, e.g. "Angle A".
         a11y::nameControl(inputs_[i], angle ? tr("Angle %1").arg(side) : side);
