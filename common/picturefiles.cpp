@@ -129,17 +129,19 @@ bool jpegHoldsItsPixels(QByteArrayView view) {
     const auto size = std::size_t(view.size());
     if (size < 3 || data[0] != 0xFF || data[1] != 0xD8) return true;
     std::size_t pos = 2;
-    // The frame header comes before the first scan; segments are walked up to it.
-    while (pos + 4 <= size && data[pos] == 0xFF) {
+    // The frame header comes before the first scan; markers are found as the decoder finds
+    // them, past any bytes between segments.
+    for (;;) {
+        while (pos < size && data[pos] != 0xFF)
+            ++pos;
         while (pos + 1 < size && data[pos + 1] == 0xFF)
             ++pos; // fill bytes
-        if (pos + 4 > size) break;
+        if (pos + 4 > size) return true;
         const unsigned char marker = data[pos + 1];
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // no length
-            pos += 2;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
+            pos += 2; // a stuffed byte, or a marker without a length
             continue;
         }
-        const std::size_t length = std::size_t(data[pos + 2]) << 8 | data[pos + 3];
         const bool frame =
             marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
@@ -149,9 +151,8 @@ bool jpegHoldsItsPixels(QByteArrayView view) {
             return height * width <= qint64(size) * 512;
         }
         if (marker == 0xDA || marker == 0xD9) return true;
-        pos += 2 + length;
+        pos += 2 + (std::size_t(data[pos + 2]) << 8 | data[pos + 3]);
     }
-    return true;
 }
 
 bool bmpHoldsItsPixels(QByteArrayView view) {

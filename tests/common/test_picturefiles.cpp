@@ -93,8 +93,10 @@ private slots:
         forged[frame + 6] = forged[frame + 8] = char(11000 & 0xFF);
         QVERIFY(!jpegHoldsItsPixels(forged));
         QVERIFY(!withinDecodingWork(forged));
-        // Fill bytes before a marker, and a cut header, are left to the decoder.
+        // Fill bytes before a marker and stray bytes between segments are passed over as
+        // the decoder passes over them; a cut header is left to the decoder.
         QVERIFY(!jpegHoldsItsPixels(forged.left(2) + "\xFF\xFF" + forged.mid(2)));
+        QVERIFY(!jpegHoldsItsPixels(forged.left(frame) + "\x12\xFF\x00" + forged.mid(frame)));
         QVERIFY(jpegHoldsItsPixels(forged.left(frame + 6)));
     }
 
