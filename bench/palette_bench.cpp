@@ -5,7 +5,8 @@
 //   2. one stroke of 200 segments at width 20 (mouse movements sent to the board)
 //      against QPainter::drawLine of the same segments on an image, which must give the
 //      board the same pixels.
-// Run by hand: build/bin/bench_palette [runs]  (offscreen or under Xvfb).
+// Run by hand: build/bin/bench_palette [runs] [--strokes]  (offscreen or under Xvfb);
+// --strokes leaves out the opening, so that a profiler sees the strokes alone.
 
 #include "options/sharedsettings.h"
 #include "tools/palette/board.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -78,11 +81,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    int runs = 15;
+    bool strokesOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--strokes") == 0)
+            strokesOnly = true;
+        else
+            runs = std::max(3, std::atoi(argv[i]));
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    if (!photo({4000, 3000}).save(path, "jpeg", 90)) return 1;
+    if (!strokesOnly && !photo({4000, 3000}).save(path, "jpeg", 90)) return 1;
 
     options::SettingsStore settings;
     palette::LastPosition last;
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
     QAction* open = window.findChild<QAction*>(QStringLiteral("open"));
 
     std::vector<double> plainRead, boardOpen, wholeOpen;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < (strokesOnly ? 0 : runs); ++i) {
         QElapsedTimer timer;
         timer.start();
         QImageReader reader(path);
@@ -117,14 +127,16 @@ int main(int argc, char** argv) {
         board->setPicture(*whole);
         wholeOpen.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const double read = median(plainRead), opened = median(boardOpen);
-    std::printf("open 4000x3000 JPEG (%lld KiB) onto a %dx%d board, screen %dx%d:\n",
-                QFileInfo(path).size() / 1024, board->width(), board->height(),
-                board->capacity().width(), board->capacity().height());
-    std::printf("  QImageReader::read alone   %8.2f ms\n", read);
-    std::printf("  palette Open               %8.2f ms   ratio %.2fx\n", opened, opened / read);
-    std::printf("  the whole photo onto it    %8.2f ms   ratio %.2fx\n", median(wholeOpen),
-                median(wholeOpen) / read);
+    if (!strokesOnly) {
+        const double read = median(plainRead), opened = median(boardOpen);
+        std::printf("open 4000x3000 JPEG (%lld KiB) onto a %dx%d board, screen %dx%d:\n",
+                    QFileInfo(path).size() / 1024, board->width(), board->height(),
+                    board->capacity().width(), board->capacity().height());
+        std::printf("  QImageReader::read alone   %8.2f ms\n", read);
+        std::printf("  palette Open               %8.2f ms   ratio %.2fx\n", opened, opened / read);
+        std::printf("  the whole photo onto it    %8.2f ms   ratio %.2fx\n", median(wholeOpen),
+                    median(wholeOpen) / read);
+    }
 
     // Strokes at width 20.
     settings.setDrawWidth(20);
