@@ -152,6 +152,7 @@ int main(int argc, char** argv) {
             Qt::NoButton, k == 0 ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
     QImage plainImage(board->size(), QImage::Format_RGB32);
     std::vector<double> plainStroke, boardStroke, boardLines, plainCpu, boardCpu, linesCpu;
+    std::vector<double> handled, handledCpu;
     for (int i = 0; i < runs * 4; ++i) {
         plainImage.fill(Qt::white);
         QElapsedTimer timer;
@@ -190,6 +191,19 @@ int main(int argc, char** argv) {
         boardLines.push_back(timer.nsecsElapsed() / 1e3 / 200);
         linesCpu.push_back((cpuUs() - cpu) / 200);
         QApplication::processEvents();
+        // The board's report of the same movements, without their delivery.
+        board->clear();
+        QApplication::processEvents();
+        const auto position = [&](std::size_t k) { return board->scale().toBoard(points[k]); };
+        emit board->moved(position(0), 0);
+        timer.start();
+        cpu = cpuUs();
+        for (std::size_t k = 1; k < points.size(); ++k)
+            emit board->moved(position(k), palette::LeftButton);
+        handled.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        handledCpu.push_back((cpuUs() - cpu) / 200);
+        board->finishChange();
+        QApplication::processEvents();
     }
     // What delivering the same movements to a widget that does nothing costs.
     QWidget idle;
@@ -210,6 +224,8 @@ int main(int argc, char** argv) {
     std::printf("  board (mouse movements)        %7.2f us   ratio %.2fx\n", drawn, drawn / plain);
     std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(boardLines),
                 median(boardLines) / plain);
+    std::printf("  the window's handling of moved %7.2f us   ratio %.2fx\n", median(handled),
+                median(handled) / plain);
     std::printf("  delivery to an idle widget     %7.2f us\n", median(dispatch));
     const double plainTime = median(plainCpu), boardTime = median(boardCpu);
     std::printf("processor time of the same (per segment):\n");
@@ -218,5 +234,7 @@ int main(int argc, char** argv) {
                 boardTime / plainTime);
     std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(linesCpu),
                 median(linesCpu) / plainTime);
+    std::printf("  the window's handling of moved %7.2f us   ratio %.2fx\n", median(handledCpu),
+                median(handledCpu) / plainTime);
     return 0;
 }
