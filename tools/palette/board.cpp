@@ -7,7 +7,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QtMath>
 
+#include <algorithm>
 #include <cstring>
 
 namespace geo::palette {
@@ -43,6 +45,12 @@ QImage pixelsOf(const BoardPatch& patch) {
     return part;
 }
 
+// Whether `inner` lies within `outer`, as QRect::contains says for a valid `inner`, inline.
+bool within(const QRect& inner, const QRect& outer) {
+    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
+           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+}
+
 } // namespace
 
 Board::Board(QWidget* parent) : QWidget(parent) {
@@ -53,11 +61,8 @@ Board::Board(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true); // every movement counts, not only those with a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoMousePropagation);
     setMinimumSize(1, 1);
-}
-
-QPen Board::pen(const QColor& colour) const {
-    return QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 QPainter& Board::painter() {
@@ -65,6 +70,7 @@ QPainter& Board::painter() {
         cover(size());
         painter_.begin(&image_);
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        penWidth_ = -1; // a new painter starts with the default pen
     }
     return painter_;
 }
@@ -74,7 +80,8 @@ void Board::endPainting() {
 }
 
 void Board::drawLine(const QLineF& line, const QColor& colour) {
-    const QLineF onImage(scale_.toPixel(line.p1()), scale_.toPixel(line.p2()));
+    const QPointF from = scale_.toPixel(line.p1());
+    const QPointF to = scale_.toPixel(line.p2());
     if (!changing_) {
         cover(size());
         changed_ = QRect();
@@ -82,20 +89,27 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
         emit historyChanged();
     }
     QPainter& p = painter();
-    if (p.pen().color() != colour || p.pen().width() != drawWidth_) p.setPen(pen(colour));
+    // The painter's pen is set again only when the colour or the width changed: reading it
+    // back would copy it at every segment.
+    if (penWidth_ != drawWidth_ || penColour_ != colour) {
+        p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        penColour_ = colour;
+        penWidth_ = drawWidth_;
+    }
+    // The pixels the segment can reach: the pixels its ends lie in, widened by half the pen
+    // and a little for the round caps' edge.
     const int margin = drawWidth_ / 2 + 2;
-    const QRect touched = QRectF(onImage.p1(), onImage.p2())
-                              .normalized()
-                              .toAlignedRect()
-                              .adjusted(-margin, -margin, margin, margin);
-    keepBeforeChange(touched);
-    p.drawLine(onImage);
+    const QRect touched(QPoint(qFloor(std::min(from.x(), to.x())) - margin,
+                               qFloor(std::min(from.y(), to.y())) - margin),
+                        QPoint(qCeil(std::max(from.x(), to.x())) - 1 + margin,
+                               qCeil(std::max(from.y(), to.y())) - 1 + margin));
+    if (!within(touched, kept_) && grownFrom_.isNull()) keepBeforeChange(touched);
+    p.drawLine(QLineF(from, to));
     changed_ |= touched;
     repaintLater(touched);
 }
 
 void Board::keepBeforeChange(const QRect& rect) {
-    if (!grownFrom_.isNull() || kept_.contains(rect)) return;
     // Grown with room to spare on the sides the stroke goes past, half as much again as it
     // has, so that a long stroke grows it a few times rather than at every segment.
     QRect grown =

@@ -68,13 +68,13 @@ protected:
 
 private:
     void cover(QSize size);
-    QPen pen(const QColor& colour) const;
     // One painter serves all the strokes; it ends before the image is shared, replaced or
     // grown.
     QPainter& painter();
     void endPainting();
     void repaintLater(const QRect& rect);
-    // Keeps the pixels of `rect` as the change in progress found them, before it draws there.
+    // Keeps the pixels of `rect` as the change in progress found them, before it draws there
+    // (the caller has found that they are not all kept yet).
     void keepBeforeChange(const QRect& rect);
     // The whole picture as the change in progress found it.
     QImage pictureBeforeChange() const;
@@ -85,7 +85,9 @@ private:
 
     QImage image_;     // at least as large as the board has been
     QPainter painter_; // after image_: it ends before the image goes
-    QRect dirty_;      // drawn since the last repaint was asked for
+    QColor penColour_; // the pen on painter_, once penWidth_ is not -1
+    int penWidth_ = -1;
+    QRect dirty_; // drawn since the last repaint was asked for
     BoardScale scale_;
     int drawWidth_ = 1;
     History<BoardPatch> history_;
