@@ -218,6 +218,20 @@ int main(int argc, char** argv) {
             send(&idle, moves[k]);
         dispatch.push_back(timer.nsecsElapsed() / 1e3 / 200);
     }
+    // The same movements without a button held: delivered to the board, which draws nothing.
+    std::vector<std::unique_ptr<QMouseEvent>> hovers;
+    for (const QPoint& p : points)
+        hovers.push_back(std::make_unique<QMouseEvent>(QEvent::MouseMove, QPointF(p),
+                                                       board->mapToGlobal(QPointF(p)), Qt::NoButton,
+                                                       Qt::NoButton, Qt::NoModifier));
+    std::vector<double> hovering;
+    for (int i = 0; i < runs * 4; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t k = 1; k < hovers.size(); ++k)
+            send(board, hovers[k]);
+        hovering.push_back(timer.nsecsElapsed() / 1e3 / 200);
+    }
     const double plain = median(plainStroke), drawn = median(boardStroke);
     std::printf("200-segment stroke at width 20 (per segment):\n");
     std::printf("  QPainter::drawLine on an image %7.2f us\n", plain);
@@ -227,6 +241,7 @@ int main(int argc, char** argv) {
     std::printf("  the window's handling of moved %7.2f us   ratio %.2fx\n", median(handled),
                 median(handled) / plain);
     std::printf("  delivery to an idle widget     %7.2f us\n", median(dispatch));
+    std::printf("  to the board, no button held   %7.2f us\n", median(hovering));
     const double plainTime = median(plainCpu), boardTime = median(boardCpu);
     std::printf("processor time of the same (per segment):\n");
     std::printf("  QPainter::drawLine on an image %7.2f us\n", plainTime);
