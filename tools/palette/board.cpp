@@ -244,7 +244,9 @@ void Board::drawPoint(QPointF point, const QColor& colour) {
 
 void Board::clear() {
     recordWhole();
-    QImage blank(image_.size().expandedTo(size()), QImage::Format_RGB32);
+    // White as large as the board: cover() whitens more as the board grows, so a larger
+    // picture before (an opened photo) leaves no blank of its size to draw on and keep.
+    QImage blank(size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     image_ = std::move(blank); // the picture before stays whole for Undo
     update();

@@ -261,6 +261,31 @@ private slots:
         QVERIFY(board->scale().centred());
     }
 
+    // New after a picture larger than the board: white wherever the board grows to, strokes
+    // there are taken back to white, and Undo of New brings back the whole picture.
+    void newAfterALargerPicture() {
+        QImage photo(760, 600, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        photo.setPixel(700, 550, qRgb(255, 0, 0));
+        answerPath = file("large.png");
+        QVERIFY(photo.save(answerPath));
+        trigger("open");
+        QCOMPARE(at(10, 10), QColor(Qt::green));
+        trigger("new");
+        QCOMPARE(count(white), pixels());
+        window->resize(window->width() + 260, window->height() + 220);
+        QTRY_COMPARE(board->size(), QSize(739, 582));
+        QCOMPARE(count(white), pixels());
+        const QImage blank = board->image();
+        stroke({600, 500}, {720, 560}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(720, 560));
+        QCOMPARE(at(720, 560), black);
+        trigger("undo");
+        QCOMPARE(board->image(), blank);
+        trigger("undo");
+        QCOMPARE(board->image(), photo.copy(board->rect()));
+    }
+
     // Undo keeps what a stroke found wherever it went: over a picture in which every pixel
     // differs, back over its own path in all four directions, with repaints between the
     // movements, and when the board grew in the middle of it.
