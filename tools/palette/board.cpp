@@ -17,8 +17,11 @@ namespace {
 
 // Fast compression: strokes on a plain ground shrink to little, and Undo stays quick.
 constexpr int compression = 1;
-// How far beyond a segment a change keeps the pixels it found, in pixels.
-constexpr int keptSlack = 24;
+// A change keeps the pixels it found in tiles of this many pixels, each just before it first
+// draws on it: wide enough for few copies per row, low enough to follow a stroke closely.
+constexpr int tileWidth = 64;
+constexpr int tileHeight = 16;
+constexpr std::size_t tilePixels = std::size_t(tileWidth) * tileHeight;
 
 // The whole picture costs nothing to keep until something draws on the board again,
 // which then draws on a copy of its own.
@@ -43,12 +46,6 @@ QImage pixelsOf(const BoardPatch& patch) {
         std::memcpy(part.scanLine(y), raw.constData() + qsizetype(y) * part.width() * 4,
                     std::size_t(part.width()) * 4);
     return part;
-}
-
-// Whether `inner` lies within `outer`, as QRect::contains says for a valid `inner`, inline.
-bool within(const QRect& inner, const QRect& outer) {
-    return inner.left() >= outer.left() && inner.right() <= outer.right() &&
-           inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
 }
 
 } // namespace
@@ -103,63 +100,90 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
                                qFloor(std::min(from.y(), to.y())) - margin),
                         QPoint(qCeil(std::max(from.x(), to.x())) - 1 + margin,
                                qCeil(std::max(from.y(), to.y())) - 1 + margin));
-    if (!within(touched, kept_) && grownFrom_.isNull()) keepBeforeChange(touched);
+    if (grownFrom_.isNull()) keepBeforeChange(touched);
     p.drawLine(QLineF(from, to));
     changed_ |= touched;
     repaintLater(touched);
 }
 
 void Board::keepBeforeChange(const QRect& rect) {
-    // Grown with room to spare on the sides the stroke goes past, half as much again as it
-    // has, so that a long stroke grows it a few times rather than at every segment.
-    QRect grown =
-        kept_.isEmpty() ? rect.adjusted(-keptSlack, -keptSlack, keptSlack, keptSlack) : kept_;
-    if (!kept_.isEmpty()) {
-        const int padX = keptSlack + kept_.width() / 2;
-        const int padY = keptSlack + kept_.height() / 2;
-        if (rect.left() < kept_.left()) grown.setLeft(rect.left() - padX);
-        if (rect.right() > kept_.right()) grown.setRight(rect.right() + padX);
-        if (rect.top() < kept_.top()) grown.setTop(rect.top() - padY);
-        if (rect.bottom() > kept_.bottom()) grown.setBottom(rect.bottom() + padY);
+    const QRect onImage = rect & image_.rect();
+    if (onImage.isEmpty()) return;
+    const int columns = (image_.width() + tileWidth - 1) / tileWidth;
+    const int rows = (image_.height() + tileHeight - 1) / tileHeight;
+    if (columns != tileColumns_ || std::size_t(columns) * std::size_t(rows) != tileSlot_.size()) {
+        // Another size of picture: no change keeps anything now (a change that grows the
+        // picture keeps it whole instead), so the tiles start again.
+        tileColumns_ = columns;
+        tileSlot_.assign(std::size_t(columns) * std::size_t(rows), -1);
+        tilePool_ = {};
     }
-    grown &= image_.rect();
-    if (grown.isEmpty() || grown == kept_) return;
-    if (before_.size() != image_.size() || before_.format() != image_.format())
-        before_ = QImage(image_.size(), image_.format()); // written only where kept
-    // What the kept rectangle gains: the rows above and below it, and beside it on its rows.
-    // constBits: the image the painter is on stays unshared.
-    const uchar* const from = image_.constBits();
-    uchar* const to = before_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    const int bytesPerPixel = image_.depth() / 8;
-    auto copyRows = [&](int left, int right, int top, int bottom) {
-        if (left > right) return;
-        const qsizetype offset = qsizetype(left) * bytesPerPixel;
-        const std::size_t length = std::size_t(right - left + 1) * std::size_t(bytesPerPixel);
-        for (int y = top; y <= bottom; ++y)
-            std::memcpy(to + y * stride + offset, from + y * stride + offset, length);
-    };
-    if (kept_.isEmpty()) {
-        copyRows(grown.left(), grown.right(), grown.top(), grown.bottom());
-    } else {
-        copyRows(grown.left(), grown.right(), grown.top(), kept_.top() - 1);
-        copyRows(grown.left(), grown.right(), kept_.bottom() + 1, grown.bottom());
-        copyRows(grown.left(), kept_.left() - 1, kept_.top(), kept_.bottom());
-        copyRows(kept_.right() + 1, grown.right(), kept_.top(), kept_.bottom());
+    for (int row = onImage.top() / tileHeight; row <= onImage.bottom() / tileHeight; ++row) {
+        for (int column = onImage.left() / tileWidth; column <= onImage.right() / tileWidth;
+             ++column) {
+            const std::size_t tile = std::size_t(row) * std::size_t(columns) + std::size_t(column);
+            if (tileSlot_[tile] >= 0) continue;
+            const int slot = int(keptTiles_.size());
+            tileSlot_[tile] = slot;
+            keptTiles_.push_back(int(tile));
+            if (tilePool_.size() < (std::size_t(slot) + 1) * tilePixels)
+                tilePool_.resize((std::size_t(slot) + 1) * tilePixels);
+            // The image the painter is on stays unshared: constScanLine.
+            const int left = column * tileWidth;
+            const int top = row * tileHeight;
+            const std::size_t length =
+                std::size_t(std::min(tileWidth, image_.width() - left)) * sizeof(QRgb);
+            QRgb* to = tilePool_.data() + std::size_t(slot) * tilePixels;
+            for (int y = top; y < std::min(top + tileHeight, image_.height()); ++y, to += tileWidth)
+                std::memcpy(to, reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + left,
+                            length);
+        }
     }
-    kept_ = grown;
+}
+
+const QRgb* Board::keptPixels(int x, int y) const {
+    const int column = x / tileWidth;
+    const int row = y / tileHeight;
+    const int slot = tileSlot_[std::size_t(row) * std::size_t(tileColumns_) + std::size_t(column)];
+    if (slot < 0) return reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + x;
+    return tilePool_.data() + std::size_t(slot) * tilePixels +
+           std::size_t(y - row * tileHeight) * tileWidth + std::size_t(x - column * tileWidth);
+}
+
+BoardPatch Board::patchBeforeChange(const QRect& rect) const {
+    QByteArray raw(qsizetype(rect.width()) * rect.height() * qsizetype(sizeof(QRgb)),
+                   Qt::Uninitialized);
+    char* out = raw.data();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right();) {
+            const int end = std::min(rect.right() + 1, (x / tileWidth + 1) * tileWidth);
+            const std::size_t length = std::size_t(end - x) * sizeof(QRgb);
+            std::memcpy(out, keptPixels(x, y), length);
+            out += length;
+            x = end;
+        }
+    }
+    return {rect, {}, qCompress(raw, compression)};
 }
 
 QImage Board::pictureBeforeChange() const {
     QImage picture = image_.copy();
-    if (!kept_.isEmpty()) {
-        const int bytesPerPixel = image_.depth() / 8;
-        const std::size_t offset = std::size_t(kept_.left()) * std::size_t(bytesPerPixel);
-        const std::size_t length = std::size_t(kept_.width()) * std::size_t(bytesPerPixel);
-        for (int y = kept_.top(); y <= kept_.bottom(); ++y)
-            std::memcpy(picture.scanLine(y) + offset, before_.constScanLine(y) + offset, length);
+    for (const int tile : keptTiles_) {
+        const int left = tile % tileColumns_ * tileWidth;
+        const int top = tile / tileColumns_ * tileHeight;
+        const std::size_t length =
+            std::size_t(std::min(tileWidth, image_.width() - left)) * sizeof(QRgb);
+        for (int y = top; y < std::min(top + tileHeight, image_.height()); ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, keptPixels(left, y),
+                        length);
     }
     return picture;
+}
+
+void Board::forgetKeptTiles() {
+    for (const int tile : keptTiles_)
+        tileSlot_[std::size_t(tile)] = -1;
+    keptTiles_.clear();
 }
 
 void Board::finishChange() {
@@ -168,10 +192,11 @@ void Board::finishChange() {
     if (!grownFrom_.isNull()) {
         history_.record(wholePatch(std::exchange(grownFrom_, QImage())));
     } else {
-        const QRect rect = changed_ & kept_;
-        if (!rect.isEmpty()) history_.record(patchOf(before_, rect));
+        // Outside the kept tiles the picture is as the change found it.
+        const QRect rect = changed_ & image_.rect();
+        if (!keptTiles_.empty() && !rect.isEmpty()) history_.record(patchBeforeChange(rect));
     }
-    kept_ = QRect();
+    forgetKeptTiles();
     emit historyChanged();
 }
 
@@ -292,8 +317,7 @@ void Board::cover(QSize wanted) {
     endPainting();
     if (changing_ && grownFrom_.isNull()) { // Undo takes the change back to the smaller picture
         grownFrom_ = pictureBeforeChange();
-        before_ = QImage();
-        kept_ = QRect();
+        forgetKeptTiles();
     }
     QImage image(grown, QImage::Format_RGB32);
     image.fill(Qt::white);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <vector>
+
 namespace geo::palette {
 
 // What one change of the board replaced: the whole picture (kept as it was, shared with
@@ -73,11 +75,15 @@ private:
     QPainter& painter();
     void endPainting();
     void repaintLater(const QRect& rect);
-    // Keeps the pixels of `rect` as the change in progress found them, before it draws there
-    // (the caller has found that they are not all kept yet).
+    // Keeps the pixels of `rect` as the change in progress found them, before it draws there.
     void keepBeforeChange(const QRect& rect);
+    // The pixels from (x, y) to the end of its tile's row as the change in progress found them.
+    const QRgb* keptPixels(int x, int y) const;
+    // Undo's step for the change in progress: what it found in `rect`, compressed.
+    BoardPatch patchBeforeChange(const QRect& rect) const;
     // The whole picture as the change in progress found it.
     QImage pictureBeforeChange() const;
+    void forgetKeptTiles();
     // Undo keeps the whole picture as it was before a Clear or an opened picture.
     void recordWhole();
     // Puts the patch's pixels back and gives the ones they replaced.
@@ -93,13 +99,14 @@ private:
     History<BoardPatch> history_;
     bool changing_ = false;
     QRect changed_; // what the change in progress drew on
-    // The pixels of kept_ as the change in progress found them, at their places in an image
-    // of image_'s size of which only kept_ is written. Everything the change drew on lies
-    // within kept_, so outside it image_ still holds what the change found. The image stays
-    // for the next change (new pages for every stroke cost more than the stroke): only the
-    // pages strokes have reached take memory.
-    QImage before_;
-    QRect kept_;
+    // What the change in progress found, kept tile by tile (of image_, row by row) before it
+    // first drew on each: a tile's slot in the pool, or -1 where the change has not drawn and
+    // image_ still holds what it found. The pool stays for the next change (memory taken again
+    // for every stroke costs more than the stroke).
+    std::vector<int> tileSlot_;
+    int tileColumns_ = 0;
+    std::vector<QRgb> tilePool_;
+    std::vector<int> keptTiles_; // in the order of their slots
     QImage grownFrom_; // the whole picture before the change, once it grew during the change
 };
 
