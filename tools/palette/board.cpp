@@ -7,7 +7,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QtMath>
 
 #include <algorithm>
 #include <cstring>
@@ -46,6 +45,16 @@ QImage pixelsOf(const BoardPatch& patch) {
         std::memcpy(part.scanLine(y), raw.constData() + qsizetype(y) * part.width() * 4,
                     std::size_t(part.width()) * 4);
     return part;
+}
+
+// qFloor and qCeil without the library call, for positions within int's range.
+int floorOf(qreal value) {
+    const int whole = int(value);
+    return whole > value ? whole - 1 : whole;
+}
+int ceilOf(qreal value) {
+    const int whole = int(value);
+    return whole < value ? whole + 1 : whole;
 }
 
 } // namespace
@@ -96,10 +105,10 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
     // The pixels the segment can reach: the pixels its ends lie in, widened by half the pen
     // and a little for the round caps' edge.
     const int margin = drawWidth_ / 2 + 2;
-    const QRect touched(QPoint(qFloor(std::min(from.x(), to.x())) - margin,
-                               qFloor(std::min(from.y(), to.y())) - margin),
-                        QPoint(qCeil(std::max(from.x(), to.x())) - 1 + margin,
-                               qCeil(std::max(from.y(), to.y())) - 1 + margin));
+    const QRect touched(QPoint(floorOf(std::min(from.x(), to.x())) - margin,
+                               floorOf(std::min(from.y(), to.y())) - margin),
+                        QPoint(ceilOf(std::max(from.x(), to.x())) - 1 + margin,
+                               ceilOf(std::max(from.y(), to.y())) - 1 + margin));
     if (grownFrom_.isNull()) keepBeforeChange(touched);
     p.drawLine(QLineF(from, to));
     changed_ |= touched;
