@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -40,6 +41,19 @@ const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
 
 using testing::writeAll;
+
+// The parts of a widget its paint events have covered since `area` was last emptied.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -328,6 +342,20 @@ private slots:
         const QImage undone = board->image();
         QCOMPARE(undone.copy(stroked.rect()), stroked);
         QCOMPARE(undone.pixelColor(520, 390), white);
+    }
+
+    // What a stroke draws shows at each turn of the event loop, not only once it ends.
+    void aStrokeShowsWhileItIsDrawn() {
+        PaintedArea painted(board);
+        move({100, 100});
+        QApplication::processEvents();
+        painted.area = {};
+        move({300, 200}, Qt::LeftButton);
+        QTRY_VERIFY((QRegion(QRect(QPoint(100, 100), QPoint(300, 200))) - painted.area).isEmpty());
+        painted.area = {};
+        move({60, 300}, Qt::LeftButton);
+        QTRY_VERIFY((QRegion(QRect(QPoint(60, 200), QPoint(300, 300))) - painted.area).isEmpty());
+        QCOMPARE(at(60, 300), black);
     }
 
     void fiftyStepsBack() {
