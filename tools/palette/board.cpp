@@ -69,6 +69,12 @@ Board::Board(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoMousePropagation);
     setMinimumSize(1, 1);
+    repaintTimer_.setSingleShot(true);
+    repaintTimer_.setInterval(0);
+    connect(&repaintTimer_, &QTimer::timeout, this, [this] {
+        update(dirty_);
+        dirty_ = QRect();
+    });
 }
 
 QPainter& Board::painter() {
@@ -260,15 +266,10 @@ void Board::redo() {
 
 void Board::repaintLater(const QRect& rect) {
     // The strokes of one pass of the event loop share one repaint of their bounds: a
-    // region of many small rectangles costs more to build than the pixels it saves.
-    if (dirty_.isNull())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                update(dirty_);
-                dirty_ = QRect();
-            },
-            Qt::QueuedConnection);
+    // region of many small rectangles costs more to build than the pixels it saves. A
+    // zero timer rather than a posted call: it needs no wake-up of the event loop, which
+    // costs a system call at every mouse movement.
+    if (dirty_.isNull()) repaintTimer_.start();
     dirty_ |= rect;
 }
 

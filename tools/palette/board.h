@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -94,6 +95,7 @@ private:
     QColor penColour_; // the pen on painter_, once penWidth_ is not -1
     int penWidth_ = -1;
     QRect dirty_; // drawn since the last repaint was asked for
+    QTimer repaintTimer_;
     BoardScale scale_;
     int drawWidth_ = 1;
     History<BoardPatch> history_;
