@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace geo::palette {
@@ -21,6 +22,16 @@ constexpr int compression = 1;
 constexpr int tileWidth = 64;
 constexpr int tileHeight = 16;
 constexpr std::size_t tilePixels = std::size_t(tileWidth) * tileHeight;
+// What a tile's slot says besides a place in the pool.
+constexpr int unkeptTile = -1;    // the picture holds what the change found
+constexpr int blankTile = -2;     // the same, and it is white: nothing drew there since New
+constexpr int keptBlankTile = -3; // the change drew there and found it white
+// A tile's row of white (Format_RGB32), for what a change found on a blank tile.
+constexpr std::array<QRgb, tileWidth> whiteRow = [] {
+    std::array<QRgb, tileWidth> row{};
+    row.fill(0xFFFFFFFFu);
+    return row;
+}();
 
 // The whole picture costs nothing to keep until something draws on the board again,
 // which then draws on a copy of its own.
@@ -121,28 +132,41 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
     repaintLater(touched);
 }
 
+void Board::fitTiles() {
+    const int columns = (image_.width() + tileWidth - 1) / tileWidth;
+    const std::size_t tiles =
+        std::size_t(columns) * std::size_t((image_.height() + tileHeight - 1) / tileHeight);
+    if (columns == tileColumns_ && tiles == tileSlot_.size()) return;
+    // Another size of picture: no change keeps anything now (a change that grows the picture
+    // keeps it whole instead), so the tiles start again.
+    tileColumns_ = columns;
+    tileSlot_.assign(tiles, unkeptTile);
+    tilePool_ = {};
+}
+
+void Board::forgetBlank() {
+    std::replace(tileSlot_.begin(), tileSlot_.end(), blankTile, unkeptTile);
+}
+
 void Board::keepBeforeChange(const QRect& rect) {
     const QRect onImage = rect & image_.rect();
     if (onImage.isEmpty()) return;
-    const int columns = (image_.width() + tileWidth - 1) / tileWidth;
-    const int rows = (image_.height() + tileHeight - 1) / tileHeight;
-    if (columns != tileColumns_ || std::size_t(columns) * std::size_t(rows) != tileSlot_.size()) {
-        // Another size of picture: no change keeps anything now (a change that grows the
-        // picture keeps it whole instead), so the tiles start again.
-        tileColumns_ = columns;
-        tileSlot_.assign(std::size_t(columns) * std::size_t(rows), -1);
-        tilePool_ = {};
-    }
+    fitTiles();
     for (int row = onImage.top() / tileHeight; row <= onImage.bottom() / tileHeight; ++row) {
         for (int column = onImage.left() / tileWidth; column <= onImage.right() / tileWidth;
              ++column) {
-            const std::size_t tile = std::size_t(row) * std::size_t(columns) + std::size_t(column);
-            if (tileSlot_[tile] >= 0) continue;
-            const int slot = int(keptTiles_.size());
-            tileSlot_[tile] = slot;
+            const std::size_t tile =
+                std::size_t(row) * std::size_t(tileColumns_) + std::size_t(column);
+            int& slot = tileSlot_[tile];
+            if (slot >= 0 || slot == keptBlankTile) continue;
             keptTiles_.push_back(int(tile));
-            if (tilePool_.size() < (std::size_t(slot) + 1) * tilePixels)
-                tilePool_.resize((std::size_t(slot) + 1) * tilePixels);
+            if (slot == blankTile) { // white needs no copy
+                slot = keptBlankTile;
+                continue;
+            }
+            slot = int(poolSlots_++);
+            if (tilePool_.size() < poolSlots_ * tilePixels)
+                tilePool_.resize(poolSlots_ * tilePixels);
             // The image the painter is on stays unshared: constScanLine.
             const int left = column * tileWidth;
             const int top = row * tileHeight;
@@ -160,6 +184,7 @@ const QRgb* Board::keptPixels(int x, int y) const {
     const int column = x / tileWidth;
     const int row = y / tileHeight;
     const int slot = tileSlot_[std::size_t(row) * std::size_t(tileColumns_) + std::size_t(column)];
+    if (slot == keptBlankTile) return whiteRow.data() + (x - column * tileWidth);
     if (slot < 0) return reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + x;
     return tilePool_.data() + std::size_t(slot) * tilePixels +
            std::size_t(y - row * tileHeight) * tileWidth + std::size_t(x - column * tileWidth);
@@ -197,8 +222,9 @@ QImage Board::pictureBeforeChange() const {
 
 void Board::forgetKeptTiles() {
     for (const int tile : keptTiles_)
-        tileSlot_[std::size_t(tile)] = -1;
+        tileSlot_[std::size_t(tile)] = unkeptTile;
     keptTiles_.clear();
+    poolSlots_ = 0;
 }
 
 void Board::finishChange() {
@@ -229,6 +255,7 @@ bool Board::canUndo() const {
 
 BoardPatch Board::swap(const BoardPatch& patch) {
     endPainting();
+    forgetBlank();
     if (!patch.whole.isNull()) {
         BoardPatch replaced = wholePatch(image_);
         image_ = patch.whole;
@@ -284,11 +311,14 @@ void Board::clear() {
     QImage blank(size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     image_ = std::move(blank); // the picture before stays whole for Undo
+    fitTiles();
+    std::fill(tileSlot_.begin(), tileSlot_.end(), blankTile); // nothing kept: a change ended
     update();
 }
 
 void Board::setPicture(const QImage& picture) {
     recordWhole();
+    forgetBlank();
     if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() &&
         picture.height() >= height()) {
         image_ = picture; // covers the board and has nothing to show through: no copy
@@ -337,6 +367,7 @@ void Board::cover(QSize wanted) {
         painter.drawImage(0, 0, image_);
     }
     image_ = std::move(image);
+    forgetBlank();
 }
 
 void Board::mouseMoveEvent(QMouseEvent* event) {

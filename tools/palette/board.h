@@ -76,6 +76,10 @@ private:
     QPainter& painter();
     void endPainting();
     void repaintLater(const QRect& rect);
+    // The tiles follow image_'s size.
+    void fitTiles();
+    // image_ changed otherwise than by drawing: no tile is known to be white any more.
+    void forgetBlank();
     // Keeps the pixels of `rect` as the change in progress found them, before it draws there.
     void keepBeforeChange(const QRect& rect);
     // The pixels from (x, y) to the end of its tile's row as the change in progress found them.
@@ -102,13 +106,15 @@ private:
     bool changing_ = false;
     QRect changed_; // what the change in progress drew on
     // What the change in progress found, kept tile by tile (of image_, row by row) before it
-    // first drew on each: a tile's slot in the pool, or -1 where the change has not drawn and
-    // image_ still holds what it found. The pool stays for the next change (memory taken again
-    // for every stroke costs more than the stroke).
+    // first drew on each: a tile's slot in the pool, or where the change has not drawn, that
+    // image_ still holds what it found (and whether that is the white of New, which a change
+    // then need not copy). The pool stays for the next change (memory taken again for every
+    // stroke costs more than the stroke).
     std::vector<int> tileSlot_;
     int tileColumns_ = 0;
     std::vector<QRgb> tilePool_;
-    std::vector<int> keptTiles_; // in the order of their slots
+    std::size_t poolSlots_ = 0;  // taken by the change in progress
+    std::vector<int> keptTiles_; // by the change in progress
     QImage grownFrom_; // the whole picture before the change, once it grew during the change
 };
 

@@ -275,6 +275,45 @@ private slots:
         QVERIFY(board->scale().centred());
     }
 
+    // A stroke after New is taken back to white; after Undo brings back what New replaced,
+    // or after a picture is opened, a stroke is taken back to that instead.
+    void strokesAfterNewAreTakenBackExactly() {
+        drawSomething();
+        const QImage drawn = board->image();
+        trigger("new");
+        const QImage blank = board->image();
+        stroke({30, 200}, {450, 260}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(450, 260));
+        const QImage stroked = board->image();
+        trigger("undo");
+        QCOMPARE(board->image(), blank);
+        trigger("redo");
+        QCOMPARE(board->image(), stroked);
+        trigger("undo");
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+        stroke({40, 60}, {420, 100}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(420, 100));
+        QVERIFY(board->image() != drawn);
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+
+        trigger("new");
+        QImage noise(board->size(), QImage::Format_RGB32);
+        QRandomGenerator random(3);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xFF000000u);
+        answerPath = file("noise.png");
+        QVERIFY(noise.save(answerPath));
+        trigger("open");
+        QCOMPARE(board->image(), noise);
+        stroke({30, 200}, {450, 260}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(450, 260));
+        trigger("undo");
+        QCOMPARE(board->image(), noise);
+    }
+
     // New after a picture larger than the board: white wherever the board grows to, strokes
     // there are taken back to white, and Undo of New brings back the whole picture.
     void newAfterALargerPicture() {
