@@ -370,6 +370,16 @@ void Board::cover(QSize wanted) {
     forgetBlank();
 }
 
+bool Board::event(QEvent* event) {
+    // A movement goes straight to its handler (as QWidget::event sends it, not while
+    // disabled), without the general dispatch: a stroke meets one at every segment.
+    if (event->type() == QEvent::MouseMove && isEnabled()) {
+        mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void Board::mouseMoveEvent(QMouseEvent* event) {
     unsigned buttons = 0;
     if (event->buttons() & Qt::LeftButton) buttons |= LeftButton;
