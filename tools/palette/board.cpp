@@ -133,6 +133,7 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
 }
 
 void Board::fitTiles() {
+    Q_ASSERT(image_.isNull() || image_.format() == QImage::Format_RGB32); // QRgb pixels
     const int columns = (image_.width() + tileWidth - 1) / tileWidth;
     const std::size_t tiles =
         std::size_t(columns) * std::size_t((image_.height() + tileHeight - 1) / tileHeight);
@@ -312,7 +313,7 @@ void Board::clear() {
     blank.fill(Qt::white);
     image_ = std::move(blank); // the picture before stays whole for Undo
     fitTiles();
-    std::fill(tileSlot_.begin(), tileSlot_.end(), blankTile); // nothing kept: a change ended
+    std::fill(tileSlot_.begin(), tileSlot_.end(), blankTile); // the change ended: none is kept
     update();
 }
 
