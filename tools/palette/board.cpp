@@ -150,12 +150,21 @@ void Board::forgetBlank() {
 }
 
 void Board::keepBeforeChange(const QRect& rect) {
+    // Segments follow each other closely: most lie within the tiles the one before had kept.
+    if (rect.left() >= lastKept_.left() && rect.right() <= lastKept_.right() &&
+        rect.top() >= lastKept_.top() && rect.bottom() <= lastKept_.bottom())
+        return;
     const QRect onImage = rect & image_.rect();
     if (onImage.isEmpty()) return;
     fitTiles();
-    for (int row = onImage.top() / tileHeight; row <= onImage.bottom() / tileHeight; ++row) {
-        for (int column = onImage.left() / tileWidth; column <= onImage.right() / tileWidth;
-             ++column) {
+    const int firstRow = onImage.top() / tileHeight;
+    const int lastRow = onImage.bottom() / tileHeight;
+    const int firstColumn = onImage.left() / tileWidth;
+    const int lastColumn = onImage.right() / tileWidth;
+    lastKept_.setCoords(firstColumn * tileWidth, firstRow * tileHeight,
+                        (lastColumn + 1) * tileWidth - 1, (lastRow + 1) * tileHeight - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
             const std::size_t tile =
                 std::size_t(row) * std::size_t(tileColumns_) + std::size_t(column);
             int& slot = tileSlot_[tile];
@@ -226,6 +235,7 @@ void Board::forgetKeptTiles() {
         tileSlot_[std::size_t(tile)] = unkeptTile;
     keptTiles_.clear();
     poolSlots_ = 0;
+    lastKept_ = QRect();
 }
 
 void Board::finishChange() {

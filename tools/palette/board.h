@@ -116,6 +116,7 @@ private:
     std::vector<QRgb> tilePool_;
     std::size_t poolSlots_ = 0;  // taken by the change in progress
     std::vector<int> keptTiles_; // by the change in progress
+    QRect lastKept_;             // tiles, all kept by the change in progress
     QImage grownFrom_; // the whole picture before the change, once it grew during the change
 };
 

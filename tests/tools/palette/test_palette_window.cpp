@@ -244,6 +244,16 @@ private slots:
         QCOMPARE(board->image(), erased);
         trigger("undo");
         QCOMPARE(board->image(), drawn);
+        // A stroke back over the one before, in another colour, is taken back on its own.
+        stroke({100, 100}, {300, 200}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 200));
+        const QImage there = board->image();
+        option<QLineEdit>("ttg")->setText(QStringLiteral("160"));
+        stroke({300, 200}, {100, 100}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(board->image() != there);
+        trigger("undo");
+        QCOMPARE(board->image(), there);
     }
 
     void undoNewOpenClearAndTheOverlay() {
