@@ -5,7 +5,8 @@
 //   2. one stroke of 200 segments at width 20 (mouse movements sent to the board)
 //      against QPainter::drawLine of the same segments on an image, which must give the
 //      board the same pixels.
-// Run by hand: build/bin/bench_palette [runs]  (offscreen or under Xvfb).
+// Run by hand: build/bin/bench_palette [runs] [--strokes]  (offscreen or under Xvfb);
+// --strokes leaves out the opening, so that a profiler sees the strokes alone.
 
 #include "options/sharedsettings.h"
 #include "tools/palette/board.h"
@@ -25,6 +26,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -78,11 +81,18 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(3, atoi(argv[1])) : 15;
+    int runs = 15;
+    bool strokesOnly = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--strokes") == 0)
+            strokesOnly = true;
+        else
+            runs = std::max(3, std::atoi(argv[i]));
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("photo.jpg"));
-    if (!photo({4000, 3000}).save(path, "jpeg", 90)) return 1;
+    if (!strokesOnly && !photo({4000, 3000}).save(path, "jpeg", 90)) return 1;
 
     options::SettingsStore settings;
     palette::LastPosition last;
@@ -95,7 +105,7 @@ int main(int argc, char** argv) {
     QAction* open = window.findChild<QAction*>(QStringLiteral("open"));
 
     std::vector<double> plainRead, boardOpen, wholeOpen;
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < (strokesOnly ? 0 : runs); ++i) {
         QElapsedTimer timer;
         timer.start();
         QImageReader reader(path);
@@ -117,14 +127,16 @@ int main(int argc, char** argv) {
         board->setPicture(*whole);
         wholeOpen.push_back(timer.nsecsElapsed() / 1e6);
     }
-    const double read = median(plainRead), opened = median(boardOpen);
-    std::printf("open 4000x3000 JPEG (%lld KiB) onto a %dx%d board, screen %dx%d:\n",
-                QFileInfo(path).size() / 1024, board->width(), board->height(),
-                board->capacity().width(), board->capacity().height());
-    std::printf("  QImageReader::read alone   %8.2f ms\n", read);
-    std::printf("  palette Open               %8.2f ms   ratio %.2fx\n", opened, opened / read);
-    std::printf("  the whole photo onto it    %8.2f ms   ratio %.2fx\n", median(wholeOpen),
-                median(wholeOpen) / read);
+    if (!strokesOnly) {
+        const double read = median(plainRead), opened = median(boardOpen);
+        std::printf("open 4000x3000 JPEG (%lld KiB) onto a %dx%d board, screen %dx%d:\n",
+                    QFileInfo(path).size() / 1024, board->width(), board->height(),
+                    board->capacity().width(), board->capacity().height());
+        std::printf("  QImageReader::read alone   %8.2f ms\n", read);
+        std::printf("  palette Open               %8.2f ms   ratio %.2fx\n", opened, opened / read);
+        std::printf("  the whole photo onto it    %8.2f ms   ratio %.2fx\n", median(wholeOpen),
+                    median(wholeOpen) / read);
+    }
 
     // Strokes at width 20.
     settings.setDrawWidth(20);
@@ -140,6 +152,7 @@ int main(int argc, char** argv) {
             Qt::NoButton, k == 0 ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier));
     QImage plainImage(board->size(), QImage::Format_RGB32);
     std::vector<double> plainStroke, boardStroke, boardLines, plainCpu, boardCpu, linesCpu;
+    std::vector<double> handled, handledCpu;
     for (int i = 0; i < runs * 4; ++i) {
         plainImage.fill(Qt::white);
         QElapsedTimer timer;
@@ -178,6 +191,19 @@ int main(int argc, char** argv) {
         boardLines.push_back(timer.nsecsElapsed() / 1e3 / 200);
         linesCpu.push_back((cpuUs() - cpu) / 200);
         QApplication::processEvents();
+        // The board's report of the same movements, without their delivery.
+        board->clear();
+        QApplication::processEvents();
+        const auto position = [&](std::size_t k) { return board->scale().toBoard(points[k]); };
+        emit board->moved(position(0), 0);
+        timer.start();
+        cpu = cpuUs();
+        for (std::size_t k = 1; k < points.size(); ++k)
+            emit board->moved(position(k), palette::LeftButton);
+        handled.push_back(timer.nsecsElapsed() / 1e3 / 200);
+        handledCpu.push_back((cpuUs() - cpu) / 200);
+        board->finishChange();
+        QApplication::processEvents();
     }
     // What delivering the same movements to a widget that does nothing costs.
     QWidget idle;
@@ -192,13 +218,30 @@ int main(int argc, char** argv) {
             send(&idle, moves[k]);
         dispatch.push_back(timer.nsecsElapsed() / 1e3 / 200);
     }
+    // The same movements without a button held: delivered to the board, which draws nothing.
+    std::vector<std::unique_ptr<QMouseEvent>> hovers;
+    for (const QPoint& p : points)
+        hovers.push_back(std::make_unique<QMouseEvent>(QEvent::MouseMove, QPointF(p),
+                                                       board->mapToGlobal(QPointF(p)), Qt::NoButton,
+                                                       Qt::NoButton, Qt::NoModifier));
+    std::vector<double> hovering;
+    for (int i = 0; i < runs * 4; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        for (std::size_t k = 1; k < hovers.size(); ++k)
+            send(board, hovers[k]);
+        hovering.push_back(timer.nsecsElapsed() / 1e3 / 200);
+    }
     const double plain = median(plainStroke), drawn = median(boardStroke);
     std::printf("200-segment stroke at width 20 (per segment):\n");
     std::printf("  QPainter::drawLine on an image %7.2f us\n", plain);
     std::printf("  board (mouse movements)        %7.2f us   ratio %.2fx\n", drawn, drawn / plain);
     std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(boardLines),
                 median(boardLines) / plain);
+    std::printf("  the window's handling of moved %7.2f us   ratio %.2fx\n", median(handled),
+                median(handled) / plain);
     std::printf("  delivery to an idle widget     %7.2f us\n", median(dispatch));
+    std::printf("  to the board, no button held   %7.2f us\n", median(hovering));
     const double plainTime = median(plainCpu), boardTime = median(boardCpu);
     std::printf("processor time of the same (per segment):\n");
     std::printf("  QPainter::drawLine on an image %7.2f us\n", plainTime);
@@ -206,5 +249,7 @@ int main(int argc, char** argv) {
                 boardTime / plainTime);
     std::printf("  of which Board::drawLine       %7.2f us   ratio %.2fx\n", median(linesCpu),
                 median(linesCpu) / plainTime);
+    std::printf("  the window's handling of moved %7.2f us   ratio %.2fx\n", median(handledCpu),
+                median(handledCpu) / plainTime);
     return 0;
 }

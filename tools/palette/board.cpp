@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScreen>
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace geo::palette {
@@ -15,8 +17,21 @@ namespace {
 
 // Fast compression: strokes on a plain ground shrink to little, and Undo stays quick.
 constexpr int compression = 1;
-// How far beyond a segment a change keeps the pixels it found, in pixels.
-constexpr int keptSlack = 24;
+// A change keeps the pixels it found in tiles of this many pixels, each just before it first
+// draws on it: wide enough for few copies per row, low enough to follow a stroke closely.
+constexpr int tileWidth = 64;
+constexpr int tileHeight = 16;
+constexpr std::size_t tilePixels = std::size_t(tileWidth) * tileHeight;
+// What a tile's slot says besides a place in the pool.
+constexpr int unkeptTile = -1;    // the picture holds what the change found
+constexpr int blankTile = -2;     // the same, and it is white: nothing drew there since New
+constexpr int keptBlankTile = -3; // the change drew there and found it white
+// A tile's row of white (Format_RGB32), for what a change found on a blank tile.
+constexpr std::array<QRgb, tileWidth> whiteRow = [] {
+    std::array<QRgb, tileWidth> row{};
+    row.fill(0xFFFFFFFFu);
+    return row;
+}();
 
 // The whole picture costs nothing to keep until something draws on the board again,
 // which then draws on a copy of its own.
@@ -43,6 +58,16 @@ QImage pixelsOf(const BoardPatch& patch) {
     return part;
 }
 
+// qFloor and qCeil without the library call, for positions within int's range.
+int floorOf(qreal value) {
+    const int whole = int(value);
+    return whole > value ? whole - 1 : whole;
+}
+int ceilOf(qreal value) {
+    const int whole = int(value);
+    return whole < value ? whole + 1 : whole;
+}
+
 } // namespace
 
 Board::Board(QWidget* parent) : QWidget(parent) {
@@ -53,11 +78,14 @@ Board::Board(QWidget* parent) : QWidget(parent) {
     setCursor(Qt::CrossCursor);
     setMouseTracking(true); // every movement counts, not only those with a button held
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoMousePropagation);
     setMinimumSize(1, 1);
-}
-
-QPen Board::pen(const QColor& colour) const {
-    return QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    repaintTimer_.setSingleShot(true);
+    repaintTimer_.setInterval(0);
+    connect(&repaintTimer_, &QTimer::timeout, this, [this] {
+        update(dirty_);
+        dirty_ = QRect();
+    });
 }
 
 QPainter& Board::painter() {
@@ -65,6 +93,7 @@ QPainter& Board::painter() {
         cover(size());
         painter_.begin(&image_);
         painter_.setCompositionMode(QPainter::CompositionMode_Source);
+        penWidth_ = -1; // a new painter starts with the default pen
     }
     return painter_;
 }
@@ -74,7 +103,8 @@ void Board::endPainting() {
 }
 
 void Board::drawLine(const QLineF& line, const QColor& colour) {
-    const QLineF onImage(scale_.toPixel(line.p1()), scale_.toPixel(line.p2()));
+    const QPointF from = scale_.toPixel(line.p1());
+    const QPointF to = scale_.toPixel(line.p2());
     if (!changing_) {
         cover(size());
         changed_ = QRect();
@@ -82,70 +112,130 @@ void Board::drawLine(const QLineF& line, const QColor& colour) {
         emit historyChanged();
     }
     QPainter& p = painter();
-    if (p.pen().color() != colour || p.pen().width() != drawWidth_) p.setPen(pen(colour));
+    // The painter's pen is set again only when the colour or the width changed: reading it
+    // back would copy it at every segment.
+    if (penWidth_ != drawWidth_ || penColour_ != colour) {
+        p.setPen(QPen(colour, drawWidth_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        penColour_ = colour;
+        penWidth_ = drawWidth_;
+    }
+    // The pixels the segment can reach: the pixels its ends lie in, widened by half the pen
+    // and a little for the round caps' edge.
     const int margin = drawWidth_ / 2 + 2;
-    const QRect touched = QRectF(onImage.p1(), onImage.p2())
-                              .normalized()
-                              .toAlignedRect()
-                              .adjusted(-margin, -margin, margin, margin);
-    keepBeforeChange(touched);
-    p.drawLine(onImage);
+    const QRect touched(QPoint(floorOf(std::min(from.x(), to.x())) - margin,
+                               floorOf(std::min(from.y(), to.y())) - margin),
+                        QPoint(ceilOf(std::max(from.x(), to.x())) - 1 + margin,
+                               ceilOf(std::max(from.y(), to.y())) - 1 + margin));
+    if (grownFrom_.isNull()) keepBeforeChange(touched);
+    p.drawLine(QLineF(from, to));
     changed_ |= touched;
     repaintLater(touched);
 }
 
+void Board::fitTiles() {
+    Q_ASSERT(image_.isNull() || image_.format() == QImage::Format_RGB32); // QRgb pixels
+    const int columns = (image_.width() + tileWidth - 1) / tileWidth;
+    const std::size_t tiles =
+        std::size_t(columns) * std::size_t((image_.height() + tileHeight - 1) / tileHeight);
+    if (columns == tileColumns_ && tiles == tileSlot_.size()) return;
+    // Another size of picture: no change keeps anything now (a change that grows the picture
+    // keeps it whole instead), so the tiles start again.
+    tileColumns_ = columns;
+    tileSlot_.assign(tiles, unkeptTile);
+    tilePool_ = {};
+}
+
+void Board::forgetBlank() {
+    std::replace(tileSlot_.begin(), tileSlot_.end(), blankTile, unkeptTile);
+}
+
 void Board::keepBeforeChange(const QRect& rect) {
-    if (!grownFrom_.isNull() || kept_.contains(rect)) return;
-    // Grown with room to spare on the sides the stroke goes past, half as much again as it
-    // has, so that a long stroke grows it a few times rather than at every segment.
-    QRect grown =
-        kept_.isEmpty() ? rect.adjusted(-keptSlack, -keptSlack, keptSlack, keptSlack) : kept_;
-    if (!kept_.isEmpty()) {
-        const int padX = keptSlack + kept_.width() / 2;
-        const int padY = keptSlack + kept_.height() / 2;
-        if (rect.left() < kept_.left()) grown.setLeft(rect.left() - padX);
-        if (rect.right() > kept_.right()) grown.setRight(rect.right() + padX);
-        if (rect.top() < kept_.top()) grown.setTop(rect.top() - padY);
-        if (rect.bottom() > kept_.bottom()) grown.setBottom(rect.bottom() + padY);
+    // Segments follow each other closely: most lie within the tiles the one before had kept.
+    if (rect.left() >= lastKept_.left() && rect.right() <= lastKept_.right() &&
+        rect.top() >= lastKept_.top() && rect.bottom() <= lastKept_.bottom())
+        return;
+    const QRect onImage = rect & image_.rect();
+    if (onImage.isEmpty()) return;
+    fitTiles();
+    const int firstRow = onImage.top() / tileHeight;
+    const int lastRow = onImage.bottom() / tileHeight;
+    const int firstColumn = onImage.left() / tileWidth;
+    const int lastColumn = onImage.right() / tileWidth;
+    lastKept_.setCoords(firstColumn * tileWidth, firstRow * tileHeight,
+                        (lastColumn + 1) * tileWidth - 1, (lastRow + 1) * tileHeight - 1);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const std::size_t tile =
+                std::size_t(row) * std::size_t(tileColumns_) + std::size_t(column);
+            int& slot = tileSlot_[tile];
+            if (slot >= 0 || slot == keptBlankTile) continue;
+            keptTiles_.push_back(int(tile));
+            if (slot == blankTile) { // white needs no copy
+                slot = keptBlankTile;
+                continue;
+            }
+            slot = int(poolSlots_++);
+            if (tilePool_.size() < poolSlots_ * tilePixels)
+                tilePool_.resize(poolSlots_ * tilePixels);
+            // The image the painter is on stays unshared: constScanLine.
+            const int left = column * tileWidth;
+            const int top = row * tileHeight;
+            const std::size_t length =
+                std::size_t(std::min(tileWidth, image_.width() - left)) * sizeof(QRgb);
+            QRgb* to = tilePool_.data() + std::size_t(slot) * tilePixels;
+            for (int y = top; y < std::min(top + tileHeight, image_.height()); ++y, to += tileWidth)
+                std::memcpy(to, reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + left,
+                            length);
+        }
     }
-    grown &= image_.rect();
-    if (grown.isEmpty() || grown == kept_) return;
-    if (before_.size() != image_.size() || before_.format() != image_.format())
-        before_ = QImage(image_.size(), image_.format()); // written only where kept
-    // What the kept rectangle gains: the rows above and below it, and beside it on its rows.
-    // constBits: the image the painter is on stays unshared.
-    const uchar* const from = image_.constBits();
-    uchar* const to = before_.bits();
-    const qsizetype stride = image_.bytesPerLine();
-    const int bytesPerPixel = image_.depth() / 8;
-    auto copyRows = [&](int left, int right, int top, int bottom) {
-        if (left > right) return;
-        const qsizetype offset = qsizetype(left) * bytesPerPixel;
-        const std::size_t length = std::size_t(right - left + 1) * std::size_t(bytesPerPixel);
-        for (int y = top; y <= bottom; ++y)
-            std::memcpy(to + y * stride + offset, from + y * stride + offset, length);
-    };
-    if (kept_.isEmpty()) {
-        copyRows(grown.left(), grown.right(), grown.top(), grown.bottom());
-    } else {
-        copyRows(grown.left(), grown.right(), grown.top(), kept_.top() - 1);
-        copyRows(grown.left(), grown.right(), kept_.bottom() + 1, grown.bottom());
-        copyRows(grown.left(), kept_.left() - 1, kept_.top(), kept_.bottom());
-        copyRows(kept_.right() + 1, grown.right(), kept_.top(), kept_.bottom());
+}
+
+const QRgb* Board::keptPixels(int x, int y) const {
+    const int column = x / tileWidth;
+    const int row = y / tileHeight;
+    const int slot = tileSlot_[std::size_t(row) * std::size_t(tileColumns_) + std::size_t(column)];
+    if (slot == keptBlankTile) return whiteRow.data() + (x - column * tileWidth);
+    if (slot < 0) return reinterpret_cast<const QRgb*>(image_.constScanLine(y)) + x;
+    return tilePool_.data() + std::size_t(slot) * tilePixels +
+           std::size_t(y - row * tileHeight) * tileWidth + std::size_t(x - column * tileWidth);
+}
+
+BoardPatch Board::patchBeforeChange(const QRect& rect) const {
+    QByteArray raw(qsizetype(rect.width()) * rect.height() * qsizetype(sizeof(QRgb)),
+                   Qt::Uninitialized);
+    char* out = raw.data();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right();) {
+            const int end = std::min(rect.right() + 1, (x / tileWidth + 1) * tileWidth);
+            const std::size_t length = std::size_t(end - x) * sizeof(QRgb);
+            std::memcpy(out, keptPixels(x, y), length);
+            out += length;
+            x = end;
+        }
     }
-    kept_ = grown;
+    return {rect, {}, qCompress(raw, compression)};
 }
 
 QImage Board::pictureBeforeChange() const {
     QImage picture = image_.copy();
-    if (!kept_.isEmpty()) {
-        const int bytesPerPixel = image_.depth() / 8;
-        const std::size_t offset = std::size_t(kept_.left()) * std::size_t(bytesPerPixel);
-        const std::size_t length = std::size_t(kept_.width()) * std::size_t(bytesPerPixel);
-        for (int y = kept_.top(); y <= kept_.bottom(); ++y)
-            std::memcpy(picture.scanLine(y) + offset, before_.constScanLine(y) + offset, length);
+    for (const int tile : keptTiles_) {
+        const int left = tile % tileColumns_ * tileWidth;
+        const int top = tile / tileColumns_ * tileHeight;
+        const std::size_t length =
+            std::size_t(std::min(tileWidth, image_.width() - left)) * sizeof(QRgb);
+        for (int y = top; y < std::min(top + tileHeight, image_.height()); ++y)
+            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y)) + left, keptPixels(left, y),
+                        length);
     }
     return picture;
+}
+
+void Board::forgetKeptTiles() {
+    for (const int tile : keptTiles_)
+        tileSlot_[std::size_t(tile)] = unkeptTile;
+    keptTiles_.clear();
+    poolSlots_ = 0;
+    lastKept_ = QRect();
 }
 
 void Board::finishChange() {
@@ -154,10 +244,11 @@ void Board::finishChange() {
     if (!grownFrom_.isNull()) {
         history_.record(wholePatch(std::exchange(grownFrom_, QImage())));
     } else {
-        const QRect rect = changed_ & kept_;
-        if (!rect.isEmpty()) history_.record(patchOf(before_, rect));
+        // Outside the kept tiles the picture is as the change found it.
+        const QRect rect = changed_ & image_.rect();
+        if (!keptTiles_.empty() && !rect.isEmpty()) history_.record(patchBeforeChange(rect));
     }
-    kept_ = QRect();
+    forgetKeptTiles();
     emit historyChanged();
 }
 
@@ -175,6 +266,7 @@ bool Board::canUndo() const {
 
 BoardPatch Board::swap(const BoardPatch& patch) {
     endPainting();
+    forgetBlank();
     if (!patch.whole.isNull()) {
         BoardPatch replaced = wholePatch(image_);
         image_ = patch.whole;
@@ -212,15 +304,10 @@ void Board::redo() {
 
 void Board::repaintLater(const QRect& rect) {
     // The strokes of one pass of the event loop share one repaint of their bounds: a
-    // region of many small rectangles costs more to build than the pixels it saves.
-    if (dirty_.isNull())
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                update(dirty_);
-                dirty_ = QRect();
-            },
-            Qt::QueuedConnection);
+    // region of many small rectangles costs more to build than the pixels it saves. A
+    // zero timer rather than a posted call: it needs no wake-up of the event loop, which
+    // costs a system call at every mouse movement.
+    if (dirty_.isNull()) repaintTimer_.start();
     dirty_ |= rect;
 }
 
@@ -230,14 +317,19 @@ void Board::drawPoint(QPointF point, const QColor& colour) {
 
 void Board::clear() {
     recordWhole();
-    QImage blank(image_.size().expandedTo(size()), QImage::Format_RGB32);
+    // White as large as the board: cover() whitens more as the board grows, so a larger
+    // picture before (an opened photo) leaves no blank of its size to draw on and keep.
+    QImage blank(size(), QImage::Format_RGB32);
     blank.fill(Qt::white);
     image_ = std::move(blank); // the picture before stays whole for Undo
+    fitTiles();
+    std::fill(tileSlot_.begin(), tileSlot_.end(), blankTile); // the change ended: none is kept
     update();
 }
 
 void Board::setPicture(const QImage& picture) {
     recordWhole();
+    forgetBlank();
     if (picture.format() == QImage::Format_RGB32 && picture.width() >= width() &&
         picture.height() >= height()) {
         image_ = picture; // covers the board and has nothing to show through: no copy
@@ -276,8 +368,7 @@ void Board::cover(QSize wanted) {
     endPainting();
     if (changing_ && grownFrom_.isNull()) { // Undo takes the change back to the smaller picture
         grownFrom_ = pictureBeforeChange();
-        before_ = QImage();
-        kept_ = QRect();
+        forgetKeptTiles();
     }
     QImage image(grown, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -287,6 +378,17 @@ void Board::cover(QSize wanted) {
         painter.drawImage(0, 0, image_);
     }
     image_ = std::move(image);
+    forgetBlank();
+}
+
+bool Board::event(QEvent* event) {
+    // A movement goes straight to its handler (as QWidget::event sends it, not while
+    // disabled), without the general dispatch: a stroke meets one at every segment.
+    if (event->type() == QEvent::MouseMove && isEnabled()) {
+        mouseMoveEvent(static_cast<QMouseEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void Board::mouseMoveEvent(QMouseEvent* event) {

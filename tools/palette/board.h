@@ -5,7 +5,10 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
+
+#include <vector>
 
 namespace geo::palette {
 
@@ -61,6 +64,7 @@ signals:
     void historyChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -68,16 +72,24 @@ protected:
 
 private:
     void cover(QSize size);
-    QPen pen(const QColor& colour) const;
     // One painter serves all the strokes; it ends before the image is shared, replaced or
     // grown.
     QPainter& painter();
     void endPainting();
     void repaintLater(const QRect& rect);
+    // The tiles follow image_'s size.
+    void fitTiles();
+    // image_ changed otherwise than by drawing: no tile is known to be white any more.
+    void forgetBlank();
     // Keeps the pixels of `rect` as the change in progress found them, before it draws there.
     void keepBeforeChange(const QRect& rect);
+    // The pixels from (x, y) to the end of its tile's row as the change in progress found them.
+    const QRgb* keptPixels(int x, int y) const;
+    // Undo's step for the change in progress: what it found in `rect`, compressed.
+    BoardPatch patchBeforeChange(const QRect& rect) const;
     // The whole picture as the change in progress found it.
     QImage pictureBeforeChange() const;
+    void forgetKeptTiles();
     // Undo keeps the whole picture as it was before a Clear or an opened picture.
     void recordWhole();
     // Puts the patch's pixels back and gives the ones they replaced.
@@ -85,19 +97,26 @@ private:
 
     QImage image_;     // at least as large as the board has been
     QPainter painter_; // after image_: it ends before the image goes
-    QRect dirty_;      // drawn since the last repaint was asked for
+    QColor penColour_; // the pen on painter_, once penWidth_ is not -1
+    int penWidth_ = -1;
+    QRect dirty_; // drawn since the last repaint was asked for
+    QTimer repaintTimer_;
     BoardScale scale_;
     int drawWidth_ = 1;
     History<BoardPatch> history_;
     bool changing_ = false;
     QRect changed_; // what the change in progress drew on
-    // The pixels of kept_ as the change in progress found them, at their places in an image
-    // of image_'s size of which only kept_ is written. Everything the change drew on lies
-    // within kept_, so outside it image_ still holds what the change found. The image stays
-    // for the next change (new pages for every stroke cost more than the stroke): only the
-    // pages strokes have reached take memory.
-    QImage before_;
-    QRect kept_;
+    // What the change in progress found, kept tile by tile (of image_, row by row) before it
+    // first drew on each: a tile's slot in the pool, or where the change has not drawn, that
+    // image_ still holds what it found (and whether that is the white of New, which a change
+    // then need not copy). The pool stays for the next change (memory taken again for every
+    // stroke costs more than the stroke).
+    std::vector<int> tileSlot_;
+    int tileColumns_ = 0;
+    std::vector<QRgb> tilePool_;
+    std::size_t poolSlots_ = 0;  // taken by the change in progress
+    std::vector<int> keptTiles_; // by the change in progress
+    QRect lastKept_;             // tiles, all kept by the change in progress
     QImage grownFrom_; // the whole picture before the change, once it grew during the change
 };
 

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -40,6 +41,19 @@ const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
 
 using testing::writeAll;
+
+// The parts of a widget its paint events have covered since `area` was last emptied.
+class PaintedArea : public QObject {
+public:
+    explicit PaintedArea(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion area;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) area += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -230,6 +244,16 @@ private slots:
         QCOMPARE(board->image(), erased);
         trigger("undo");
         QCOMPARE(board->image(), drawn);
+        // A stroke back over the one before, in another colour, is taken back on its own.
+        stroke({100, 100}, {300, 200}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(300, 200));
+        const QImage there = board->image();
+        option<QLineEdit>("ttg")->setText(QStringLiteral("160"));
+        stroke({300, 200}, {100, 100}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(100, 100));
+        QVERIFY(board->image() != there);
+        trigger("undo");
+        QCOMPARE(board->image(), there);
     }
 
     void undoNewOpenClearAndTheOverlay() {
@@ -259,6 +283,70 @@ private slots:
         QCOMPARE(board->image(), overlaid);
         // The scale stays centred whatever Undo takes back.
         QVERIFY(board->scale().centred());
+    }
+
+    // A stroke after New is taken back to white; after Undo brings back what New replaced,
+    // or after a picture is opened, a stroke is taken back to that instead.
+    void strokesAfterNewAreTakenBackExactly() {
+        drawSomething();
+        const QImage drawn = board->image();
+        trigger("new");
+        const QImage blank = board->image();
+        stroke({30, 200}, {450, 260}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(450, 260));
+        const QImage stroked = board->image();
+        trigger("undo");
+        QCOMPARE(board->image(), blank);
+        trigger("redo");
+        QCOMPARE(board->image(), stroked);
+        trigger("undo");
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+        stroke({40, 60}, {420, 100}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(420, 100));
+        QVERIFY(board->image() != drawn);
+        trigger("undo");
+        QCOMPARE(board->image(), drawn);
+
+        trigger("new");
+        QImage noise(board->size(), QImage::Format_RGB32);
+        QRandomGenerator random(3);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.generate() | 0xFF000000u);
+        answerPath = file("noise.png");
+        QVERIFY(noise.save(answerPath));
+        trigger("open");
+        QCOMPARE(board->image(), noise);
+        stroke({30, 200}, {450, 260}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(450, 260));
+        trigger("undo");
+        QCOMPARE(board->image(), noise);
+    }
+
+    // New after a picture larger than the board: white wherever the board grows to, strokes
+    // there are taken back to white, and Undo of New brings back the whole picture.
+    void newAfterALargerPicture() {
+        QImage photo(760, 600, QImage::Format_RGB32);
+        photo.fill(Qt::green);
+        photo.setPixel(700, 550, qRgb(255, 0, 0));
+        answerPath = file("large.png");
+        QVERIFY(photo.save(answerPath));
+        trigger("open");
+        QCOMPARE(at(10, 10), QColor(Qt::green));
+        trigger("new");
+        QCOMPARE(count(white), pixels());
+        window->resize(window->width() + 260, window->height() + 220);
+        QTRY_COMPARE(board->size(), QSize(739, 582));
+        QCOMPARE(count(white), pixels());
+        const QImage blank = board->image();
+        stroke({600, 500}, {720, 560}, Qt::LeftButton);
+        QTest::mouseRelease(board, Qt::LeftButton, {}, QPoint(720, 560));
+        QCOMPARE(at(720, 560), black);
+        trigger("undo");
+        QCOMPARE(board->image(), blank);
+        trigger("undo");
+        QCOMPARE(board->image(), photo.copy(board->rect()));
     }
 
     // Undo keeps what a stroke found wherever it went: over a picture in which every pixel
@@ -303,6 +391,20 @@ private slots:
         const QImage undone = board->image();
         QCOMPARE(undone.copy(stroked.rect()), stroked);
         QCOMPARE(undone.pixelColor(520, 390), white);
+    }
+
+    // What a stroke draws shows at each turn of the event loop, not only once it ends.
+    void aStrokeShowsWhileItIsDrawn() {
+        PaintedArea painted(board);
+        move({100, 100});
+        QApplication::processEvents();
+        painted.area = {};
+        move({300, 200}, Qt::LeftButton);
+        QTRY_VERIFY((QRegion(QRect(QPoint(100, 100), QPoint(300, 200))) - painted.area).isEmpty());
+        painted.area = {};
+        move({60, 300}, Qt::LeftButton);
+        QTRY_VERIFY((QRegion(QRect(QPoint(60, 200), QPoint(300, 300))) - painted.area).isEmpty());
+        QCOMPARE(at(60, 300), black);
     }
 
     void fiftyStepsBack() {
