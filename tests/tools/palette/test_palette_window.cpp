@@ -42,6 +42,16 @@ const QColor red(255, 0, 0);
 
 using testing::writeAll;
 
+// A picture in which every pixel differs from its neighbours.
+QImage noisePicture(QSize size, quint32 seed) {
+    QImage noise(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, random.generate() | 0xFF000000u);
+    return noise;
+}
+
 // The parts of a widget its paint events have covered since `area` was last emptied.
 class PaintedArea : public QObject {
 public:
@@ -309,11 +319,7 @@ private slots:
         QCOMPARE(board->image(), drawn);
 
         trigger("new");
-        QImage noise(board->size(), QImage::Format_RGB32);
-        QRandomGenerator random(3);
-        for (int y = 0; y < noise.height(); ++y)
-            for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, random.generate() | 0xFF000000u);
+        const QImage noise = noisePicture(board->size(), 3);
         answerPath = file("noise.png");
         QVERIFY(noise.save(answerPath));
         trigger("open");
@@ -353,11 +359,7 @@ private slots:
     // differs, back over its own path in all four directions, with repaints between the
     // movements, and when the board grew in the middle of it.
     void aWanderingStrokeIsTakenBackExactly() {
-        QImage noise(479, 362, QImage::Format_RGB32);
-        QRandomGenerator random(7);
-        for (int y = 0; y < noise.height(); ++y)
-            for (int x = 0; x < noise.width(); ++x)
-                noise.setPixel(x, y, random.generate() | 0xFF000000u);
+        const QImage noise = noisePicture({479, 362}, 7);
         answerPath = file("noise.png");
         QVERIFY(noise.save(answerPath));
         trigger("open");
