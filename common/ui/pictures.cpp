@@ -40,21 +40,18 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && qint64(full.width()) * full.height() > maxPicturePixels) return {};
-    // Set when covering the area would need the picture larger than it is.
-    bool coverBeyondPicture = false;
-    if (full.isValid() && !area.isEmpty() &&
-        (full.width() > area.width() || full.height() > area.height())) {
-        // Never larger than the picture itself: covering the area with a very narrow picture
-        // (8 x 36102 pixels) would otherwise ask for a scaled picture of many gigabytes.
-        const QSize cover = full.scaled(area, Qt::KeepAspectRatioByExpanding);
-        const QSize scaled = cover.boundedTo(full);
-        coverBeyondPicture = scaled != cover;
+    const bool larger = full.isValid() && !area.isEmpty() &&
+                        (full.width() > area.width() || full.height() > area.height());
+    // Narrower than the area one way while larger the other: covering the area would need
+    // the picture larger than it is (an 8 x 36102 picture many gigabytes), so it is read at
+    // its own size and kept only as far as the window shows it, from its top-left corner.
+    const bool narrow = larger && (full.width() < area.width() || full.height() < area.height());
+    if (larger && !narrow) {
+        const QSize scaled = full.scaled(area, Qt::KeepAspectRatioByExpanding);
         if (scaled != full) reader.setScaledSize(scaled);
     }
     QImage image = reader.read();
-    // Such a picture is kept only as far as the window shows it, from its top-left corner:
-    // one 8 pixels wide and 16485382 high would otherwise keep half a gigabyte.
-    if (coverBeyondPicture) image = image.copy(QRect(QPoint(0, 0), area).intersected(image.rect()));
+    if (narrow) image = image.copy(QRect(QPoint(0, 0), area).intersected(image.rect()));
     return image;
 }
 
