@@ -14,10 +14,12 @@ fi
 unset QT_QPA_PLATFORM
 # A display number of its own, away from :99, which other test runs on this machine use;
 # CTest runs one display test at a time (the resource lock "display").
+# -noreset: an X server resets when its last client leaves, and the probe below that waits
+# for the server is such a client; a program that connects during the reset finds no display.
 # A run whose main window never appeared (a virtual display that did not come up, which
 # happens on a loaded machine) is tried again on a fresh display, at most three times.
 run_once() {
-xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" bash -c '
+xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1280x800x24" bash -c '
     program=$1 closewindow=$2 title="Tessaly Geometry Calculator Q8"
     # The server may take a moment to accept clients under load (exit code 2: no display).
     for _ in $(seq 1 100); do

@@ -182,5 +182,7 @@ QT_QPA_PLATFORM=offscreen "$toolwindows" >"$scratch/windows.tsv" ||
     { echo "walk: $toolwindows could not list the windows" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 # A display number of its own, away from those other test runs on this machine use.
-xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1600x1200x24" \
+# -noreset: the server would reset when the probe that waits for it leaves, and a program
+# connecting during the reset finds no display.
+xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1600x1200x24" \
     "$0" --inside "$program" "$closewindow" "$scratch/program.log" "$scratch/windows.tsv"
