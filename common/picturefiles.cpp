@@ -84,11 +84,21 @@ QString dialogStartFolder(UserFolder kind) {
                              QStandardPaths::writableLocation(location));
 }
 
-int jpegScanCount(QByteArrayView view) {
+namespace {
+
+// What a walk through a JPEG's segments finds without decoding it.
+struct JpegSegments {
+    int scans = 0;
+    qint64 framePixels = -1; // the first frame header's height times width; -1 for none whole
+};
+
+// Markers are found as the decoder finds them, past fill bytes and any bytes between
+// segments; the frame header counts only before the first scan.
+JpegSegments walkJpeg(QByteArrayView view) {
+    JpegSegments found;
     const auto* data = reinterpret_cast<const unsigned char*>(view.data());
     const auto size = std::size_t(view.size());
-    if (size < 3 || data[0] != 0xFF || data[1] != 0xD8) return 0;
-    int scans = 0;
+    if (size < 3 || data[0] != 0xFF || data[1] != 0xD8) return found;
     std::size_t pos = 2;
     while (pos < size) {
         const void* ff = std::memchr(data + pos, 0xFF, size - pos);
@@ -101,9 +111,15 @@ int jpegScanCount(QByteArrayView view) {
         if (marker == 0xD9) break; // end of image
         if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) continue;
         if (pos + 2 > size) break;
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        // After the length and the precision: the height, then the width, big-endian.
+        if (frame && found.scans == 0 && found.framePixels < 0 && pos + 7 <= size)
+            found.framePixels = (qint64(data[pos + 3]) << 8 | data[pos + 4]) *
+                                (qint64(data[pos + 5]) << 8 | data[pos + 6]);
         pos += std::size_t(data[pos]) << 8 | data[pos + 1];
         if (marker != 0xDA) continue;
-        ++scans;
+        ++found.scans;
         // The entropy-coded data runs to the next marker that is no stuffed byte or restart.
         while (pos + 1 < size) {
             const void* next = std::memchr(data + pos, 0xFF, size - pos);
@@ -121,38 +137,22 @@ int jpegScanCount(QByteArrayView view) {
             break;
         }
     }
-    return scans;
+    return found;
+}
+
+// A cut frame header is left to the decoder, which refuses it.
+bool holdsItsPixels(const JpegSegments& jpeg, qsizetype size) {
+    return jpeg.framePixels <= qint64(size) * 512;
+}
+
+} // namespace
+
+int jpegScanCount(QByteArrayView view) {
+    return walkJpeg(view).scans;
 }
 
 bool jpegHoldsItsPixels(QByteArrayView view) {
-    const auto* data = reinterpret_cast<const unsigned char*>(view.data());
-    const auto size = std::size_t(view.size());
-    if (size < 3 || data[0] != 0xFF || data[1] != 0xD8) return true;
-    std::size_t pos = 2;
-    // The frame header comes before the first scan; markers are found as the decoder finds
-    // them, past any bytes between segments.
-    for (;;) {
-        while (pos < size && data[pos] != 0xFF)
-            ++pos;
-        while (pos + 1 < size && data[pos + 1] == 0xFF)
-            ++pos; // fill bytes
-        if (pos + 4 > size) return true;
-        const unsigned char marker = data[pos + 1];
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {
-            pos += 2; // a stuffed byte, or a marker without a length
-            continue;
-        }
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (pos + 9 > size) return true; // the decoder refuses a cut frame header
-            const qint64 height = qint64(data[pos + 5]) << 8 | data[pos + 6];
-            const qint64 width = qint64(data[pos + 7]) << 8 | data[pos + 8];
-            return height * width <= qint64(size) * 512;
-        }
-        if (marker == 0xDA || marker == 0xD9) return true;
-        pos += 2 + (std::size_t(data[pos + 2]) << 8 | data[pos + 3]);
-    }
+    return holdsItsPixels(walkJpeg(view), view.size());
 }
 
 bool bmpHoldsItsPixels(QByteArrayView view) {
@@ -185,7 +185,8 @@ bool bmpHoldsItsPixels(QByteArrayView view) {
 }
 
 bool withinDecodingWork(QByteArrayView data) {
-    return jpegScanCount(data) <= maxJpegScans && jpegHoldsItsPixels(data) &&
+    const JpegSegments jpeg = walkJpeg(data); // one pass over the data for both rules
+    return jpeg.scans <= maxJpegScans && holdsItsPixels(jpeg, data.size()) &&
            bmpHoldsItsPixels(data);
 }
 
