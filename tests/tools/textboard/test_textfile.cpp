@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLocale>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,65 @@ private slots:
         }
     }
 
+    // Every two-to-four-byte sequence after each lead byte opens as Qt's own decoder reads
+    // it: as the UTF-8 it decodes to, or, where that finds an error, as Latin-1 (unless it
+    // is a UTF-16 signature). Each sits at the start of a run of sixteen bytes and across
+    // the end of one, and is cut short by the end of the file.
+    void decodesAsQtDoes() {
+        const char follows[] = {'A', '\x80', '\xBF', '\xC0'};
+        int mismatches = 0;
+        const auto check = [&mismatches](const QByteArray& bytes) {
+            QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+            QString expected = utf8.decode(bytes);
+            Encoding encoding = Encoding::Utf8;
+            OpenStatus status = OpenStatus::Opened;
+            if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+                expected.clear();
+                status = OpenStatus::Utf16;
+            } else if (utf8.hasError()) {
+                expected = QString::fromLatin1(bytes);
+                encoding = Encoding::Latin1;
+            }
+            const OpenedText opened = decodeText(bytes);
+            if (opened.text != expected || opened.format.encoding != encoding ||
+                opened.status != status) {
+                if (++mismatches <= 5) qWarning() << bytes.toHex(' ');
+            }
+        };
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            for (int second = 0x20; second <= 0xFF; ++second) {
+                for (char third : follows) {
+                    // Only a four-byte sequence has a fourth byte of its own.
+                    for (char fourth : QByteArrayView(follows, lead >= 0xF0 ? 4 : 1)) {
+                        const char bytes[] = {char(lead), char(second), third, fourth};
+                        const QByteArray sequence(bytes, 4);
+                        for (const QByteArray& before : {QByteArray(), QByteArray(15, 'x')}) {
+                            check(before + sequence + QByteArray(20, 'y'));
+                            for (int cut = 2; cut <= 4; ++cut)
+                                check(before + sequence.left(cut));
+                        }
+                    }
+                }
+            }
+        }
+        QCOMPARE(mismatches, 0);
+    }
+
+    // A NUL byte or a carriage return is found wherever it stands among other characters.
+    void controlBytesAnywhere() {
+        for (const QByteArray& other : {QByteArray("a"), QByteArray("\xC3\xA9"), QByteArray("\xE5\xAE\x8B")}) {
+            for (int at = 0; at < 40; ++at) {
+                const QByteArray before = other.repeated(at);
+                const QByteArray after = other.repeated(40 - at);
+                const QString text = QString::fromUtf8(before + '\n' + after);
+                const OpenedText cr = decodeText(before + '\r' + after);
+                QCOMPARE(cr.text, text);
+                QCOMPARE(cr.format.lineBreak, LineBreak::Cr);
+                QCOMPARE(decodeText(before + '\0' + after).status, OpenStatus::NotText);
+            }
+        }
+    }
+
     // A new line, and a line whose ending was not noted, ends as the format says.
     void newLinesTakeTheFormatsBreak() {
         QByteArray breaks;
@@ -126,6 +186,8 @@ private slots:
         QTest::newRow("most lf") << QByteArray(most, '\n') << OpenStatus::Opened;
         QTest::newRow("one more lf") << QByteArray(most + 1, '\n') << OpenStatus::TooManyLines;
         QTest::newRow("one more cr") << QByteArray(most + 1, '\r') << OpenStatus::TooManyLines;
+        QTest::newRow("most lf, after é") << QByteArray("\xC3\xA9\n").repeated(most) << OpenStatus::Opened;
+        QTest::newRow("one more lf, after é") << QByteArray("\xC3\xA9\n").repeated(most + 1) << OpenStatus::TooManyLines;
         QTest::newRow("crlf count once") << QByteArray("\r\n").repeated(most) << OpenStatus::Opened;
         QByteArray separators = QByteArray("\xE2\x80\xA9").repeated(most / 2);
         separators += QByteArray(most / 2 + 2, '\n');
