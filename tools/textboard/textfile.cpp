@@ -148,8 +148,10 @@ bool continuation(unsigned char byte) {
 
 // Notes an ASCII byte below U+000E in `pass`; false for a NUL byte.
 bool noteControl(unsigned char byte, Utf8Pass& pass) {
-    if (byte == '\n') ++pass.lineFeeds;
-    else if (byte == '\r') pass.otherBreaks = true;
+    if (byte == '\n')
+        ++pass.lineFeeds;
+    else if (byte == '\r')
+        pass.otherBreaks = true;
     return byte != 0;
 }
 
@@ -179,7 +181,8 @@ Utf8Pass decodeUtf8(const QByteArray& bytes, char16_t* const out) {
             _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(chunk, zero));
             const int ascii = std::countr_zero(unsigned(_mm_movemask_epi8(chunk)) | 0x10000u);
             // Bytes below 14 as signed numbers: the controls, and every byte from 0x80.
-            unsigned controls = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(chunk, _mm_set1_epi8(14))));
+            unsigned controls =
+                unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(chunk, _mm_set1_epi8(14))));
             for (controls &= (1u << ascii) - 1; controls; controls &= controls - 1) {
                 if (!noteControl(p[std::countr_zero(controls)], pass)) return pass;
             }
@@ -212,8 +215,7 @@ Utf8Pass decodeUtf8(const QByteArray& bytes, char16_t* const out) {
             // After F0 no overlong form (below 90), after F4 nothing beyond U+10FFFF (8F).
             const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
             const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-            if (left < 4 || p[1] < low || p[1] > high || !continuation(p[2]) ||
-                !continuation(p[3]))
+            if (left < 4 || p[1] < low || p[1] > high || !continuation(p[2]) || !continuation(p[3]))
                 return pass;
             const char32_t c = char32_t((lead & 0x07) << 18 | (p[1] & 0x3F) << 12 |
                                         (p[2] & 0x3F) << 6 | (p[3] & 0x3F));

@@ -133,7 +133,8 @@ private slots:
 
     // A NUL byte or a carriage return is found wherever it stands among other characters.
     void controlBytesAnywhere() {
-        for (const QByteArray& other : {QByteArray("a"), QByteArray("\xC3\xA9"), QByteArray("\xE5\xAE\x8B")}) {
+        for (const QByteArray& other :
+             {QByteArray("a"), QByteArray("\xC3\xA9"), QByteArray("\xE5\xAE\x8B")}) {
             for (int at = 0; at < 40; ++at) {
                 const QByteArray before = other.repeated(at);
                 const QByteArray after = other.repeated(40 - at);
@@ -186,8 +187,10 @@ private slots:
         QTest::newRow("most lf") << QByteArray(most, '\n') << OpenStatus::Opened;
         QTest::newRow("one more lf") << QByteArray(most + 1, '\n') << OpenStatus::TooManyLines;
         QTest::newRow("one more cr") << QByteArray(most + 1, '\r') << OpenStatus::TooManyLines;
-        QTest::newRow("most lf, after é") << QByteArray("\xC3\xA9\n").repeated(most) << OpenStatus::Opened;
-        QTest::newRow("one more lf, after é") << QByteArray("\xC3\xA9\n").repeated(most + 1) << OpenStatus::TooManyLines;
+        QTest::newRow("most lf, after é")
+            << QByteArray("\xC3\xA9\n").repeated(most) << OpenStatus::Opened;
+        QTest::newRow("one more lf, after é")
+            << QByteArray("\xC3\xA9\n").repeated(most + 1) << OpenStatus::TooManyLines;
         QTest::newRow("crlf count once") << QByteArray("\r\n").repeated(most) << OpenStatus::Opened;
         QByteArray separators = QByteArray("\xE2\x80\xA9").repeated(most / 2);
         separators += QByteArray(most / 2 + 2, '\n');
