@@ -10,6 +10,7 @@
 
 #include "common/art/artwork.h"
 #include "common/resources.h"
+#include "common/ui/keptpixels.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,12 +24,25 @@
 
 namespace {
 
-bool save(const QImage& image, const QString& path) {
-    if (image.isNull() || !QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "JPG", 95)) {
-        std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
-        return false;
+enum class KeepPixels { No, Yes };
+
+// Writes the picture as a JPEG. With KeepPixels::Yes (the pictures the main window shows as
+// it opens) the pixels that JPEG decodes to are kept losslessly beside it (common/ui/
+// keptpixels.h), so that start-up shows them without loading the JPEG decoder.
+bool save(const QImage& image, const QString& path, KeepPixels keepPixels = KeepPixels::No) {
+    bool ok = !image.isNull() && QDir().mkpath(QFileInfo(path).path()) &&
+              image.save(path, "JPG", 95);
+    if (ok && keepPixels == KeepPixels::Yes) {
+        QFile written(path);
+        const QByteArray source = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        const QImage decoded = QImage::fromData(source, "JPG");
+        const QByteArray kept = geo::encodeKeptPixels(decoded, source);
+        QFile keptFile(geo::keptPixelsPath(path));
+        ok = !kept.isEmpty() && keptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+             keptFile.write(kept) == kept.size() && keptFile.flush();
     }
-    return true;
+    if (!ok) std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
+    return ok;
 }
 
 bool saveIcons(const QDir& theme) {
@@ -85,13 +99,14 @@ int main(int argc, char* argv[]) {
         const auto file = [&](const QString& name) {
             return data.filePath(QStringLiteral("Image/%1%2.jpg").arg(name, suffix));
         };
-        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")));
+        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")), KeepPixels::Yes);
         ok &= save(geo::data::staffToggle(false, scale), file(QStringLiteral("cmd_staff_01")));
         ok &= save(geo::data::staffToggle(true, scale), file(QStringLiteral("cmd_staff_02")));
         for (const geo::FamilyInfo& family : geo::families()) {
             for (const geo::VariantInfo& variant : family.variants)
                 ok &= save(geo::data::figurePicture(variant.id, scale),
-                           file(QStringLiteral("Shape/") + geo::data::figureName(variant.id)));
+                           file(QStringLiteral("Shape/") + geo::data::figureName(variant.id)),
+                           KeepPixels::Yes);
             const QString sheet = QFileInfo(QLatin1String(family.formulaSheet)).completeBaseName();
             ok &= save(geo::data::formulaSheet(family.family, scale),
                        file(QStringLiteral("Formula for/") + sheet));

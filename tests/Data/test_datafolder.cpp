@@ -3,6 +3,7 @@
 // are the free families that stand in for the names.
 
 #include "common/resources.h"
+#include "common/ui/keptpixels.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -187,6 +188,36 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 darkest = qMin(darkest, qGray(image.pixel(x, y)));
         QVERIFY2(darkest > 190, qPrintable(QString::number(darkest)));
+    }
+
+    // The pictures the main window opens with (its background, the figures) have their
+    // pixels kept beside them, and the kept pixels are exactly what the JPEG decoder gives.
+    void keptPixelsMatchTheirPictures() {
+        const QString background = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
+        QVERIFY(!background.isEmpty());
+        const QDir images = QFileInfo(background).dir();
+        QStringList kept;
+        QDirIterator files(images.path(), {QStringLiteral("*.jpg")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString name = images.relativeFilePath(path);
+            QFile keptFile(keptPixelsPath(path));
+            const bool opens = name.startsWith(QLatin1String("LoadPicture")) ||
+                               name.startsWith(QLatin1String("Shape/"));
+            QCOMPARE(keptFile.exists(), opens);
+            if (!opens) continue;
+            kept << name;
+            QFile source(path);
+            QVERIFY(source.open(QIODevice::ReadOnly) && keptFile.open(QIODevice::ReadOnly));
+            const QByteArray sourceBytes = source.readAll();
+            const QImage decoded = QImage::fromData(sourceBytes, "JPG");
+            const QImage keptImage = decodeKeptPixels(keptFile.readAll(), sourceBytes, 1 << 24);
+            QVERIFY2(!keptImage.isNull(), qPrintable(name));
+            QCOMPARE(keptImage.format(), decoded.format());
+            QVERIFY2(keptImage == decoded, qPrintable(name));
+        }
+        QCOMPARE(kept.size(), 2 * (1 + 15)); // background and figures, each plain and dense
     }
 
     // Every picture has its double-density variant beside it: twice the pixels each way, and
