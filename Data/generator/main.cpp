@@ -11,6 +11,8 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/keptpixels.h"
+#include "workspace/catalogue.h"
+#include "workspace/workspacemodel.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +29,8 @@ namespace {
 enum class KeepPixels { No, Yes };
 
 // Writes the picture as a JPEG. With KeepPixels::Yes (the pictures the main window shows as
-// it opens) the pixels that JPEG decodes to are kept losslessly beside it (common/ui/
-// keptpixels.h), so that start-up shows them without loading the JPEG decoder.
+// it opens on a plain screen) the pixels that JPEG decodes to are kept beside it (common/ui/
+// keptpixels.h), so that start-up shows them without running the JPEG decoder.
 bool save(const QImage& image, const QString& path, KeepPixels keepPixels = KeepPixels::No) {
     bool ok = !image.isNull() && QDir().mkpath(QFileInfo(path).path()) &&
               image.save(path, "JPG", 95);
@@ -93,20 +95,23 @@ int main(int argc, char* argv[]) {
 
     // Each picture twice: as the windows show it, and at twice the pixels for dense screens
     // under the conventional "name@2x.jpg".
+    // The figure the main window opens with: the first entry of the family it opens on.
+    const geo::Variant openingFigure = geo::variantInfo(geo::WorkspaceModel().family(), 0).id;
     bool ok = true;
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
         const auto file = [&](const QString& name) {
             return data.filePath(QStringLiteral("Image/%1%2.jpg").arg(name, suffix));
         };
-        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")), KeepPixels::Yes);
+        const KeepPixels keepOpening = scale == 1 ? KeepPixels::Yes : KeepPixels::No;
+        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")), keepOpening);
         ok &= save(geo::data::staffToggle(false, scale), file(QStringLiteral("cmd_staff_01")));
         ok &= save(geo::data::staffToggle(true, scale), file(QStringLiteral("cmd_staff_02")));
         for (const geo::FamilyInfo& family : geo::families()) {
             for (const geo::VariantInfo& variant : family.variants)
                 ok &= save(geo::data::figurePicture(variant.id, scale),
                            file(QStringLiteral("Shape/") + geo::data::figureName(variant.id)),
-                           KeepPixels::Yes);
+                           variant.id == openingFigure ? keepOpening : KeepPixels::No);
             const QString sheet = QFileInfo(QLatin1String(family.formulaSheet)).completeBaseName();
             ok &= save(geo::data::formulaSheet(family.family, scale),
                        file(QStringLiteral("Formula for/") + sheet));

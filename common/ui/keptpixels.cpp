@@ -1,5 +1,6 @@
 #include "common/ui/keptpixels.h"
 
+#include <QIODevice>
 #include <QtEndian>
 
 #include <array>
@@ -12,8 +13,8 @@ namespace {
 constexpr std::array<char, 8> magic = {'T', 'G', 'P', 'I', 'X', 'E', 'L', '1'};
 
 // The header: the magic, the source's length and hash, the image's width, height and format
-// (QImage::Format), each a little-endian 64-bit number; then the pixels, row after row at
-// the image's own bytes per line, compressed with qCompress.
+// (QImage::Format), each a little-endian 64-bit number; then the image's bytes as they lie
+// in memory, row after row at its own bytes per line.
 constexpr qsizetype headerFields = 5;
 constexpr qsizetype headerSize = qsizetype(magic.size()) + headerFields * 8;
 
@@ -59,34 +60,36 @@ QByteArray encodeKeptPixels(const QImage& image, QByteArrayView source) {
                                           quint64(image.format())};
     for (qsizetype i = 0; i < headerFields; ++i)
         qToLittleEndian(fields[i], kept.data() + magic.size() + i * 8);
-    kept += qCompress(image.constBits(), int(image.sizeInBytes()), 9);
+    kept.append(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
     return kept;
 }
 
-QImage decodeKeptPixels(QByteArrayView kept, QByteArrayView source, qint64 maxPixels) {
-    if (kept.size() < headerSize + 4 || std::memcmp(kept.data(), magic.data(), magic.size()) != 0)
+QImage readKeptPixels(QIODevice& kept, QByteArrayView source, qint64 maxPixels) {
+    char header[headerSize];
+    if (kept.read(header, headerSize) != headerSize ||
+        std::memcmp(header, magic.data(), magic.size()) != 0)
         return {};
     quint64 fields[headerFields];
     for (qsizetype i = 0; i < headerFields; ++i)
-        fields[i] = qFromLittleEndian<quint64>(kept.data() + magic.size() + i * 8);
+        fields[i] = qFromLittleEndian<quint64>(header + magic.size() + i * 8);
     const auto [length, hash, width, height, format] = fields;
     if (length != quint64(source.size()) || width == 0 || height == 0 ||
         width > quint64(maxPixels) || height > quint64(maxPixels) ||
         width * height > quint64(maxPixels) || format >= QImage::NImageFormats ||
-        !keptFormat(QImage::Format(format)))
+        !keptFormat(QImage::Format(format)) || sourceHash(source) != hash)
         return {};
-    // The length qCompress put first must be the image's, before anything is allocated for it.
-    const QByteArrayView packed = kept.sliced(headerSize);
+    // A file that is not as long as its image claims is refused before anything is allocated.
     const quint64 depth = QImage::toPixelFormat(QImage::Format(format)).bitsPerPixel();
     const quint64 bytesPerLine = ((width * depth + 31) >> 5) << 2;
-    if (qFromBigEndian<quint32>(packed.data()) != bytesPerLine * height) return {};
-    if (sourceHash(source) != hash) return {};
+    if (!kept.isSequential() && quint64(kept.size()) != quint64(headerSize) + bytesPerLine * height)
+        return {};
     QImage image{int(width), int(height), QImage::Format(format)};
     if (image.isNull() || quint64(image.sizeInBytes()) != bytesPerLine * height) return {};
-    const QByteArray pixels = qUncompress(reinterpret_cast<const uchar*>(packed.data()),
-                                          packed.size());
-    if (pixels.size() != image.sizeInBytes()) return {};
-    std::memcpy(image.bits(), pixels.constData(), size_t(pixels.size()));
+    const qint64 bytes = image.sizeInBytes();
+    // The pixels go straight into the image; the file ends with them.
+    char rest;
+    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes || kept.read(&rest, 1) != 0)
+        return {};
     return image;
 }
 

@@ -68,13 +68,14 @@ namespace {
 
 // A picture of the Data folder from the pixels the build kept beside it (common/ui/
 // keptpixels.h), when they were kept from this very file: the same pixels its decoder gives,
-// without loading the decoder. A null image when there are none or they do not match.
+// without running the decoder. A null image when there are none or they do not match.
 QImage keptDataPicture(const QString& path) {
-    const FileRead kept = readFileWhole(keptPixelsPath(path), maxPictureFileSize);
-    if (!kept.ok()) return {};
+    QFile kept;
+    // The largest picture, at eight bytes a pixel, and its header.
+    if (!openRegularFile(kept, keptPixelsPath(path), maxPicturePixels * 8 + 1024)) return {};
     const FileRead source = readFileWhole(path, maxPictureFileSize);
     if (!source.ok()) return {};
-    return decodeKeptPixels(kept.bytes, source.bytes, maxPicturePixels);
+    return readKeptPixels(kept, source.bytes, maxPicturePixels);
 }
 
 } // namespace

@@ -190,8 +190,8 @@ private slots:
         QVERIFY2(darkest > 190, qPrintable(QString::number(darkest)));
     }
 
-    // The pictures the main window opens with (its background, the figures) have their
-    // pixels kept beside them, and the kept pixels are exactly what the JPEG decoder gives.
+    // The pictures the main window opens with on a plain screen (its background and the
+    // first figure) have their pixels kept beside them, exactly what the JPEG decoder gives.
     void keptPixelsMatchTheirPictures() {
         const QString background = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
         QVERIFY(!background.isEmpty());
@@ -201,23 +201,22 @@ private slots:
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString path = files.next();
-            const QString name = images.relativeFilePath(path);
             QFile keptFile(keptPixelsPath(path));
-            const bool opens = name.startsWith(QLatin1String("LoadPicture")) ||
-                               name.startsWith(QLatin1String("Shape/"));
-            QCOMPARE(keptFile.exists(), opens);
-            if (!opens) continue;
+            if (!keptFile.exists()) continue;
+            const QString name = images.relativeFilePath(path);
             kept << name;
             QFile source(path);
             QVERIFY(source.open(QIODevice::ReadOnly) && keptFile.open(QIODevice::ReadOnly));
             const QByteArray sourceBytes = source.readAll();
             const QImage decoded = QImage::fromData(sourceBytes, "JPG");
-            const QImage keptImage = decodeKeptPixels(keptFile.readAll(), sourceBytes, 1 << 24);
+            const QImage keptImage = readKeptPixels(keptFile, sourceBytes, 1 << 24);
             QVERIFY2(!keptImage.isNull(), qPrintable(name));
             QCOMPARE(keptImage.format(), decoded.format());
             QVERIFY2(keptImage == decoded, qPrintable(name));
         }
-        QCOMPARE(kept.size(), 2 * (1 + 15)); // background and figures, each plain and dense
+        kept.sort();
+        QCOMPARE(kept, QStringList({QStringLiteral("LoadPicture.jpg"),
+                                    QStringLiteral("Shape/Triangle-Triangle.jpg")}));
     }
 
     // Every picture has its double-density variant beside it: twice the pixels each way, and
