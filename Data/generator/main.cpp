@@ -37,7 +37,11 @@ bool save(const QImage& image, const QString& path, KeepPixels keepPixels = Keep
     if (ok && keepPixels == KeepPixels::Yes) {
         QFile written(path);
         const QByteArray source = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-        const QImage decoded = QImage::fromData(source, "JPG");
+        // An opaque picture loses nothing at three bytes a pixel, and takes a quarter less
+        // memory shown so.
+        QImage decoded = QImage::fromData(source, "JPG");
+        if (decoded.format() == QImage::Format_RGB32)
+            decoded.convertTo(QImage::Format_RGB888);
         const QByteArray kept = geo::encodeKeptPixels(decoded, source);
         QFile keptFile(geo::keptPixelsPath(path));
         ok = !kept.isEmpty() && keptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

@@ -124,11 +124,12 @@ QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio)
     const QSize pixels = area * picture.ratio;
     QPixmap pixmap;
     // The kept pixels serve where readBackground would read the picture at its own size:
-    // when it is nowhere larger than the area.
+    // when it is nowhere larger than the area. They stay in their format (three bytes a
+    // pixel for an opaque picture): the background is held for every paint of the window.
     const QImage kept = picture.path.isEmpty() ? QImage() : keptDataPicture(picture.path);
     if (!kept.isNull() && (pixels.isEmpty() || (kept.width() <= pixels.width() &&
                                                 kept.height() <= pixels.height())))
-        pixmap = QPixmap::fromImage(kept);
+        pixmap = QPixmap::fromImage(kept, Qt::NoFormatConversion);
     else
         pixmap = readBackground(picture.path, pixels);
     pixmap.setDevicePixelRatio(picture.ratio);

@@ -211,8 +211,10 @@ private slots:
             const QImage decoded = QImage::fromData(sourceBytes, "JPG");
             const QImage keptImage = readKeptPixels(keptFile, sourceBytes, 1 << 24);
             QVERIFY2(!keptImage.isNull(), qPrintable(name));
-            QCOMPARE(keptImage.format(), decoded.format());
-            QVERIFY2(keptImage == decoded, qPrintable(name));
+            // Opaque pictures are kept at three bytes a pixel.
+            QCOMPARE(keptImage.format(), QImage::Format_RGB888);
+            QCOMPARE(decoded.format(), QImage::Format_RGB32);
+            QVERIFY2(keptImage.convertToFormat(decoded.format()) == decoded, qPrintable(name));
         }
         kept.sort();
         QCOMPARE(kept, QStringList({QStringLiteral("LoadPicture.jpg"),
