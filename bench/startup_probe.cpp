@@ -66,6 +66,14 @@ public:
                     std::printf("%.3f %ld %.3f %.3f\n", ms, residentKb(), double(logoNs_) / 1e6,
                                 cpuMs());
                     std::fflush(stdout);
+                    // PROBE_SMAPS=<file> keeps the process's mappings at this point, for a
+                    // look at where its resident memory lies.
+                    if (const char* keep = std::getenv("PROBE_SMAPS")) {
+                        QFile maps(QStringLiteral("/proc/self/smaps"));
+                        QFile copy(QString::fromLocal8Bit(keep));
+                        if (maps.open(QIODevice::ReadOnly) && copy.open(QIODevice::WriteOnly))
+                            copy.write(maps.readAll());
+                    }
                     std::_Exit(0);
                 });
             }
