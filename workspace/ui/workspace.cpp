@@ -34,24 +34,10 @@ const QColor grey = bgr(0x00808080);
 // at each change of its font, which every selector gets (and narrows to fit) as the window is
 // built: the lists of all the selectors, most of them hidden, would be made at start. The
 // list takes the selector's font when it is made.
-//
-// Its font is narrowed to its entries when it is first shown (or opened): most selectors
-// stay hidden at start, and each narrowing step of a font costs the loading of a font.
 class Selector : public QComboBox {
 public:
     using QComboBox::QComboBox;
-    // Narrows the font to the entries now if the selector is shown with its window, else
-    // when it is first shown. Its font, entries and size stay as they are until then.
-    void fitWhenShown() {
-        fitPending_ = true;
-        if (isVisibleTo(parentWidget())) fitNow();
-    }
-    void setVisible(bool visible) override {
-        if (visible) fitNow();
-        QComboBox::setVisible(visible);
-    }
     void showPopup() override {
-        fitNow();
         if (!listMade_) {
             listMade_ = true;
             QEvent fontChange(QEvent::FontChange);
@@ -69,12 +55,7 @@ protected:
     }
 
 private:
-    void fitNow() {
-        if (!std::exchange(fitPending_, false)) return;
-        fitComboToWidth(this);
-    }
     bool listMade_ = false;
-    bool fitPending_ = false;
 };
 
 // A side label whose caption is fitted to it (narrowed, or wrapped smaller) when it is
@@ -210,8 +191,8 @@ void Workspace::buildSelectors(QWidget* surface) {
         fillBackground(combo, bgr(0x00F98992));
         for (const VariantInfo& v : info.variants)
             combo->addItem(shownText(v.entry));
+        fitComboToWidth(combo);
         combo->setVisible(info.family == model_.family());
-        combo->fitWhenShown();
         a11y::nameControl(combo, tr("Type"), tr("Variant of the figure"));
         variantSelectors_[std::size_t(info.family)] = combo;
         switch (info.variantChoice) {
@@ -237,8 +218,8 @@ void Workspace::buildSelectors(QWidget* surface) {
         fillBackground(combo, paleViolet);
         for (const Configuration& c : variantInfo(ref.variant).methods)
             combo->addItem(shownText(c.method));
+        fitComboToWidth(combo);
         combo->setVisible(ref.variant == currentVariant());
-        combo->fitWhenShown();
         a11y::nameControl(combo, tr("Method"), tr("Measures to type"));
         methodSelectors_[std::size_t(ref.variant)] = combo;
         if (variantInfo(ref.variant).methodReset.hasProcedure)
