@@ -64,11 +64,15 @@ void drawFace(QPainter& painter, const QRectF& box, const QString& word) {
     painter.setPen(QPen(kLavender, 1));
     painter.setBrush(ground);
     painter.drawRoundedRect(face, 4, 4);
-    const QRectF textBox = face.adjusted(5, 1, -5, -1);
-    painter.setFont(
-        fittedFont(sansFamily(), true, word, textBox.size(), qRound(textBox.height() * 0.7)));
-    painter.setPen(QColor(72, 62, 176));
-    painter.drawText(textBox, Qt::AlignCenter, word);
+    // A face without a word (the Calculate face, whose word goes under its logo) needs no
+    // font: fitting one would load it for nothing.
+    if (!word.isEmpty()) {
+        const QRectF textBox = face.adjusted(5, 1, -5, -1);
+        painter.setFont(
+            fittedFont(sansFamily(), true, word, textBox.size(), qRound(textBox.height() * 0.7)));
+        painter.setPen(QColor(72, 62, 176));
+        painter.drawText(textBox, Qt::AlignCenter, word);
+    }
     painter.restore();
 }
 

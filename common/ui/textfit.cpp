@@ -1,5 +1,6 @@
 #include "common/ui/textfit.h"
 
+#include "common/ui/fontsteps.h"
 #include "common/ui/widgets.h"
 
 #include <QAbstractButton>
@@ -178,16 +179,13 @@ protected:
 } // namespace
 
 QFont fontFitting(QFont font, const QString& text, int width, double minimumPoints) {
-    if (fits(font, text, width)) return font;
-    for (int stretch = 96; stretch >= 70; stretch -= 4) {
-        font.setStretch(stretch);
-        if (fits(font, text, width)) return font;
-    }
-    for (double points = font.pointSizeF() - 0.5; points >= minimumPoints; points -= 0.5) {
-        font.setPointSizeF(points);
-        if (fits(font, text, width)) return font;
-    }
-    return font;
+    // The font as it is, then narrowed from stretch 96 on and made smaller.
+    QList<FontStep> steps = narrowingSteps(font, minimumPoints);
+    const double stretch = font.stretch() > 0 ? font.stretch() : 100;
+    for (FontStep& step : steps)
+        step.scale *= 100 / stretch;
+    steps.front() = {font, 1};
+    return firstFitting(steps, width, {text}, [](const QFont& f) { return QFontMetrics(f); });
 }
 
 void fitCaptions(QWidget* root) {

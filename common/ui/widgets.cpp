@@ -1,6 +1,7 @@
 #include "common/ui/widgets.h"
 
 #include "common/ui/accessibility.h"
+#include "common/ui/fontsteps.h"
 #include "common/ui/placement.h"
 
 #include <QComboBox>
@@ -39,31 +40,12 @@ void fillBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-namespace {
-
-// Narrows, then shrinks, `font` until `fits` accepts it.
-template <class Fits> QFont narrowedFont(QFont font, Fits&& fits) {
-    for (int stretch = 100; stretch >= 70; stretch -= 4) {
-        font.setStretch(stretch);
-        if (fits(font)) return font;
-    }
-    for (double points = font.pointSizeF() - 0.5; points >= 6; points -= 0.5) {
-        font.setPointSizeF(points);
-        if (fits(font)) return font;
-    }
-    return font;
-}
-
-} // namespace
-
 int textRoom(const QLabel* label) {
     return label->contentsRect().width() - 2;
 }
 
 void fitTextToWidth(QLabel* label) {
-    label->setFont(narrowedFont(label->font(), [label](const QFont& f) {
-        return QFontMetrics(f, label).horizontalAdvance(label->text()) <= textRoom(label);
-    }));
+    label->setFont(narrowedToFit(label->font(), textRoom(label), {label->text()}, label));
 }
 
 int wrappedTextHeight(const QLabel* label, const QFont& font) {
@@ -101,12 +83,10 @@ void fitComboToWidth(QComboBox* combo) {
             ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
             .width() -
         4;
-    combo->setFont(narrowedFont(combo->font(), [combo, room](const QFont& f) {
-        const QFontMetrics metrics(f, combo);
-        for (int i = 0; i < combo->count(); ++i)
-            if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
-        return true;
-    }));
+    QStringList entries;
+    for (int i = 0; i < combo->count(); ++i)
+        entries << combo->itemText(i);
+    combo->setFont(narrowedToFit(combo->font(), room, entries, combo));
 }
 
 QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& face,

@@ -21,6 +21,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <utility>
 
 namespace geo {
 namespace {
@@ -55,6 +56,36 @@ protected:
 
 private:
     bool listMade_ = false;
+};
+
+// A side label whose caption is fitted to it (narrowed, or wrapped smaller) when it is
+// shown: a hidden label's caption is set anew, with its font, before the label shows.
+class SideCaption : public QLabel {
+public:
+    SideCaption(const QString& caption, QWidget* parent, LabelFit fit)
+        : QLabel(caption, parent), fit_(fit) {}
+    // Sets the caption, fitted now if the label is shown with its window, else when it is
+    // next shown. Its font and size stay as they are until then.
+    void setCaption(const QString& caption) {
+        setText(caption);
+        fitPending_ = true;
+        if (isVisibleTo(parentWidget())) fitNow();
+    }
+    void setVisible(bool visible) override {
+        if (visible) fitNow();
+        QLabel::setVisible(visible);
+    }
+
+private:
+    void fitNow() {
+        if (!std::exchange(fitPending_, false)) return;
+        if (fit_ != LabelFit::TwoLines)
+            fitTextToWidth(this);
+        else
+            fitWrappedText(this);
+    }
+    LabelFit fit_;
+    bool fitPending_ = false;
 };
 
 // A word broken over two lines ("Zentri-  winkel") made whole again: a hyphen after an
@@ -198,8 +229,13 @@ void Workspace::buildSelectors(QWidget* surface) {
 }
 
 void Workspace::buildInputs(QWidget* surface) {
+    // The window opens on the first configuration of the first family.
+    const Configuration& first = configuration(model_.family(), 0, 0);
+    std::array<bool, sideLabelCount> shownFirst{};
+    for (const auto& use : first.slotUses)
+        if (use) shownFirst[std::size_t(use->label)] = true;
     for (const SideLabelInfo& info : sideLabels()) {
-        auto* label = new QLabel(shownText(info.defaultCaption), surface);
+        auto* label = new SideCaption(shownText(info.defaultCaption), surface, info.fit);
         label->setObjectName(QLatin1String(info.name));
         label->setGeometry(twipRect(info.left, info.top, info.width, info.height));
         label->setFont(semiboldFont(info.fontSize));
@@ -207,14 +243,9 @@ void Workspace::buildInputs(QWidget* surface) {
         setTextColor(label, sideBlue);
         const auto which = SideLabel(&info - sideLabels().data());
         sideLabels_[std::size_t(which)] = label;
+        label->setVisible(shownFirst[std::size_t(which)]);
         showSideLabel(which, label->text());
     }
-    // The window opens on the first configuration of the first family.
-    const Configuration& first = configuration(model_.family(), 0, 0);
-    for (QLabel* l : sideLabels_)
-        l->hide();
-    for (const auto& use : first.slotUses)
-        if (use) sideLabels_[std::size_t(use->label)]->show();
 
     for (int i = 0; i < slotCount; ++i) {
         auto* edit = new InputSlot(surface);
@@ -606,12 +637,7 @@ void Workspace::showSideLabels(const Configuration& c) {
 // A side label is narrowed where the free fonts would cut its caption; a two-line caption
 // wraps instead.
 void Workspace::showSideLabel(SideLabel which, const QString& caption) {
-    QLabel* label = sideLabels_[std::size_t(which)];
-    label->setText(caption);
-    if (sideLabelInfo(which).fit != LabelFit::TwoLines)
-        fitTextToWidth(label);
-    else
-        fitWrappedText(label);
+    static_cast<SideCaption*>(sideLabels_[std::size_t(which)])->setCaption(caption);
 }
 
 void Workspace::showSlots(const Configuration& c) {
