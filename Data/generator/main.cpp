@@ -32,16 +32,16 @@ enum class KeepPixels { No, Yes };
 // it opens on a plain screen) the pixels that JPEG decodes to are kept beside it (common/ui/
 // keptpixels.h), so that start-up shows them without running the JPEG decoder.
 bool save(const QImage& image, const QString& path, KeepPixels keepPixels = KeepPixels::No) {
-    bool ok = !image.isNull() && QDir().mkpath(QFileInfo(path).path()) &&
-              image.save(path, "JPG", 95);
+    bool ok =
+        !image.isNull() && QDir().mkpath(QFileInfo(path).path()) && image.save(path, "JPG", 95);
     if (ok && keepPixels == KeepPixels::Yes) {
         QFile written(path);
-        const QByteArray source = written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
+        const QByteArray source =
+            written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
         // An opaque picture loses nothing at three bytes a pixel, and takes a quarter less
         // memory shown so.
         QImage decoded = QImage::fromData(source, "JPG");
-        if (decoded.format() == QImage::Format_RGB32)
-            decoded.convertTo(QImage::Format_RGB888);
+        if (decoded.format() == QImage::Format_RGB32) decoded.convertTo(QImage::Format_RGB888);
         const QByteArray kept = geo::encodeKeptPixels(decoded, source);
         QFile keptFile(geo::keptPixelsPath(path));
         ok = !kept.isEmpty() && keptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) &&

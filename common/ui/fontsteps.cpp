@@ -45,7 +45,9 @@ QFont firstFitting(const QList<FontStep>& steps, int room, const QStringList& te
                    const MetricsOf& metricsOf) {
     const int first = widest(metricsOf(steps.front().font), texts);
     if (first <= room || steps.size() == 1) return steps.front().font;
-    const auto fits = [&](qsizetype at) { return widest(metricsOf(steps[at].font), texts) <= room; };
+    const auto fits = [&](qsizetype at) {
+        return widest(metricsOf(steps[at].font), texts) <= room;
+    };
     qsizetype at = 1;
     if (ownFaceHasAll(steps.front().font, texts)) {
         while (at + 1 < steps.size() && first * steps[at].scale > room)

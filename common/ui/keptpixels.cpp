@@ -88,7 +88,8 @@ QImage readKeptPixels(QIODevice& kept, QByteArrayView source, qint64 maxPixels) 
     const qint64 bytes = image.sizeInBytes();
     // The pixels go straight into the image; the file ends with them.
     char rest;
-    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes || kept.read(&rest, 1) != 0)
+    if (kept.read(reinterpret_cast<char*>(image.bits()), bytes) != bytes ||
+        kept.read(&rest, 1) != 0)
         return {};
     return image;
 }

@@ -127,8 +127,8 @@ QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio)
     // when it is nowhere larger than the area. They stay in their format (three bytes a
     // pixel for an opaque picture): the background is held for every paint of the window.
     const QImage kept = picture.path.isEmpty() ? QImage() : keptDataPicture(picture.path);
-    if (!kept.isNull() && (pixels.isEmpty() || (kept.width() <= pixels.width() &&
-                                                kept.height() <= pixels.height())))
+    if (!kept.isNull() &&
+        (pixels.isEmpty() || (kept.width() <= pixels.width() && kept.height() <= pixels.height())))
         pixmap = QPixmap::fromImage(kept, Qt::NoFormatConversion);
     else
         pixmap = readBackground(picture.path, pixels);

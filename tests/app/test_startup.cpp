@@ -82,7 +82,8 @@ private slots:
         QVERIFY(enginesOfSize(57).isEmpty());
         QCOMPARE(enginesOfSize(31), labelEngines);
         const QFont shown = label.font();
-        QVERIFY(labelEngines.contains(QFontPrivate::get(shown)->engineForScript(QChar::Script_Common)));
+        QVERIFY(
+            labelEngines.contains(QFontPrivate::get(shown)->engineForScript(QChar::Script_Common)));
         QVERIFY(!label.grab().isNull());
         QCOMPARE(enginesOfSize(31), labelEngines);
         // A size asked for again after its release is loaded anew.

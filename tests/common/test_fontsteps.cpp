@@ -124,9 +124,9 @@ private slots:
                                                  .arg(wrong.size())
                                                  .arg(wrong.mid(0, 5).join(QLatin1String("; ")))));
         // The point of the search: far fewer fonts are loaded than by the walk.
-        QVERIFY2(searched * 2 < walked, qPrintable(QStringLiteral("%1 fonts measured, the walk %2")
-                                                       .arg(searched)
-                                                       .arg(walked)));
+        QVERIFY2(
+            searched * 2 < walked,
+            qPrintable(QStringLiteral("%1 fonts measured, the walk %2").arg(searched).arg(walked)));
     }
 
     void fontFittingFindsWhatTheWalkFinds() {
