@@ -155,7 +155,7 @@ void MainWindow::buildFrame() {
     setTextColor(sample, toolMark);
 
     workspace_ = new Workspace(surface_);
-    connect(workspace_, &Workspace::focusAvailabilityChanged, this, &MainWindow::setFocusAvailable);
+    connect(workspace_, &Workspace::cardAvailabilityChanged, this, &MainWindow::setCardAvailable);
     acceptCardDrops(this, workspace_);
 
     auto* clear = makeLabel(surface_, "cleara", QString(), twipRect(1365, 3840, 1470, 390));
@@ -283,7 +283,7 @@ void MainWindow::load() {
         editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
 }
 
-void MainWindow::setFocusAvailable(bool available) {
+void MainWindow::setCardAvailable(bool available) {
     for (ClickableLabel* launcher : resultLaunchers_) {
         setTextColor(launcher, available ? QColor(Qt::black) : lockedGrey);
         a11y::setAvailable(launcher, available);

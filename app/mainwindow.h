@@ -74,7 +74,7 @@ private:
     void load();
     void buildLaunchers();
     void markRailTool(Tool tool, bool marked);
-    void setFocusAvailable(bool available);
+    void setCardAvailable(bool available);
 
     // The tool window, created (hidden) when it does not exist yet.
     ToolWindow* toolWindow(Tool tool);

@@ -90,9 +90,10 @@ constexpr ToolRow rows[] = {
          Workspace* workspace = c.main.workspace();
          auto* sheet = new WorkingWindow(&c.main);
          QObject::connect(workspace, &Workspace::calculated, sheet,
-                          [sheet, workspace] { sheet->showWorking(workspace->lastWorking()); });
+                          [sheet, workspace] { sheet->showWorking(workspace->calculation().working()); });
          QObject::connect(workspace, &Workspace::resultsReset, sheet, &WorkingWindow::showSample);
-         if (workspace->showsCalculation()) sheet->showWorking(workspace->lastWorking());
+         if (workspace->calculation().calculated())
+             sheet->showWorking(workspace->calculation().working());
          return sheet;
      }},
     {.tool = Tool::Focus,
@@ -106,7 +107,7 @@ constexpr ToolRow rows[] = {
                   QT_TRANSLATE_NOOP("ToolRegistry", "Focus(&F)"),
                   {5040, 2420, 855, 255}},
      .needsResult = true,
-     .showModal = [](MainWindow& main) { openFocusCard(&main, main.workspace()->cardSource()); }},
+     .showModal = [](MainWindow& main) { openFocusCard(&main, main.workspace()->calculation()); }},
     {.tool = Tool::Options,
      .opening = Opening::Options,
      .action = "options",

@@ -97,15 +97,14 @@ QString picturePath(Variant variant) {
 }
 
 // Input values under the failure rule: a reading that overflows leaves 0.
-std::array<double, slotCount> readInputs(const CardSource& source) {
+std::array<double, slotCount> readInputs(const Calculation& calculation) {
     std::array<double, slotCount> values{};
     for (int i = 0; i < slotCount; ++i)
-        attempt([&] { values[i] = lenientValue(source.inputTexts[i]); });
+        attempt([&] { values[i] = lenientValue(calculation.inputText(i)); });
     return values;
 }
 
-// The card is composed as it is drawn, in the user's language; the source's captions are
-// the English ones the workspace writes.
+// The card is composed as it is drawn, in the user's language.
 void addInput(CardContent& card, const char* label, double value) {
     const QString shown = label == diameterInput
                               ? QCoreApplication::translate("Card", "Side d=", "diameter")
@@ -113,15 +112,15 @@ void addInput(CardContent& card, const char* label, double value) {
     card.inputs.append(shown + numberText(value));
 }
 
-void addResult(CardContent& card, const CardSource& source, const RowSource& row) {
+void addResult(CardContent& card, const Calculation& calculation, const RowSource& row) {
     card.results.append({QCoreApplication::translate("Card", row.name),
-                         shownCaption(row.field, source.caption(row.field))});
+                         shownCaption(row.field, calculation.result(row.field))});
 }
 
 // The rhombus card tests its own inputs rather than the verdict (the two agree): equal
 // measures make it a square, and by side and height a missing height leaves only the
 // perimeter.
-CardContent rhombus(const CardSource& source, Method method, double x1, double x2) {
+CardContent rhombus(const Calculation& calculation, Method method, double x1, double x2) {
     CardContent card;
     card.title = shownText(variantInfo(Variant::Rhombus).entry);
     card.picture = picturePath(Variant::Rhombus);
@@ -130,7 +129,7 @@ CardContent rhombus(const CardSource& source, Method method, double x1, double x
         addInput(card, QT_TRANSLATE_NOOP("Card", "Side n="), x2);
     } else if (x1 > 0 && x2 <= 0) {
         addInput(card, QT_TRANSLATE_NOOP("Card", "Side a="), x1);
-        addResult(card, source, circumference);
+        addResult(card, calculation, circumference);
     } else if (x1 > 0 && x2 > 0) {
         addInput(card, QT_TRANSLATE_NOOP("Card", "Side a="), x1);
         addInput(card, QT_TRANSLATE_NOOP("Card", "Side h="), x2);
@@ -138,11 +137,11 @@ CardContent rhombus(const CardSource& source, Method method, double x1, double x
     // By side and height, a side of zero or less fills no rows; the gate keeps the card
     // closed then anyway.
     if (card.inputs.size() == 2) {
-        addResult(card, source, square);
-        addResult(card, source, circumference);
+        addResult(card, calculation, square);
+        addResult(card, calculation, circumference);
         if (x1 == x2) {
             card.picture = picturePath(Variant::Square);
-            addResult(card, source, determine);
+            addResult(card, calculation, determine);
         }
     }
     card.height = heightForRows(card.results.size());
@@ -151,29 +150,21 @@ CardContent rhombus(const CardSource& source, Method method, double x1, double x
 
 } // namespace
 
-CardSource CardSource::idle(Selection selection) {
-    CardSource source;
-    source.selection = selection;
-    for (int i = 0; i < fieldCount; ++i)
-        source.captions[i] = QString::fromLatin1(fieldInfo(static_cast<Field>(i)).idle);
-    return source;
-}
-
-bool cardAvailable(const CardSource& source) {
+bool cardAvailable(const Calculation& calculation) {
     static constexpr Field consulted[] = {Field::Area,     Field::Circumference, Field::Diagonal,
                                           Field::Diameter, Field::Radius,        Field::ArcLength,
                                           Field::Volume,   Field::SurfaceArea,   Field::BasalArea,
                                           Field::Determine};
     for (Field field : consulted) {
-        if (source.caption(field) != QLatin1String(fieldInfo(field).idle)) return true;
+        if (calculation.result(field).kind != Calculation::Result::Kind::Idle) return true;
     }
     return false;
 }
 
-CardContent composeCard(const CardSource& source) {
-    const auto x = readInputs(source);
-    const Selection& s = source.selection;
-    if (s.variant == Variant::Rhombus) return rhombus(source, s.method, x[0], x[1]);
+CardContent composeCard(const Calculation& calculation) {
+    const auto x = readInputs(calculation);
+    const Selection s = calculation.selection();
+    if (s.variant == Variant::Rhombus) return rhombus(calculation, s.method, x[0], x[1]);
 
     CardContent card;
     for (const Layout& layout : layouts()) {
@@ -183,12 +174,11 @@ CardContent composeCard(const CardSource& source) {
         for (std::size_t i = 0; i < layout.inputs.size(); ++i)
             addInput(card, layout.inputs[i], x[i]);
         for (const RowSource& row : layout.results)
-            addResult(card, source, row);
-        const QString& verdict = source.caption(Field::Determine);
+            addResult(card, calculation, row);
         for (Variant v : layout.verdicts) {
-            if (verdict == QLatin1String(variantInfo(v).entry)) {
+            if (calculation.verdict() == v) {
                 card.picture = picturePath(v);
-                addResult(card, source, determine);
+                addResult(card, calculation, determine);
                 break;
             }
         }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "workspace/calculation.h"
 #include "workspace/catalogue.h"
-#include "workspace/sheet.h"
 
 #include <QList>
 #include <QString>
@@ -9,23 +9,11 @@
 
 #include <array>
 
-// What the Focus card shows, worked out from what the main window shows: the current
-// figure, the texts of the four input slots and the captions of the result fields.
-// The card computes no geometry; it copies captions and re-reads the inputs.
+// What the summary card shows, worked out from the calculation the main window shows: its
+// figure, the texts of the four input slots and the results of its fields. The card
+// computes no geometry; it copies the results' captions and re-reads the inputs.
 
 namespace geo {
-
-// Filled by the main window each time the card is asked for.
-struct CardSource {
-    Selection selection;
-    std::array<QString, slotCount> inputTexts; // Text1..Text4
-    std::array<QString, fieldCount> captions;  // indexed by Field
-
-    const QString& caption(Field field) const { return captions[static_cast<int>(field)]; }
-    void setCaption(Field field, const QString& text) { captions[static_cast<int>(field)] = text; }
-    // Every field at its idle caption, as after a result reset.
-    static CardSource idle(Selection selection = {});
-};
 
 struct CardRow {
     QString name;  // e.g. "Volume"
@@ -50,10 +38,10 @@ inline constexpr int borderHeight(int cardHeight) {
     return cardHeight - 370;
 }
 
-// True when at least one of the ten consulted result fields shows something other than
-// its idle caption; hypotenuse, side a, side b, side h and generatrix do not count.
-bool cardAvailable(const CardSource& source);
+// True when at least one of the ten consulted result fields is not idle; hypotenuse,
+// side a, side b, side h and generatrix do not count.
+bool cardAvailable(const Calculation& calculation);
 
-CardContent composeCard(const CardSource& source);
+CardContent composeCard(const Calculation& calculation);
 
 } // namespace geo

@@ -1,12 +1,8 @@
 #include "focus/cardrecord.h"
 
-#include "workspace/rules.h"
-#include "workspace/sheet.h"
-#include "workspace/solvers.h"
-
 #include <QStringList>
 
-#include <vector>
+#include <memory>
 
 namespace geo {
 namespace {
@@ -18,52 +14,20 @@ QString slotKey(int slot) {
     return QStringLiteral("Text%1").arg(slot + 1);
 }
 
-Selection selectionOf(Family family, int variant, int method) {
-    return Selection(methodAt(variantInfo(family, variant).id, method));
+// The workspace's calculation after choosing the record's configuration (slots empty,
+// results idle), typing its texts into the slots in use (in slot order, an empty text not
+// typed, with the ties the workspace applies) and running Calculate.
+std::unique_ptr<Calculation> recalculation(const CardRecord& record) {
+    const Configuration& c = configuration(record.family, record.variant, record.method);
+    auto calculation = std::make_unique<Calculation>(c.id);
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const QString& text = record.inputs[std::size_t(slot)];
+        if (c.slotUses[std::size_t(slot)] && !text.isEmpty())
+            calculation->setInputText(slot, text);
+    }
+    calculation->calculate();
+    return calculation;
 }
-
-// The workspace over plain values: a configuration freshly chosen (slots empty, results
-// idle), with the input change of the main window (ties, then a result reset).
-class RecordSheet : public Sheet {
-public:
-    RecordSheet(Family family, int variant, int method)
-        : family_(family), variant_(variant), method_(method) {
-        resetResults();
-    }
-
-    Selection selection() const override { return selectionOf(family_, variant_, method_); }
-    QString inputText(int slot) const override { return inputs_[std::size_t(slot)]; }
-    QString title() const override { return title_; }
-    void setTitle(const QString& title) override { title_ = title; }
-    void setCaption(Field field, const QString& caption) override {
-        captions_[std::size_t(field)] = caption;
-    }
-    void setInputText(int slot, const QString& text) override {
-        if (inputs_[std::size_t(slot)] == text) return; // no change, nothing runs
-        inputs_[std::size_t(slot)] = text;
-        // The slots the workspace keeps equal to this one.
-        for (int target : mirrorTargets(selection(), slot))
-            setInputText(target, text);
-        resetResults();
-    }
-    void unlockFocus() override {}
-
-    const QString& caption(Field field) const { return captions_[std::size_t(field)]; }
-
-private:
-    void resetResults() {
-        title_ = QString::fromUtf8(variantInfo(family_, variant_).title);
-        for (int f = 0; f < fieldCount; ++f)
-            captions_[std::size_t(f)] = QString::fromUtf8(fieldInfo(Field(f)).idle);
-    }
-
-    Family family_;
-    int variant_;
-    int method_;
-    std::array<QString, slotCount> inputs_;
-    QString title_;
-    std::array<QString, fieldCount> captions_;
-};
 
 // A text a slot can hold: at most its length, one line, no control characters.
 bool fitsSlot(const QString& text) {
@@ -134,26 +98,25 @@ std::optional<CardRecord> parse(const QString& text) {
     if (!reader.atEnd()) return std::nullopt;
 
     // The numbers must still be what the inputs give.
-    if (recalculated(record) != record) return std::nullopt;
+    const auto recalculated = recalculation(record);
+    if (cardRecord(*recalculated) != record) return std::nullopt;
     // A card is saved only while it shows a result: one whose every result is idle (its
     // calculation fails) was never saved as it is.
-    CardSource shown = CardSource::idle();
-    for (const CardRecord::Result& result : record.results)
-        shown.setCaption(result.field, result.caption);
-    if (!cardAvailable(shown)) return std::nullopt;
+    if (!cardAvailable(*recalculated)) return std::nullopt;
     return record;
 }
 
 } // namespace
 
-CardRecord cardRecord(const CardSource& source) {
+CardRecord cardRecord(const Calculation& calculation) {
+    const Selection selection = calculation.selection();
     CardRecord record;
-    record.family = source.selection.family();
-    record.variant = variantEntry(source.selection.variant);
-    record.method = methodEntry(source.selection.method);
-    record.inputs = source.inputTexts;
-    for (const ResultRow& row : configuration(record.family, record.variant, record.method).results)
-        record.results.append({row.field, source.caption(row.field)});
+    record.family = selection.family();
+    record.variant = variantEntry(selection.variant);
+    record.method = methodEntry(selection.method);
+    record.inputs = calculation.inputTexts();
+    for (const ResultRow& row : configuration(selection.method).results)
+        record.results.append({row.field, calculation.result(row.field).caption});
     return record;
 }
 
@@ -184,21 +147,7 @@ std::optional<CardRecord> parseCardRecord(const QString& text, CardRecordError* 
 }
 
 CardRecord recalculated(const CardRecord& record) {
-    const Configuration& c = configuration(record.family, record.variant, record.method);
-    RecordSheet sheet(record.family, record.variant, record.method);
-    // The slots start empty after the choice; an empty text is not typed.
-    for (int slot = 0; slot < slotCount; ++slot) {
-        const QString& text = record.inputs[std::size_t(slot)];
-        if (c.slotUses[std::size_t(slot)] && !text.isEmpty()) sheet.setInputText(slot, text);
-    }
-    calculate(sheet);
-
-    CardRecord result{record.family, record.variant, record.method, {}, {}};
-    for (int slot = 0; slot < slotCount; ++slot)
-        result.inputs[std::size_t(slot)] = sheet.inputText(slot);
-    for (const ResultRow& row : c.results)
-        result.results.append({row.field, sheet.caption(row.field)});
-    return result;
+    return cardRecord(*recalculation(record));
 }
 
 } // namespace geo

@@ -50,7 +50,7 @@ struct CardRecord {
 inline constexpr const char* cardRecordKey = "TessalyCard";
 
 // The record of what the card shows.
-CardRecord cardRecord(const CardSource& source);
+CardRecord cardRecord(const Calculation& calculation);
 
 QString cardRecordText(const CardRecord& record);
 

@@ -22,7 +22,7 @@ const QColor headerColour(192, 207, 255);
 
 } // namespace
 
-FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dialogs)
+FocusCard::FocusCard(const Calculation& calculation, QWidget* parent, FileDialogs dialogs)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
       dialogs_(withStandardDialogs(std::move(dialogs))) {
     setObjectName(QStringLiteral("frmFocus"));
@@ -95,7 +95,7 @@ FocusCard::FocusCard(const CardSource& source, QWidget* parent, FileDialogs dial
     grabSurface_->hide();
 
     logo_->raise();
-    fill(source);
+    fill(calculation);
 }
 
 QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int top, int width,
@@ -107,10 +107,10 @@ QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int 
     return label;
 }
 
-void FocusCard::fill(const CardSource& source) {
+void FocusCard::fill(const Calculation& calculation) {
     art::registerFont(art::FontFile::SegoeUiSemibold);
-    const CardContent card = composeCard(source);
-    record_ = cardRecordText(cardRecord(source));
+    const CardContent card = composeCard(calculation);
+    record_ = cardRecordText(cardRecord(calculation));
 
     title_->setText(card.title);
     fitFontToWidth(title_, semiboldFont(15));
@@ -177,9 +177,9 @@ void FocusCard::capture() {
                           .arg(QDir::toNativeSeparators(target.path), error));
 }
 
-bool openFocusCard(QWidget* parent, const CardSource& source, FileDialogs dialogs) {
-    if (!cardAvailable(source)) return false;
-    FocusCard card(source, parent, std::move(dialogs));
+bool openFocusCard(QWidget* parent, const Calculation& calculation, FileDialogs dialogs) {
+    if (!cardAvailable(calculation)) return false;
+    FocusCard card(calculation, parent, std::move(dialogs));
     card.exec();
     return true;
 }

@@ -27,11 +27,11 @@ class FocusCard : public QDialog {
 public:
     // `dialogs` ask for the file a capture writes and tell of a failed save (the standard
     // ones by default).
-    explicit FocusCard(const CardSource& source, QWidget* parent = nullptr,
+    explicit FocusCard(const Calculation& calculation, QWidget* parent = nullptr,
                        FileDialogs dialogs = {});
 
     // Fills the card afresh: title, picture, height, input rows, result rows.
-    void fill(const CardSource& source);
+    void fill(const Calculation& calculation);
     // What a click on `catch` does.
     void capture();
 
@@ -60,6 +60,6 @@ private:
 
 // Opens the card modally when the gate allows; returns false (and shows nothing) when
 // every consulted result field is idle.
-bool openFocusCard(QWidget* parent, const CardSource& source, FileDialogs dialogs = {});
+bool openFocusCard(QWidget* parent, const Calculation& calculation, FileDialogs dialogs = {});
 
 } // namespace geo

@@ -194,41 +194,41 @@ constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Gen
 constexpr Field globeIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 constexpr MethodReset noProcedure{false, 0, {}};
 
-// One row a variant: variant, family, selector entry, title, failure title, picture, method
+// One row a variant: variant, family, selector entry, title, failure, picture, method
 // selector, methods, what choosing a method resets, and where the variant selection spells
 // the picture otherwise.
 constexpr VariantInfo triangleVariants[] = {
-    {V::Triangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(Triangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle, true}},
-    {V::RightTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "RightTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(RightTriangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, triangleIdle}},
-    {V::EquilateralTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "EquilateralTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(EquilateralTriangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
+    {V::Triangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(Triangle)"), Failure::NotATriangle, "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle, true}},
+    {V::RightTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "RightTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(RightTriangle)"), Failure::NotATriangle, "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, triangleIdle}},
+    {V::EquilateralTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "EquilateralTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(EquilateralTriangle)"), Failure::NotATriangle, "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
 };
 constexpr VariantInfo quadrilateralVariants[] = {
-    {V::Rectangle, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rectangle"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rectangle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Rectangle"), "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
-    {V::Rhombus, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rhombus"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rhombus)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Rhombus"), "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
-    {V::Square, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Square"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Square)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Square"), "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods, {true, 4, squareIdle}},
-    {V::Trapezium, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Trapezium"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Trapezium)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Trapezium"), "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium", trapeziumMethods, {true, 4, trapeziumIdle}},
+    {V::Rectangle, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rectangle"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rectangle)"), Failure::NotARectangle, "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
+    {V::Rhombus, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rhombus"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rhombus)"), Failure::NotARhombus, "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
+    {V::Square, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Square"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Square)"), Failure::NotASquare, "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods, {true, 4, squareIdle}},
+    {V::Trapezium, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Trapezium"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Trapezium)"), Failure::NotATrapezium, "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium", trapeziumMethods, {true, 4, trapeziumIdle}},
 };
 constexpr VariantInfo circleVariants[] = {
-    {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circle"), "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
-    {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Sector"), "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
+    {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
+    {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
 // The variant selection names these two pictures with a lower-case first letter; the
 // lookup ignores case, so they load the same files as the family selection's.
 constexpr VariantInfo cuboidVariants[] = {
-    {V::Cuboid, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cuboid)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Cuboid"), "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
-    {V::Cube, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cube"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cube)"), QT_TRANSLATE_NOOP("Catalogue", "Not a Cube"), "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
+    {V::Cuboid, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cuboid)"), Failure::NotACuboid, "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
+    {V::Cube, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cube"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cube)"), Failure::NotACube, "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
 };
 constexpr VariantInfo cylinderVariants[] = {
-    {V::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cylinder"), "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
+    {V::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), Failure::NotACircularCylinder, "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
 };
 constexpr VariantInfo coneVariants[] = {
-    {V::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cone"), "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
+    {V::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), Failure::NotACircularCone, "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
 };
 constexpr VariantInfo frustumVariants[] = {
-    {V::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Not a Frustum of a Cone"), "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
+    {V::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), Failure::NotAFrustumOfACone, "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
 };
 constexpr VariantInfo globeVariants[] = {
-    {V::Globe, Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Not a Globe"), "Globe.jpg", "combomethodglobe", globeMethods, {true, 1, globeIdle}},
+    {V::Globe, Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Globe"), Failure::NotAGlobe, "Globe.jpg", "combomethodglobe", globeMethods, {true, 1, globeIdle}},
 };
 
 // One row a family: family, name, rail entry, its caption and style, its top, variant
@@ -341,6 +341,21 @@ int methodEntry(Method method) {
 
 Method methodAt(Variant variant, int entry) {
     return variantInfo(variant).methods[std::size_t(entry)].id;
+}
+
+const char* failureTitle(Failure failure) {
+    // clang-format off
+    static constexpr const char* titles[failureCount] = {
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), QT_TRANSLATE_NOOP("Catalogue", "Not a Rectangle"),
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Rhombus"), QT_TRANSLATE_NOOP("Catalogue", "Not a Square"),
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Trapezium"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circle"),
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Sector"), QT_TRANSLATE_NOOP("Catalogue", "Not a Cuboid"),
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Cube"), QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cylinder"),
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Not a Frustum of a Cone"),
+        QT_TRANSLATE_NOOP("Catalogue", "Not a Globe"),
+    };
+    // clang-format on
+    return titles[int(failure)];
 }
 
 std::span<const FieldInfo> fields() {

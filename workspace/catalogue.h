@@ -52,6 +52,13 @@ enum class Method {
 };
 inline constexpr int methodCount = 35;
 
+// What a failed Calculate says, one kind a failure title: the inputs form no such figure.
+// The three triangle variants share one.
+enum class Failure { NotATriangle, NotARectangle, NotARhombus, NotASquare, NotATrapezium,
+                     NotACircle, NotASector, NotACuboid, NotACube, NotACircularCylinder,
+                     NotACircularCone, NotAFrustumOfACone, NotAGlobe };
+inline constexpr int failureCount = 13;
+
 // The fifteen result fields of the main window.
 enum class Field { Area, Circumference, Hypotenuse, Diagonal, Determine, ArcLength, Diameter,
                    Radius, Volume, SurfaceArea, BasalArea, Side0a, Side0b, Side0h, Generatrix };
@@ -150,7 +157,7 @@ struct VariantInfo {
     Family family;
     const char* entry;          // entry of the variant selector
     const char* title;          // success title, e.g. "Triangle(RightTriangle)"
-    const char* failureTitle;   // e.g. "Not a Triangle"
+    Failure failure;            // what a failed Calculate says, e.g. "Not a Triangle"
     const char* picture;        // file name in \Data\Image\Shape\, e.g. "Cuboid-Cube.jpg"
     const char* methodSelector; // objectName of the method selector
     std::span<const Configuration> methods;
@@ -185,6 +192,9 @@ struct FamilyInfo {
     const char* formulaSheet = nullptr;         // file name in \Data\Image\Formula for\.
     int formulaSheetHeight = 0;                 // twips: the sheet window's height for it
 };
+
+// The title of a failure, e.g. "Not a Triangle" (a catalogue text, shown translated).
+const char* failureTitle(Failure failure);
 
 // Lookups go by name: reordering a table cannot make one name stand for another.
 std::span<const FamilyInfo> families();

@@ -15,7 +15,7 @@ Term root2() {
 void rectangle(Statements& out, Method method, const InputValues& v) {
     if (method == Method::RectangleBySides) {
         const Term a = out.given("a", v[0]), b = out.given("b", v[1]);
-        if (out.valid([&] { return allOf(a > 0, b > 0); })) {
+        if (out.valid([&] { return allOf(greater(a, 0), greater(b, 0)); })) {
             out.succeed();
             out.show(Field::Area, [&] { return a * b; });
             out.show(Field::Circumference, [&] { return a * 2 + b + b; });
@@ -25,7 +25,7 @@ void rectangle(Statements& out, Method method, const InputValues& v) {
         }
     } else {
         const Term a = out.given("a", v[0]), e = out.given("d", v[1]);
-        if (out.valid([&] { return allOf(a > 0, e > 0, a < e); })) {
+        if (out.valid([&] { return allOf(greater(a, 0), greater(e, 0), less(a, e)); })) {
             const auto b = [&] { return out.let("b", sqrt(square(e) - square(a))); };
             out.succeed();
             out.show(Field::Area, [&] { return a * b(); });
@@ -37,8 +37,8 @@ void rectangle(Statements& out, Method method, const InputValues& v) {
         }
     }
     if (allOf(method == Method::RectangleBySides, v[0] > 0, v[1] > 0, v[0] == v[1]))
-        out.verdict("Square", Term::symbol(QStringLiteral("a"), v[0]) ==
-                                  Term::symbol(QStringLiteral("b"), v[1]));
+        out.verdict(Variant::Square, equal(Term::symbol(QStringLiteral("a"), v[0]),
+                                           Term::symbol(QStringLiteral("b"), v[1])));
     else
         out.idle(Field::Determine);
 }
@@ -49,26 +49,26 @@ void rhombus(Statements& out, Method method, const InputValues& v) {
     const Term x1 = out.given(byHeight ? "a" : "m", v[0]);
     const Term x2 = out.given(byHeight ? "h" : "n", v[1]);
     if (v[0] == v[1])
-        out.verdict("Square", x1 == x2);
+        out.verdict(Variant::Square, equal(x1, x2));
     else
         out.idle(Field::Determine);
 
     if (byHeight) {
         const Term &a = x1, &h = x2;
-        if (out.invalid([&] { return a <= 0; })) {
+        if (out.invalid([&] { return lessOrEqual(a, 0); })) {
             out.fail({Field::Area, Field::Circumference, Field::Determine});
         } else {
             out.show(Field::Circumference, [&] { return 4 * a; });
             // Without a positive height only the perimeter is written: the title and the
             // area keep what they showed.
-            if (out.valid([&] { return h > 0; })) {
+            if (out.valid([&] { return greater(h, 0); })) {
                 out.succeed();
                 out.show(Field::Area, [&] { return a * h; });
             }
         }
     } else {
         const Term &m = x1, &n = x2;
-        if (out.valid([&] { return allOf(m > 0, n > 0); })) {
+        if (out.valid([&] { return allOf(greater(m, 0), greater(n, 0)); })) {
             out.succeed();
             out.show(Field::Area, [&] { return 0.5 * m * n; });
             out.show(Field::Circumference, [&] { return 4 * sqrt(square(m) / 4 + square(n) / 4); });
@@ -104,9 +104,9 @@ void squareFigure(Statements& out, Method method, const InputValues& v) {
         switch (method) {
         case Method::SquareBySides:
         case Method::SquareByDiagonal:
-            return allOf(x1 > 0, x2 > 0);
+            return allOf(greater(x1, 0), greater(x2, 0));
         default:
-            return x1 > 0;
+            return greater(x1, 0);
         }
     });
     if (!valid) {
@@ -155,7 +155,7 @@ void trapezium(Statements& out, Method method, const InputValues& v) {
     if (method == Method::TrapeziumBySides) {
         const Term a = out.given("a", v[0]), b = out.given("b", v[1]), c = out.given("c", v[2]),
                    d = out.given("d", v[3]);
-        if (out.valid([&] { return allOf(a > 0, b > 0, c > 0, d > 0, a > c, b + c + d > a); })) {
+        if (out.valid([&] { return allOf(greater(a, 0), greater(b, 0), greater(c, 0), greater(d, 0), greater(a, c), greater(b + c + d, a)); })) {
             out.succeed();
             // With legs that cannot close the figure the product is negative and the
             // area is left as it was.
@@ -171,7 +171,7 @@ void trapezium(Statements& out, Method method, const InputValues& v) {
         // The second slot is the second parallel side, whatever the solver calls it; the
         // working names it after the label beside it.
         const Term a = out.given("a", v[0]), b = out.given("c", v[1]), h = out.given("h", v[2]);
-        if (out.valid([&] { return allOf(a > 0, b > 0, h > 0); })) {
+        if (out.valid([&] { return allOf(greater(a, 0), greater(b, 0), greater(h, 0)); })) {
             out.succeed();
             out.show(Field::Area, [&] { return (a + b) * h * 0.5; });
             out.idle(Field::Circumference);
@@ -185,7 +185,7 @@ void circle(Statements& out, Method method, const InputValues& v) {
     const Term pi = piTerm();
     if (method == Method::CircleByRadius) {
         const Term r = out.given("r", v[0]);
-        if (out.valid([&] { return r > 0; })) {
+        if (out.valid([&] { return greater(r, 0); })) {
             out.succeed();
             out.show(Field::Area, [&] { return pi * r * r; });
             out.show(Field::Circumference, [&] { return pi * r * 2; });
@@ -195,7 +195,7 @@ void circle(Statements& out, Method method, const InputValues& v) {
         }
     } else {
         const Term d = out.given("d", v[0]);
-        if (out.valid([&] { return d > 0; })) {
+        if (out.valid([&] { return greater(d, 0); })) {
             out.succeed();
             out.show(Field::Area, [&] { return pi * (d / 2) * (d / 2); });
             out.show(Field::Circumference, [&] { return pi * d; });
@@ -209,7 +209,7 @@ void circle(Statements& out, Method method, const InputValues& v) {
 void sector(Statements& out, const InputValues& v) {
     const Term pi = piTerm();
     const Term r = out.given("r", v[0]), theta = out.given("θ", v[1], true);
-    if (out.valid([&] { return allOf(r > 0, theta > 0, theta <= 360); })) {
+    if (out.valid([&] { return allOf(greater(r, 0), greater(theta, 0), lessOrEqual(theta, 360)); })) {
         out.succeed();
         out.show(Field::Area, [&] { return theta * pi * r * r / 360; });
         out.show(Field::Circumference, [&] { return theta * pi * r / 180 + r + r; });
@@ -217,17 +217,17 @@ void sector(Statements& out, const InputValues& v) {
     } else {
         out.fail({Field::Area, Field::Circumference, Field::ArcLength});
     }
-    if (const Check full = allOf(r > 0, theta > 0, theta == 360))
-        out.verdict("Circle", full);
+    if (const Check full = allOf(greater(r, 0), greater(theta, 0), equal(theta, 360)))
+        out.verdict(Variant::Circle, full);
     else
         out.idle(Field::Determine);
 }
 
 } // namespace
 
-void solveQuadrilateralOrCircle(Sheet& sheet, const Selection& selection,
+void solveQuadrilateralOrCircle(SolverOutput& output, const Selection& selection,
                                 const InputValues& values) {
-    Statements out(sheet, selection);
+    Statements out(output);
     switch (selection.variant) {
     case Variant::Rectangle:
         rectangle(out, selection.method, values);

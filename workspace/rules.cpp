@@ -46,25 +46,6 @@ std::span<const int> mirrorTargets(const Selection& selection, int slot) {
     return (*copies)[std::size_t(slot)];
 }
 
-std::optional<Variant> verdictShortcut(QStringView verdict) {
-    struct Shortcut {
-        const char* verdict;
-        Variant variant;
-    };
-    // clang-format off
-    static constexpr Shortcut shortcuts[] = {
-        {"RightTriangle",       Variant::RightTriangle},
-        {"EquilateralTriangle", Variant::EquilateralTriangle},
-        {"Square",              Variant::Square},
-        {"Circle",              Variant::Circle},
-        {"Cube",                Variant::Cube},
-    };
-    // clang-format on
-    for (const Shortcut& s : shortcuts)
-        if (verdict == QLatin1String(s.verdict)) return s.variant;
-    return std::nullopt;
-}
-
 int keypadSlot(std::optional<Family> shownFamily, int markedSlot) {
     if (shownFamily == Family::Circle || shownFamily == Family::Globe) return 0;
     return markedSlot;

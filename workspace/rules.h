@@ -3,13 +3,12 @@
 #include "workspace/catalogue.h"
 
 #include <QString>
-#include <QStringView>
 
 #include <optional>
 #include <span>
 
-// The workspace's rules that need no display: which slots an input is copied into, which
-// variant a verdict leads to, where a keypad key goes and how much of a text a slot takes.
+// The workspace's rules that need no display: which slots an input is copied into, where a
+// keypad key goes and how much of a text a slot takes.
 // The main window applies them to its controls; tests read them directly.
 
 namespace geo {
@@ -17,10 +16,6 @@ namespace geo {
 // The slots (0-based, in copying order) that a change of `slot` is copied into, for the
 // variants that force sides to be equal; empty for every other figure.
 std::span<const int> mirrorTargets(const Selection& selection, int slot);
-
-// The variant a click on the verdict field switches to, or nothing for any other caption
-// (the idle "Determine*" included).
-std::optional<Variant> verdictShortcut(QStringView verdict);
 
 // The slot (0-based) that keypad keys and the back-space key act on: the first slot
 // whatever is marked while a circle or a globe is shown.

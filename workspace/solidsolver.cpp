@@ -10,7 +10,7 @@ using namespace solving;
 
 void cuboid(Statements& out, Variant variant, const InputValues& v) {
     const Term a = out.given("a", v[0]), b = out.given("b", v[1]), h = out.given("h", v[2]);
-    if (out.valid([&] { return allOf(a > 0, b > 0, h > 0); })) {
+    if (out.valid([&] { return allOf(greater(a, 0), greater(b, 0), greater(h, 0)); })) {
         out.succeed();
         out.show(Field::Volume, [&] { return a * b * h; });
         out.show(Field::SurfaceArea, [&] { return a * h * 2 + a * b * 2 + b * h * 2; });
@@ -19,8 +19,8 @@ void cuboid(Statements& out, Variant variant, const InputValues& v) {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea});
     }
     if (variant == Variant::Cuboid) {
-        if (const Check cube = allOf(a > 0, b > 0, h > 0, a == b, h == b))
-            out.verdict("Cube", cube);
+        if (const Check cube = allOf(greater(a, 0), greater(b, 0), greater(h, 0), equal(a, b), equal(h, b)))
+            out.verdict(Variant::Cube, cube);
         else
             out.idle(Field::Determine);
     }
@@ -30,7 +30,7 @@ void cylinder(Statements& out, Method method, const InputValues& v) {
     const Term pi = piTerm(), twoPi = twoPiTerm();
     if (method == Method::CylinderByRadius) {
         const Term r = out.given("r", v[0]), h = out.given("h", v[1]);
-        if (out.valid([&] { return allOf(r > 0, h > 0); })) {
+        if (out.valid([&] { return allOf(greater(r, 0), greater(h, 0)); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return pi * square(r) * h; });
             out.show(Field::SurfaceArea, [&] { return twoPi * r * (r + h); });
@@ -41,7 +41,7 @@ void cylinder(Statements& out, Method method, const InputValues& v) {
         }
     } else {
         const Term d = out.given("d", v[0]), h = out.given("h", v[1]);
-        if (out.valid([&] { return allOf(d > 0, h > 0); })) {
+        if (out.valid([&] { return allOf(greater(d, 0), greater(h, 0)); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return pi * square(d / 2) * h; });
             out.show(Field::SurfaceArea, [&] { return twoPi * (d / 2) * (d / 2 + h); });
@@ -129,13 +129,13 @@ void cone(Statements& out, Method method, const InputValues& v) {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Generatrix,
                   Field::Side0h, Field::Radius});
     };
-    if (out.invalid([&] { return anyOf(v1 <= 0, v2 <= 0); })) failure();
+    if (out.invalid([&] { return anyOf(lessOrEqual(v1, 0), lessOrEqual(v2, 0)); })) failure();
     if (method == Method::ConeByRadiusAndGeneratrix ||
         method == Method::ConeByHeightAndGeneratrix) {
-        if (out.invalid([&] { return v1 >= v2; })) failure();
+        if (out.invalid([&] { return greaterOrEqual(v1, v2); })) failure();
     }
     if (method == Method::ConeByDiameterAndGeneratrix) {
-        if (out.invalid([&] { return v2 <= v1 / 2; })) failure();
+        if (out.invalid([&] { return lessOrEqual(v2, v1 / 2); })) failure();
     }
 }
 
@@ -144,7 +144,7 @@ void frustum(Statements& out, Method method, const InputValues& v) {
     const Term r = out.given("r", v[0]), R = out.given("R", v[1]);
     if (method == Method::FrustumByHeight) {
         const Term h = out.given("h", v[2]);
-        if (out.valid([&] { return allOf(r > 0, R > 0, h > 0, r < R); })) {
+        if (out.valid([&] { return allOf(greater(r, 0), greater(R, 0), greater(h, 0), less(r, R)); })) {
             const auto l = [&] { return out.let("l", sqrt(square(h) + square(R - r))); };
             out.succeed();
             out.show(Field::Volume,
@@ -160,7 +160,7 @@ void frustum(Statements& out, Method method, const InputValues& v) {
         const Term l = out.given("l", v[2]);
         // A generatrix shorter than R - r passes the test; the height's root then fails and
         // only the measures that need no height are written.
-        if (out.valid([&] { return allOf(r > 0, R > 0, l > 0, r < R); })) {
+        if (out.valid([&] { return allOf(greater(r, 0), greater(R, 0), greater(l, 0), less(r, R)); })) {
             const auto h = [&] { return out.let("h", sqrt(square(l) - square(R - r))); };
             out.succeed();
             out.show(Field::Volume,
@@ -179,7 +179,7 @@ void globe(Statements& out, Method method, const InputValues& v) {
     const Term fourPi = fourPiTerm(), fourThirdsPi = fourThirdsPiTerm();
     if (method == Method::GlobeByRadius) {
         const Term r = out.given("r", v[0]);
-        if (out.valid([&] { return r > 0; })) {
+        if (out.valid([&] { return greater(r, 0); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return fourThirdsPi * cube(r); });
             out.show(Field::SurfaceArea, [&] { return fourPi * square(r); });
@@ -189,7 +189,7 @@ void globe(Statements& out, Method method, const InputValues& v) {
         }
     } else {
         const Term d = out.given("d", v[0]);
-        if (out.valid([&] { return d > 0; })) {
+        if (out.valid([&] { return greater(d, 0); })) {
             out.succeed();
             out.show(Field::Volume, [&] { return fourThirdsPi * cube(d / 2); });
             out.show(Field::SurfaceArea, [&] { return fourPi * square(d / 2); });
@@ -202,8 +202,8 @@ void globe(Statements& out, Method method, const InputValues& v) {
 
 } // namespace
 
-void solveSolid(Sheet& sheet, const Selection& selection, const InputValues& values) {
-    Statements out(sheet, selection);
+void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values) {
+    Statements out(output);
     switch (selection.variant) {
     case Variant::Cuboid:
     case Variant::Cube:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "workspace/sheet.h"
+#include "workspace/solveroutput.h"
 
 #include <array>
 
@@ -11,12 +11,12 @@ namespace geo {
 
 using InputValues = std::array<double, slotCount>;
 
-void calculate(Sheet& sheet);
+void calculate(SolverOutput& output);
 
 // The solver of one family group on already read values (no closing rule).
-void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& values);
-void solveQuadrilateralOrCircle(Sheet& sheet, const Selection& selection,
+void solveTriangle(SolverOutput& output, const Selection& selection, const InputValues& values);
+void solveQuadrilateralOrCircle(SolverOutput& output, const Selection& selection,
                                 const InputValues& values);
-void solveSolid(Sheet& sheet, const Selection& selection, const InputValues& values);
+void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values);
 
 } // namespace geo

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/numbers.h"
-#include "workspace/sheet.h"
+#include "workspace/solveroutput.h"
 #include "workspace/term.h"
 
 #include <QCoreApplication>
@@ -65,13 +65,13 @@ inline Term oneThirdPiTerm() {
 
 class Statements {
 public:
-    Statements(Sheet& sheet, const Selection& selection)
-        : sheet_(sheet), variant_(variantInfo(selection.variant)), working_(sheet.working()) {}
+    explicit Statements(SolverOutput& output)
+        : output_(output), working_(output.working()) {}
 
     // An input measure under the symbol the working calls it.
     Term given(const char* symbol, Real value, bool angle = false) {
         const QString name = QString::fromUtf8(symbol);
-        if (working_) working_->addGiven(name, value.value(), angle);
+        working_.addGiven(name, value.value(), angle);
         return Term::symbol(name, value);
     }
 
@@ -110,23 +110,23 @@ public:
         return holds;
     }
 
-    void succeed() { sheet_.setTitle(QString::fromUtf8(variant_.title)); }
+    void succeed() { output_.succeed(); }
 
     // The failure title of the variant, then the idle captions of the branch's fields.
     void fail(std::initializer_list<Field> resets) {
-        sheet_.setTitle(QString::fromUtf8(variant_.failureTitle));
-        if (working_) working_->setFailure(reason_);
+        output_.fail();
+        working_.setFailure(reason_);
         for (Field field : resets)
             idle(field);
     }
 
     void idle(Field field) {
-        sheet_.setCaption(field, QString::fromUtf8(fieldInfo(field).idle));
-        if (working_) working_->dropField(field);
+        output_.showIdle(field);
+        working_.dropField(field);
     }
-    void verdict(const char* word, const Check& test = {}) {
-        sheet_.setCaption(Field::Determine, QString::fromUtf8(word));
-        if (working_) working_->setVerdict(QString::fromUtf8(word), test.why());
+    void verdict(Variant figure, const Check& test = {}) {
+        output_.showVerdict(figure);
+        working_.setVerdict(figure, test.why());
     }
 
     // A value caption; the formula is evaluated completely before anything is written.
@@ -136,7 +136,7 @@ public:
         run(
             name,
             [&](const Term& term) {
-                sheet_.setCaption(field, prefix + numberText(term.value()));
+                output_.showValue(field, term.value().value());
                 record(name, term, field, -1);
             },
             formula);
@@ -150,7 +150,7 @@ public:
             name,
             [&](const Term& term) {
                 // The write resets the results shown so far.
-                sheet_.setInputText(slot, numberText(term.value()));
+                output_.setInputText(slot, numberText(term.value()));
                 record(name, term, std::nullopt, slot);
             },
             formula);
@@ -163,10 +163,9 @@ private:
             const Term term = formula();
             write(term);
         } catch (const TermFailure& failure) {
-            if (working_)
-                //: %1 is a result's symbol, %2 the part of its formula, in numbers, that
-                //: has no value (a root of a negative number, a division by zero).
-                working_->addNote(
+            //: %1 is a result's symbol, %2 the part of its formula, in numbers, that
+            //: has no value (a root of a negative number, a division by zero).
+            working_.addNote(
                     QCoreApplication::translate("Working", "%1 is not computed: %2 has no value")
                         .arg(name, failure.numbers));
         } catch (const NumericFailure&) {
@@ -174,14 +173,12 @@ private:
     }
 
     void record(const QString& name, const Term& term, std::optional<Field> field, int slot) {
-        if (!working_) return;
-        working_->addStep({name, term.formula(), term.numbers(), numberText(term.value()),
+        working_.addStep({name, term.formula(), term.numbers(), numberText(term.value()),
                            term.value().value(), field, slot});
     }
 
-    Sheet& sheet_;
-    const VariantInfo& variant_;
-    Working* working_;
+    SolverOutput& output_;
+    Working& working_;
     std::vector<Condition> reason_;
 };
 

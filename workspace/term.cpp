@@ -160,22 +160,22 @@ Check compare(const Term& a, const Term& b, const char* op, bool holds) {
 
 } // namespace
 
-Check operator>(const Term& a, const Term& b) {
+Check greater(const Term& a, const Term& b) {
     return compare(a, b, ">", a.value() > b.value());
 }
-Check operator<(const Term& a, const Term& b) {
+Check less(const Term& a, const Term& b) {
     return compare(a, b, "<", a.value() < b.value());
 }
-Check operator>=(const Term& a, const Term& b) {
+Check greaterOrEqual(const Term& a, const Term& b) {
     return compare(a, b, "≥", a.value() >= b.value());
 }
-Check operator<=(const Term& a, const Term& b) {
+Check lessOrEqual(const Term& a, const Term& b) {
     return compare(a, b, "≤", a.value() <= b.value());
 }
-Check operator==(const Term& a, const Term& b) {
+Check equal(const Term& a, const Term& b) {
     return compare(a, b, "=", a.value() == b.value());
 }
-Check operator!=(const Term& a, const Term& b) {
+Check notEqual(const Term& a, const Term& b) {
     return compare(a, b, "≠", a.value() != b.value());
 }
 

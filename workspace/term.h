@@ -82,12 +82,13 @@ private:
     std::vector<Condition> why_;
 };
 
-Check operator>(const Term& a, const Term& b);
-Check operator<(const Term& a, const Term& b);
-Check operator>=(const Term& a, const Term& b);
-Check operator<=(const Term& a, const Term& b);
-Check operator==(const Term& a, const Term& b);
-Check operator!=(const Term& a, const Term& b);
+// The comparisons of a test, by name: each gives a Check that keeps the comparison.
+Check greater(const Term& a, const Term& b);        // a > b
+Check less(const Term& a, const Term& b);           // a < b
+Check greaterOrEqual(const Term& a, const Term& b); // a ≥ b
+Check lessOrEqual(const Term& a, const Term& b);    // a ≤ b
+Check equal(const Term& a, const Term& b);          // a = b
+Check notEqual(const Term& a, const Term& b);       // a ≠ b
 
 // A test of several Checks: holds when all (any) hold; keeps the comparisons that
 // decided it (the failing ones of a failed allOf, the holding ones of a held anyOf).

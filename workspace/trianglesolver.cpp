@@ -54,14 +54,14 @@ Check validGeneral(Method method, const Inputs& in) {
     switch (method) {
     case Method::TriangleBySides: {
         const Term &a = in.x1, &b = in.x2, &c = in.x3;
-        return allOf(a + b > c, a + c > b, b + c > a, a > 0, b > 0, c > 0);
+        return allOf(greater(a + b, c), greater(a + c, b), greater(b + c, a), greater(a, 0), greater(b, 0), greater(c, 0));
     }
     case Method::TriangleByAngleA:
-        return allOf(in.x1 > 0, in.x1<180, in.x2> 0, in.x3 > 0);
+        return allOf(greater(in.x1, 0), less(in.x1, 180), greater(in.x2, 0), greater(in.x3, 0));
     case Method::TriangleByAngleB:
-        return allOf(in.x2 > 0, in.x2<180, in.x1> 0, in.x3 > 0);
+        return allOf(greater(in.x2, 0), less(in.x2, 180), greater(in.x1, 0), greater(in.x3, 0));
     default:
-        return allOf(in.x3 > 0, in.x3<180, in.x1> 0, in.x2 > 0);
+        return allOf(greater(in.x3, 0), less(in.x3, 180), greater(in.x1, 0), greater(in.x2, 0));
     }
 }
 
@@ -111,13 +111,14 @@ void generalVerdict(Statements& out, const Inputs& in) {
     const Term &a = in.x1, &b = in.x2, &c = in.x3;
     Check right;
     if (knownToHold([&] {
-            right = anyOf(square(a) + square(b) == square(c), square(a) + square(c) == square(b),
-                          square(b) + square(c) == square(a));
+            right = anyOf(equal(square(a) + square(b), square(c)),
+                          equal(square(a) + square(c), square(b)),
+                          equal(square(b) + square(c), square(a)));
             return static_cast<bool>(right);
         }))
-        out.verdict("RightTriangle", right);
-    else if (const Check equal = allOf(a == b, c == b))
-        out.verdict("EquilateralTriangle", equal);
+        out.verdict(Variant::RightTriangle, right);
+    else if (const Check sameSides = allOf(equal(a, b), equal(c, b)))
+        out.verdict(Variant::EquilateralTriangle, sameSides);
     else
         out.idle(Field::Determine);
 }
@@ -148,7 +149,7 @@ void rightResults(Statements& out, Method method, const Inputs& in) {
         const Term &a = in.x1, &b = in.x2, &c = in.x3;
         // Any three lengths that form a triangle pass: the right angle is taken on trust.
         if (out.valid([&] {
-                return !anyOf(c >= a + b, b >= a + c, a >= b + c, a <= 0, b <= 0, c <= 0);
+                return !anyOf(greaterOrEqual(c, a + b), greaterOrEqual(b, a + c), greaterOrEqual(a, b + c), lessOrEqual(a, 0), lessOrEqual(b, 0), lessOrEqual(c, 0));
             })) {
             out.succeed();
             out.show(Field::Area, [&] { return heron(out, a, b, c); });
@@ -165,7 +166,7 @@ void rightResults(Statements& out, Method method, const Inputs& in) {
         return;
     }
     const Term &a = in.x1, &A = in.x2;
-    if (out.valid([&] { return allOf(a > 0, A > 0, A < 90); })) {
+    if (out.valid([&] { return allOf(greater(a, 0), greater(A, 0), less(A, 90)); })) {
         const auto sinA = [&] { return sin(radians(A)); };
         const auto b = [&] { return out.let("b", sqrt(square(a) / square(sinA()) - square(a))); };
         out.succeed();
@@ -181,7 +182,7 @@ void equilateralResults(Statements& out, Method method, const Inputs& in) {
     const auto root3 = [] { return sqrt(Term(3)); };
     const Term &x1 = in.x1, &x2 = in.x2, &x3 = in.x3;
     // Only the first value is tested: the input mirroring keeps the three sides equal.
-    if (out.valid([&] { return x1 > 0; })) {
+    if (out.valid([&] { return greater(x1, 0); })) {
         out.succeed();
         switch (method) {
         case Method::EquilateralBySides:
@@ -206,8 +207,8 @@ void equilateralResults(Statements& out, Method method, const Inputs& in) {
 
 } // namespace
 
-void solveTriangle(Sheet& sheet, const Selection& selection, const InputValues& values) {
-    Statements out(sheet, selection);
+void solveTriangle(SolverOutput& output, const Selection& selection, const InputValues& values) {
+    Statements out(output);
     const Real v1 = values[0], v2 = values[1], v3 = values[2];
     const Variant variant = selection.variant;
     const Method method = selection.method;

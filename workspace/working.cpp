@@ -40,8 +40,9 @@ void Working::begin(const Selection& selection) {
     selection_ = selection;
 }
 
-void Working::finish(const QString& title) {
+void Working::finish(const char* title, bool failed) {
     title_ = title;
+    failed_ = failed;
     calculated_ = true;
     // Intermediate steps whose results were all reset describe nothing shown any more.
     for (bool removed = true; removed;) {
@@ -88,7 +89,7 @@ void Working::addStep(WorkingStep step) {
 
 void Working::dropField(Field field) {
     if (field == Field::Determine) {
-        verdict_.clear();
+        verdict_.reset();
         verdictTest_.clear();
     }
     for (auto it = steps_.begin(); it != steps_.end();) {
@@ -114,8 +115,8 @@ void Working::dropAllFields() {
         dropField(Field(f));
 }
 
-void Working::setVerdict(const QString& word, const std::vector<Condition>& test) {
-    verdict_ = word;
+void Working::setVerdict(Variant verdict, const std::vector<Condition>& test) {
+    verdict_ = verdict;
     verdictTest_ = test;
 }
 
@@ -136,10 +137,9 @@ std::optional<double> Working::measure(const QString& symbol) const {
 }
 
 QStringList Working::lines() const {
-    // The title and the verdict are kept as the solvers wrote them (English names); they
-    // are shown translated, with the words around the formulas.
+    // The title and the verdict are shown translated, with the words around the formulas.
     QStringList out;
-    out << shownTitle(title_);
+    out << shownText(title_);
     if (!given_.empty()) {
         QStringList given;
         for (const GivenMeasure& g : given_)
@@ -156,8 +156,8 @@ QStringList Working::lines() const {
                 out << QCoreApplication::translate("Working", "Condition: %1").arg(c.text());
         }
     }
-    if (!verdict_.isEmpty()) {
-        const QString verdict = shownCaption(Field::Determine, verdict_);
+    if (verdict_) {
+        const QString verdict = shownText(variantInfo(*verdict_).entry);
         //: %1 is the figure the measures form (the verdict), %2 the comparison that shows it.
         for (const Condition& c : verdictTest_)
             out << QCoreApplication::translate("Working", "%1, since %2").arg(verdict, c.text());

@@ -39,7 +39,9 @@ class Working {
 public:
     // A new run for this figure: everything of the previous one is dropped.
     void begin(const Selection& selection);
-    void finish(const QString& title);
+    // The run is over; `title` is the catalogue text of the title it left (a failure title
+    // when `failed`).
+    void finish(const char* title, bool failed);
 
     void addGiven(const QString& symbol, double value, bool angle);
     // A step; one equal to a step already written is not repeated.
@@ -48,14 +50,14 @@ public:
     void dropField(Field field);
     // Every field went idle (an input write reset the results).
     void dropAllFields();
-    void setVerdict(const QString& word, const std::vector<Condition>& test);
+    void setVerdict(Variant verdict, const std::vector<Condition>& test);
     void setFailure(const std::vector<Condition>& test);
     void addNote(const QString& note);
 
     bool calculated() const { return calculated_; }
     const Selection& selection() const { return selection_; }
-    const QString& title() const { return title_; }
-    bool failed() const { return title_.startsWith(QLatin1String("Not")); }
+    QString title() const { return QString::fromUtf8(title_); }
+    bool failed() const { return failed_; }
     const std::vector<GivenMeasure>& given() const { return given_; }
     const std::vector<WorkingStep>& steps() const { return steps_; }
     // A measure of the figure by its symbol: the last step of that name, else the given one.
@@ -67,11 +69,12 @@ public:
 
 private:
     Selection selection_;
-    QString title_;
+    const char* title_ = "";
+    bool failed_ = false;
     bool calculated_ = false;
     std::vector<GivenMeasure> given_;
     std::vector<WorkingStep> steps_;
-    QString verdict_;
+    std::optional<Variant> verdict_;
     std::vector<Condition> verdictTest_;
     std::vector<Condition> failure_;
     QStringList notes_;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace geo;
 
 namespace {
@@ -106,7 +108,19 @@ private slots:
     void failureTitlesNameTheFigure() {
         for (const FamilyInfo& f : families())
             for (const VariantInfo& v : f.variants)
-                QVERIFY(QString::fromLatin1(v.failureTitle).startsWith(QLatin1String("Not a ")));
+                QVERIFY(QString::fromLatin1(failureTitle(v.failure))
+                            .startsWith(QLatin1String("Not a ")));
+        // Every kind is some variant's, and no two kinds share a title.
+        QSet<QString> titles;
+        for (int k = 0; k < failureCount; ++k) {
+            const bool used = std::ranges::any_of(families(), [&](const FamilyInfo& f) {
+                return std::ranges::any_of(
+                    f.variants, [&](const VariantInfo& v) { return int(v.failure) == k; });
+            });
+            QVERIFY2(used, failureTitle(Failure(k)));
+            titles.insert(QString::fromLatin1(failureTitle(Failure(k))));
+        }
+        QCOMPARE(titles.size(), failureCount);
     }
 };
 

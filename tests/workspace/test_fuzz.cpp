@@ -1,7 +1,6 @@
 #include "common/numbers.h"
-#include "fakesheet.h"
 #include "tests/shared/fuzzinputs.h"
-#include "workspace/solvers.h"
+#include "workspace/calculation.h"
 
 #include <QSet>
 #include <QTest>
@@ -12,10 +11,11 @@
 using namespace geo;
 
 // Calculate on a few thousand random input texts in every configuration. Each text runs
-// twice, on two sheets prefilled with different sentinel captions: whatever a run writes
-// depends only on the inputs, so a field that differs between the two sheets was written
-// by neither and must still hold its own sentinel exactly (a failing statement writes
-// nothing, not even a prefix).
+// twice, on two calculations prefilled with different sentinels: whatever a run writes
+// depends only on the inputs, so a field that differs between the two was written by
+// neither and must still hold its own sentinel exactly (a failing statement writes
+// nothing). The title's sentinels are the variant's own title in one and its failure title
+// in the other.
 
 namespace {
 
@@ -43,22 +43,22 @@ bool isWellFormed(Field field, const QString& caption) {
     return caption.startsWith(prefix) && isNumberText(caption.mid(prefix.size()));
 }
 
-// Sentinel captions per sheet ('A' or 'B'), for fields 0..14 and the title (-1).
-const QString& sentinelFor(char sheet, int field) {
-    static const auto make = [](char name) {
-        std::array<QString, fieldCount + 1> all;
-        for (int f = -1; f < fieldCount; ++f)
-            all[std::size_t(f + 1)] = QStringLiteral("%1#%2").arg(name).arg(f);
-        return all;
-    };
-    static const auto a = make('A'), b = make('B');
-    return (sheet == 'A' ? a : b)[std::size_t(field + 1)];
+// Sentinel values per calculation ('A' or 'B') for fields 0..14: numbers no solver writes
+// (the verdict field, which shows no number, holds one all the same).
+double sentinelValue(char name, int field) {
+    return (name == 'A' ? -1e-9 : -2e-9) * (field + 1);
+}
+QString sentinelFor(char name, int field) {
+    return QLatin1String(fieldInfo(Field(field)).prefix) + numberText(sentinelValue(name, field));
 }
 
-void prefill(FakeSheet& sheet, char name) {
-    sheet.setTitle(sentinelFor(name, -1));
+void prefill(Calculation& calculation, char name) {
+    if (name == 'A')
+        calculation.succeed();
+    else
+        calculation.fail();
     for (int f = 0; f < fieldCount; ++f)
-        sheet.setCaption(Field(f), sentinelFor(name, f));
+        calculation.showValue(Field(f), sentinelValue(name, f));
 }
 
 } // namespace
@@ -100,41 +100,42 @@ private slots:
             std::array<QString, slotCount> texts;
             for (QString& t : texts)
                 t = randomText(rng);
-            // Even runs type (with mirroring), odd runs also reach states typing cannot.
-            FakeSheet a(selection), b(selection);
-            for (FakeSheet* sheet : {&a, &b})
-                for (int slot = 0; slot < slotCount; ++slot) {
-                    if (run % 2 == 0)
-                        sheet->setInputText(slot, texts[std::size_t(slot)]);
-                    else
-                        sheet->putRaw(slot, texts[std::size_t(slot)]);
-                }
+            // Even runs type (with mirroring); odd runs put the texts in as they are, reaching
+            // states typing cannot.
+            const bool typed = run % 2 == 0;
+            const std::array<QString, slotCount> put = typed ? std::array<QString, slotCount>{} : texts;
+            Calculation a(selection, put), b(selection, put);
+            if (typed)
+                for (Calculation* calculation : {&a, &b})
+                    for (int slot = 0; slot < slotCount; ++slot)
+                        calculation->setInputText(slot, texts[std::size_t(slot)]);
             std::array<QString, slotCount> before;
             for (int slot = 0; slot < slotCount; ++slot)
                 before[std::size_t(slot)] = a.inputText(slot);
             prefill(a, 'A');
             prefill(b, 'B');
 
-            calculate(a);
-            calculate(b);
+            a.calculate();
+            b.calculate();
 
             const auto context = [&] {
                 return QStringLiteral("inputs [%1]")
                     .arg(QStringList(before.begin(), before.end()).join(u'|'));
             };
+            // The sentinels: A's title is the variant's, B's its failure title.
             const QString title = a.title();
+            const QString failure = QLatin1String(failureTitle(info.failure));
             FUZZ_VERIFY(title == b.title() ||
-                            (title == sentinelFor('A', -1) && b.title() == sentinelFor('B', -1)),
+                            (title == QLatin1String(info.title) && b.title() == failure),
                         context());
-            FUZZ_VERIFY(title == QLatin1String(info.title) ||
-                            title == QLatin1String(info.failureTitle) ||
-                            title == sentinelFor('A', -1),
+            FUZZ_VERIFY(title == QLatin1String(info.title) || title == failure,
                         (context() + " title " + title));
-            FUZZ_VERIFY(a.focusUnlocked() == !title.startsWith(u"Not"), context());
+            FUZZ_VERIFY(a.failed() == (title == failure), context());
+            FUZZ_VERIFY(a.cardEnabled() == !a.failed(), context());
 
             for (int f = 0; f < fieldCount; ++f) {
                 const Field field = Field(f);
-                const QString ca = a.caption(field), cb = b.caption(field);
+                const QString ca = a.result(field).caption, cb = b.result(field).caption;
                 const bool kept = ca == sentinelFor('A', f);
                 FUZZ_VERIFY(
                     ca == cb || (kept && cb == sentinelFor('B', f)),

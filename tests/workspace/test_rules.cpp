@@ -114,28 +114,6 @@ private slots:
         QCOMPARE(fieldList(reset.idle), idle);
     }
 
-    void verdictShortcut_data() {
-        QTest::addColumn<QString>("verdict");
-        QTest::addColumn<int>("variant"); // -1: no switch
-        // clang-format off
-        QTest::newRow("right")       << "RightTriangle" << int(Variant::RightTriangle);
-        QTest::newRow("equilateral") << "EquilateralTriangle" << int(Variant::EquilateralTriangle);
-        QTest::newRow("square")      << "Square" << int(Variant::Square);
-        QTest::newRow("circle")      << "Circle" << int(Variant::Circle);
-        QTest::newRow("cube")        << "Cube" << int(Variant::Cube);
-        QTest::newRow("idle")        << "Determine*" << -1;
-        QTest::newRow("case counts") << "square" << -1;
-        QTest::newRow("whole word")  << "Square " << -1;
-        QTest::newRow("empty")       << "" << -1;
-        // clang-format on
-    }
-    void verdictShortcut() {
-        QFETCH(QString, verdict);
-        QFETCH(int, variant);
-        const auto target = geo::verdictShortcut(verdict);
-        QCOMPARE(target ? int(*target) : -1, variant);
-    }
-
     void railCaptions_data() {
         QTest::addColumn<Family>("family");
         QTest::addColumn<RailCaption>("style");

@@ -1,6 +1,7 @@
-#include "fakesheet.h"
+#include "workspace/calculation.h"
 #include "workspace/solvers.h"
 
+#include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
@@ -447,10 +448,14 @@ QString described(const std::array<QString, fieldCount>& captions) {
     return parts.join(QStringLiteral(", "));
 }
 
-std::array<QString, fieldCount> captionsOf(const FakeSheet& sheet) {
+QString caption(const Calculation& calculation, Field field) {
+    return calculation.result(field).caption;
+}
+
+std::array<QString, fieldCount> captionsOf(const Calculation& calculation) {
     std::array<QString, fieldCount> out;
     for (int f = 0; f < fieldCount; ++f)
-        out[std::size_t(f)] = sheet.caption(Field(f));
+        out[std::size_t(f)] = caption(calculation, Field(f));
     return out;
 }
 
@@ -463,18 +468,35 @@ std::array<QString, fieldCount> idleWith(const std::vector<std::pair<Field, cons
     return out;
 }
 
-void typeAll(FakeSheet& sheet, const std::vector<const char*>& texts) {
-    std::vector<QString> q;
-    for (const char* t : texts)
-        q.push_back(QString::fromUtf8(t));
-    sheet.type(q);
+// Typing into slots 0, 1, ... in order; an empty entry is not typed.
+void type(Calculation& calculation, const QStringList& texts) {
+    for (int i = 0; i < texts.size(); ++i)
+        if (!texts[i].isEmpty()) calculation.setInputText(i, texts[i]);
 }
 
-const QString sentinel = QStringLiteral("(kept)");
+void typeAll(Calculation& calculation, const std::vector<const char*>& texts) {
+    QStringList q;
+    for (const char* t : texts)
+        q << QString::fromUtf8(t);
+    type(calculation, q);
+}
 
-void fillWithSentinels(FakeSheet& sheet) {
+// A value no solver writes in these tests.
+constexpr double sentinel = -0.000123456789;
+
+void fillWithSentinels(Calculation& calculation) {
     for (int f = 0; f < fieldCount; ++f)
-        sheet.setCaption(Field(f), sentinel);
+        calculation.showValue(Field(f), sentinel);
+}
+
+bool keepsSentinel(const Calculation& calculation, Field field) {
+    const Calculation::Result& r = calculation.result(field);
+    return r.kind == Calculation::Result::Kind::Value && r.value == sentinel;
+}
+
+bool isFailureTitle(Method method, const char* title) {
+    return QLatin1String(title) ==
+           QLatin1String(failureTitle(variantInfo(variantOf(method)).failure));
 }
 
 // Inputs that pass the validity test while some formulas fail (mostly overflow).
@@ -562,7 +584,7 @@ const std::vector<KeptRow> keptRows = {
     {"huge globe", M::GlobeByRadius, {1e200, 0, 0, 0}, "Globe", {F::Volume, F::SurfaceArea}},
 };
 
-void calculateOn(FakeSheet& sheet, const InputValues& values) {
+void calculateOn(Calculation& sheet, const InputValues& values) {
     const Selection s = sheet.selection();
     if (s.family() == Family::Triangle)
         solveTriangle(sheet, s, values);
@@ -586,16 +608,19 @@ private slots:
     void branches() {
         QFETCH(int, row);
         const Row& r = rows[std::size_t(row)];
-        FakeSheet sheet(r.method);
+        Calculation sheet(r.method);
         typeAll(sheet, r.typed);
-        calculate(sheet);
+        sheet.calculate();
         QCOMPARE(sheet.title(), QString::fromUtf8(r.title));
         QCOMPARE(described(captionsOf(sheet)), described(idleWith(r.captions)));
-        QCOMPARE(sheet.focusUnlocked(), !QString::fromUtf8(r.title).startsWith(u"Not"));
+        const bool failed = isFailureTitle(r.method, r.title);
+        QCOMPARE(sheet.failed(), failed);
+        QCOMPARE(sheet.outcome() == Calculation::Outcome::Failure, failed);
+        QCOMPARE(sheet.cardEnabled(), !failed);
 
         // Without an input change in between, a second run shows the same.
         const auto first = captionsOf(sheet);
-        calculate(sheet);
+        sheet.calculate();
         QCOMPARE(sheet.title(), QString::fromUtf8(r.title));
         QCOMPARE(described(captionsOf(sheet)), described(first));
     }
@@ -618,66 +643,66 @@ private slots:
         QFETCH(QStringList, completed);
         QFETCH(QString, firstHypotenuse);
 
-        FakeSheet sheet(Method::RightTriangleBySides);
-        sheet.type({typed[0], typed[1], typed[2]});
-        const int resetsBefore = sheet.resetCount();
-        calculate(sheet);
+        Calculation sheet(Method::RightTriangleBySides);
+        type(sheet, typed);
+        QSignalSpy resets(&sheet, &Calculation::resultsReset);
+        sheet.calculate();
         // The completed slot raised its change handling; the run itself still saw a 0.
-        QCOMPARE(sheet.resetCount(), resetsBefore + 1);
+        QCOMPARE(resets.count(), 1);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(sheet.inputText(i), completed[i]);
         QCOMPARE(sheet.title(), QStringLiteral("Not a Triangle"));
-        QCOMPARE(sheet.caption(Field::Area), QStringLiteral("Square*"));
-        QCOMPARE(sheet.caption(Field::Circumference), QStringLiteral("Circumference*"));
-        QCOMPARE(sheet.caption(Field::Hypotenuse), firstHypotenuse);
-        QVERIFY(!sheet.focusUnlocked());
+        QCOMPARE(caption(sheet, Field::Area), QStringLiteral("Square*"));
+        QCOMPARE(caption(sheet, Field::Circumference), QStringLiteral("Circumference*"));
+        QCOMPARE(caption(sheet, Field::Hypotenuse), firstHypotenuse);
+        QVERIFY(!sheet.cardEnabled());
 
-        calculate(sheet);
-        QCOMPARE(sheet.resetCount(), resetsBefore + 1);
+        sheet.calculate();
+        QCOMPARE(resets.count(), 1);
         QCOMPARE(sheet.title(), QStringLiteral("Triangle(RightTriangle)"));
-        QCOMPARE(sheet.caption(Field::Area), QStringLiteral("S=6"));
-        QCOMPARE(sheet.caption(Field::Circumference), QStringLiteral("C=12"));
-        QCOMPARE(sheet.caption(Field::Hypotenuse), firstHypotenuse); // not written by this run
-        QVERIFY(sheet.focusUnlocked());
+        QCOMPARE(caption(sheet, Field::Area), QStringLiteral("S=6"));
+        QCOMPARE(caption(sheet, Field::Circumference), QStringLiteral("C=12"));
+        QCOMPARE(caption(sheet, Field::Hypotenuse), firstHypotenuse); // not written by this run
+        QVERIFY(sheet.cardEnabled());
     }
 
     void rightTriangleCompletionThatCannotBeDone() {
         // A leg longer than the hypotenuse: the root fails, nothing is written or reset.
-        FakeSheet sheet(Method::RightTriangleBySides);
-        sheet.type({"", "5", "4"});
-        const int resetsBefore = sheet.resetCount();
-        calculate(sheet);
-        QCOMPARE(sheet.resetCount(), resetsBefore);
+        Calculation sheet(Method::RightTriangleBySides);
+        type(sheet, {"", "5", "4"});
+        QSignalSpy resets(&sheet, &Calculation::resultsReset);
+        sheet.calculate();
+        QCOMPARE(resets.count(), 0);
         QCOMPARE(sheet.inputText(0), QString());
         QCOMPARE(sheet.title(), QStringLiteral("Not a Triangle"));
         QCOMPARE(described(captionsOf(sheet)), QString());
 
         // Equal leg and hypotenuse complete to 0, which is written.
-        FakeSheet flat(Method::RightTriangleBySides);
-        flat.type({"", "5", "5"});
-        calculate(flat);
+        Calculation flat(Method::RightTriangleBySides);
+        type(flat, {"", "5", "5"});
+        flat.calculate();
         QCOMPARE(flat.inputText(0), QStringLiteral("0"));
         QCOMPARE(flat.title(), QStringLiteral("Not a Triangle"));
     }
 
     void failureResetsWhatAnEarlierRunWrote() {
         // Angle methods write before they test; the failure must undo every one of them.
-        FakeSheet angle(Method::TriangleByAngleA);
+        Calculation angle(Method::TriangleByAngleA);
         fillWithSentinels(angle);
         solveTriangle(angle, angle.selection(), {200, 3, 4, 0});
         QCOMPARE(angle.title(), QStringLiteral("Not a Triangle"));
         for (Field f : {F::Area, F::Circumference, F::Hypotenuse, F::Determine})
-            QCOMPARE(angle.caption(f), QLatin1String(fieldInfo(f).idle));
+            QCOMPARE(caption(angle, f), QLatin1String(fieldInfo(f).idle));
 
         // The cone's failure resets all six of its measures, whichever the method.
-        FakeSheet cone(Method::ConeByHeightAndGeneratrix);
+        Calculation cone(Method::ConeByHeightAndGeneratrix);
         fillWithSentinels(cone);
         solveSolid(cone, cone.selection(), {0, 5, 0, 0});
         QCOMPARE(cone.title(), QStringLiteral("Not a Circular Cone"));
         for (Field f :
              {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h, F::Radius})
-            QCOMPARE(cone.caption(f), QLatin1String(fieldInfo(f).idle));
-        QCOMPARE(cone.caption(F::Diameter), sentinel);
+            QCOMPARE(caption(cone, f), QLatin1String(fieldInfo(f).idle));
+        QVERIFY(keepsSentinel(cone, F::Diameter));
     }
 
     void failingFormulaKeepsItsField_data() {
@@ -690,14 +715,14 @@ private slots:
     void failingFormulaKeepsItsField() {
         QFETCH(int, row);
         const KeptRow& r = keptRows[std::size_t(row)];
-        FakeSheet sheet(r.method);
+        Calculation sheet(r.method);
         fillWithSentinels(sheet);
         calculateOn(sheet, r.values);
         QCOMPARE(sheet.title(), QString::fromUtf8(r.title));
         QStringList kept, expected;
         for (const ResultRow& shown : configuration(r.method).results) {
             const QString name = QLatin1String(fieldInfo(shown.field).name);
-            if (sheet.caption(shown.field) == sentinel) kept << name;
+            if (keepsSentinel(sheet, shown.field)) kept << name;
             if (std::find(r.kept.begin(), r.kept.end(), shown.field) != r.kept.end())
                 expected << name;
         }
@@ -705,27 +730,30 @@ private slots:
     }
 
     void rhombusWithoutHeightKeepsTitleAndArea() {
-        FakeSheet sheet(Method::RhombusBySideAndHeight);
-        sheet.type({"5", ""});
-        sheet.setTitle(QStringLiteral("Not a Rhombus"));
-        sheet.setCaption(F::Area, QStringLiteral("S=99"));
-        calculate(sheet);
+        Calculation sheet(Method::RhombusBySideAndHeight);
+        type(sheet, {"5", ""});
+        sheet.fail();
+        sheet.showValue(F::Area, 99);
+        sheet.calculate();
         QCOMPARE(sheet.title(), QStringLiteral("Not a Rhombus"));
-        QCOMPARE(sheet.caption(F::Area), QStringLiteral("S=99"));
-        QCOMPARE(sheet.caption(F::Circumference), QStringLiteral("C=20"));
-        QVERIFY(!sheet.focusUnlocked()); // the closing rule reads the title it finds
+        QVERIFY(sheet.failure() == Failure::NotARhombus);
+        QCOMPARE(caption(sheet, F::Area), QStringLiteral("S=99"));
+        QCOMPARE(caption(sheet, F::Circumference), QStringLiteral("C=20"));
+        QVERIFY(!sheet.cardEnabled()); // the closing rule reads the title it finds
     }
 
     void closingRuleNeverLocks() {
-        FakeSheet sheet(Method::GlobeByRadius);
-        sheet.type({"3"});
-        calculate(sheet);
-        QVERIFY(sheet.focusUnlocked());
-        // A failing run without an input change in between leaves the card available.
-        sheet.putRaw(0, QStringLiteral("0"));
-        calculate(sheet);
-        QCOMPARE(sheet.title(), QStringLiteral("Not a Globe"));
-        QVERIFY(sheet.focusUnlocked());
+        Calculation sheet(Method::GlobeByRadius);
+        type(sheet, {"3"});
+        sheet.calculate();
+        QVERIFY(sheet.cardEnabled());
+        // A failing run without an input change in between (the slot holds 0, put there
+        // without its change handling) leaves the card available.
+        Calculation zero(Method::GlobeByRadius, {QStringLiteral("0")});
+        zero.enableCard();
+        zero.calculate();
+        QCOMPARE(zero.title(), QStringLiteral("Not a Globe"));
+        QVERIFY(zero.cardEnabled());
     }
 };
 

@@ -6,8 +6,6 @@
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "workspace/cataloguetext.h"
-#include "workspace/rules.h"
-#include "workspace/solvers.h"
 #include "workspace/ui/inputslot.h"
 
 #include <QComboBox>
@@ -122,6 +120,19 @@ QString joinBrokenWords(const QString& text) {
 } // namespace
 
 Workspace::Workspace(QWidget* surface) : QObject(surface) {
+    // The controls show the calculation as it is written, inside each write.
+    connect(&calculation_, &Calculation::inputWritten, this, [this](int slot) {
+        QLineEdit* edit = inputs_[std::size_t(slot)];
+        if (edit->text() != calculation_.inputText(slot))
+            writeInput(edit, calculation_.inputText(slot));
+    });
+    connect(&calculation_, &Calculation::titleWritten, this, &Workspace::showTitle);
+    connect(&calculation_, &Calculation::resultWritten, this, &Workspace::showResult);
+    connect(&calculation_, &Calculation::cardAvailabilityChanged, this, [this](bool available) {
+        emit cardAvailabilityChanged(available);
+        if (!available && announcer_) announcer_->quiet();
+    });
+    connect(&calculation_, &Calculation::resultsReset, this, &Workspace::resultsReset);
     buildRail(surface);
     frame_ = new ShapeWidget(surface, sideBlue, 2);
     frame_->setObjectName(QStringLiteral("Shape2"));
@@ -195,6 +206,8 @@ void Workspace::buildSelectors(QWidget* surface) {
         combo->setVisible(info.family == model_.family());
         a11y::nameControl(combo, tr("Type"), tr("Variant of the figure"));
         variantSelectors_[std::size_t(info.family)] = combo;
+        // Before the selection's own handler: the calculation knows its figure first.
+        connect(combo, &QComboBox::currentIndexChanged, this, &Workspace::selectionChanged);
         switch (info.variantChoice) {
         case VariantChoice::Selection:
             connect(combo, &QComboBox::currentIndexChanged, this,
@@ -222,6 +235,7 @@ void Workspace::buildSelectors(QWidget* surface) {
         combo->setVisible(ref.variant == currentVariant());
         a11y::nameControl(combo, tr("Method"), tr("Measures to type"));
         methodSelectors_[std::size_t(ref.variant)] = combo;
+        connect(combo, &QComboBox::currentIndexChanged, this, &Workspace::selectionChanged);
         if (variantInfo(ref.variant).methodReset.hasProcedure)
             connect(combo, &QComboBox::currentIndexChanged, this,
                     [this, variant = ref.variant] { methodSelected(variant); });
@@ -259,7 +273,8 @@ void Workspace::buildInputs(QWidget* surface) {
         edit->setPalette(p);
         edit->setVisible(first.slotUses[std::size_t(i)].has_value());
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, [this, i] { inputChanged(i); });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, i](const QString& text) { calculation_.setInputText(i, text); });
         inputs_[std::size_t(i)] = edit;
     }
 }
@@ -272,7 +287,7 @@ void Workspace::buildResults(QWidget* surface) {
     title_->setWordWrap(true);
     fillBackground(title_, paleViolet);
     title_->setGeometry(twipRect(5040, 2880, 4200, 375));
-    setTitle(QLatin1String(variantInfo(model_.family(), 0).title));
+    calculation_.showTitle(variantInfo(model_.family(), 0).id);
 
     resultFont_ = QFont(QStringLiteral("Verdana"));
     resultFont_.setPointSizeF(14.25);
@@ -284,7 +299,7 @@ void Workspace::buildResults(QWidget* surface) {
         label->setGeometry(twipRect(5040, info.defaultTop, 4200, 375));
         fillBackground(label, bgr(info.background));
         fields_[std::size_t(which)] = label;
-        setCaption(which, QLatin1String(info.idle));
+        calculation_.showIdle(which);
         label->hide();
     }
     for (const ResultRow& row : configuration(model_.family(), 0, 0).results)
@@ -328,45 +343,21 @@ Selection Workspace::selection() const {
     return methodAt(variant, methodSelector(variant)->currentIndex());
 }
 
-CardSource Workspace::cardSource() const {
-    CardSource source;
-    source.selection = selection();
-    for (int i = 0; i < slotCount; ++i)
-        source.inputTexts[std::size_t(i)] = inputText(i);
-    source.captions = captions_;
-    return source;
+void Workspace::selectionChanged() {
+    calculation_.select(selection());
 }
 
-QString Workspace::inputText(int slot) const {
-    return inputs_[std::size_t(slot)]->text();
-}
-QString Workspace::titleText() const {
-    return titleKey_;
-}
-
-void Workspace::setTitle(const QString& title) {
-    titleKey_ = title;
-    title_->setText(shownTitle(title));
+void Workspace::showTitle() {
+    title_->setText(shownText(calculation_.titleText()));
     // The title keeps its width and grows downwards to fit its text.
     title_->setFixedHeight(std::max(px(375), title_->heightForWidth(title_->width())));
 }
 
-void Workspace::setCaption(Field f, const QString& caption) {
+void Workspace::showResult(Field f) {
     // A long value caption is set smaller rather than cut at the field's edge.
     QLabel* label = field(f);
-    captions_[std::size_t(f)] = caption;
-    label->setText(shownCaption(f, caption));
+    label->setText(shownCaption(f, calculation_.result(f)));
     fitFontToWidth(label, resultFont_);
-}
-void Workspace::setInputText(int slot, const QString& text) {
-    writeInput(inputs_[std::size_t(slot)], text);
-}
-void Workspace::unlockFocus() {
-    setFocusAvailable(true);
-}
-
-void Workspace::setFocusAvailable(bool available) {
-    emit focusAvailabilityChanged(available);
 }
 
 void Workspace::setWindowShortcuts(const QList<QKeySequence>& shortcuts) {
@@ -412,8 +403,7 @@ bool Workspace::eventFilter(QObject* watched, QEvent* event) {
 // ---- Calculate, Clear and the verdict shortcut ----------------------------------------
 
 void Workspace::calculate() {
-    geo::calculate(*this);
-    showsCalculation_ = true;
+    calculation_.calculate();
     emit calculated();
     // A screen reader reads the title and the shown results, changed or not, so that every
     // Calculate is heard.
@@ -426,7 +416,7 @@ void Workspace::calculate() {
 
 QString Workspace::spokenResults() const {
     QStringList parts;
-    if (titleKey_.startsWith(QLatin1String("Not"))) parts << title_->text();
+    if (calculation_.outcome() == Calculation::Outcome::Failure) parts << title_->text();
     QList<int> shown;
     for (int i = 0; i < fieldCount; ++i)
         if (!fields_[std::size_t(i)]->isHidden()) shown << i;
@@ -434,13 +424,14 @@ QString Workspace::spokenResults() const {
         return fields_[std::size_t(a)]->y() < fields_[std::size_t(b)]->y();
     });
     for (int i : shown) {
-        // Spoken as shown, in the user's language; the written caption tells what it is.
-        const QString& written = captions_[std::size_t(i)];
+        // Spoken as shown, in the user's language; the written caption tells its number.
+        const Calculation::Result& result = calculation_.result(Field(i));
         const QString caption = fields_[std::size_t(i)]->text();
         const QString spoken =
             Field(i) == Field::Determine
-                ? (written.endsWith(u'*') ? QString() : a11y::spokenWords(caption))
-                : a11y::spokenResult(shownFieldName(Field(i)), written,
+                ? (result.kind == Calculation::Result::Kind::Idle ? QString()
+                                                                   : a11y::spokenWords(caption))
+                : a11y::spokenResult(shownFieldName(Field(i)), result.caption,
                                      QLatin1String(fieldInfo(Field(i)).prefix));
         if (!spoken.isEmpty()) parts << spoken;
     }
@@ -458,46 +449,26 @@ void Workspace::clear() {
 
 void Workspace::determine() {
     // The selection runs only when the entry changes, as a user's choice would.
-    if (const auto variant = verdictShortcut(captions_[std::size_t(Field::Determine)]))
+    if (const auto variant = calculation_.verdict())
         variantSelectors_[std::size_t(familyOf(*variant))]->setCurrentIndex(variantEntry(*variant));
 }
 
-// ---- Input change --------------------------------------------------------------------
+// ---- Results back to idle --------------------------------------------------------------
 
-void Workspace::inputChanged(int slot) {
-    mirror(slot);
-    resetResults();
-}
-
-void Workspace::mirror(int slot) {
-    // Each copy that changes its target is an input change of its own, nested here.
-    for (int target : mirrorTargets(selection(), slot))
-        writeInput(inputs_[std::size_t(target)], inputs_[std::size_t(slot)]->text());
-}
-
+// An input change resets the results inside the calculation's write; Clear and the
+// selections reset them here.
 void Workspace::makeAllIdle() {
     for (int i = 0; i < fieldCount; ++i)
-        setCaption(Field(i), QLatin1String(fieldInfo(Field(i)).idle));
+        calculation_.showIdle(Field(i));
 }
 
 // The title of the variant shown.
 void Workspace::restoreVariantTitle() {
-    setTitle(QLatin1String(variantInfo(currentVariant()).title));
-}
-
-void Workspace::resetResults() {
-    restoreVariantTitle();
-    makeAllIdle();
-    setFocusAvailable(false);
-    if (announcer_) announcer_->quiet();
-    announceReset();
+    calculation_.showTitle(currentVariant());
 }
 
 void Workspace::announceReset() {
-    // Inside a Calculate (a completed slot) the steps shown so far no longer stand.
-    working_.dropAllFields();
-    showsCalculation_ = false;
-    emit resultsReset();
+    calculation_.dropCalculation();
 }
 
 // ---- Selection -----------------------------------------------------------------------
@@ -508,7 +479,7 @@ void Workspace::loadFirstFigure() {
     // Setting the first entries runs the variant and method selections as a choice does.
     variantSelected(model_.family());
     methodSelected(first.id);
-    setTitle(QLatin1String(first.title));
+    calculation_.showTitle(first.id);
 }
 
 void Workspace::selectFamily(Family family) {
@@ -523,9 +494,10 @@ void Workspace::selectFamily(Family family) {
     showSideLabels(first);
     showSlots(first);
     emptySlots(slotCount);
-    setTitle(QLatin1String(variantInfo(family, 0).title));
+    calculation_.showTitle(variantInfo(family, 0).id);
     setFrameHeight(first.frameHeight);
     model_.showFamily(family);
+    selectionChanged();
     for (int i = 0; i < familyCount; ++i)
         variantSelectors_[std::size_t(i)]->setVisible(i == int(family));
     variantSelectors_[std::size_t(family)]->setCurrentIndex(0);
@@ -549,7 +521,7 @@ void Workspace::variantSelected(Family family) {
     if (familyInfo(family).variantChoiceHidesAngleLabels) hideAngleLabels();
     loadPicture(variant.pictureAsSelected());
     if (family != model_.family()) return;
-    setTitle(QLatin1String(variant.title));
+    calculation_.showTitle(variant.id);
     emptySlots(slotCount);
     showResults(c, true);
     showSideLabels(c);
@@ -575,8 +547,8 @@ void Workspace::methodSelected(Variant variant) {
     if (c.hintHiddenWhenChosen) hint_->hide();
     emptySlots(reset.slotsEmptied);
     for (Field f : reset.idle)
-        setCaption(f, QLatin1String(fieldInfo(f).idle));
-    setTitle(QLatin1String(variantInfo(variant).title));
+        calculation_.showIdle(f);
+    calculation_.showTitle(variant);
     announceReset();
 }
 
@@ -596,7 +568,7 @@ void Workspace::reselected(Family family) {
             label->hide();
         }
     }
-    setTitle(QLatin1String(variant.title));
+    calculation_.showTitle(variant.id);
 }
 
 // ---- Showing a configuration ---------------------------------------------------------
@@ -649,7 +621,7 @@ void Workspace::showResults(const Configuration& c, bool makeIdle) {
     std::array<bool, fieldCount> shown{};
     for (const ResultRow& row : c.results) {
         QLabel* label = field(row.field);
-        if (makeIdle) setCaption(row.field, QLatin1String(fieldInfo(row.field).idle));
+        if (makeIdle) calculation_.showIdle(row.field);
         label->move(label->x(), px(row.top));
         shown[std::size_t(row.field)] = true;
     }

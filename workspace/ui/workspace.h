@@ -1,7 +1,6 @@
 #pragma once
 
-#include "focus/card.h"
-#include "workspace/sheet.h"
+#include "workspace/calculation.h"
 #include "workspace/workspacemodel.h"
 
 #include <QFont>
@@ -27,8 +26,8 @@ class ShapeWidget;
 // The geometry workspace of the main window: the family rail, the variant and method
 // selectors, the input slots with their side labels, the title, the result fields, the
 // hint line, the input frame and the figure picture. It creates these controls on the
-// surface it is given and keeps the results on screen in step with the inputs.
-class Workspace : public QObject, public Sheet {
+// surface it is given and shows its calculation (the inputs, title and results) in them.
+class Workspace : public QObject {
     Q_OBJECT
 public:
     explicit Workspace(QWidget* surface);
@@ -47,9 +46,6 @@ public:
     // Marks an input slot (0..3) for the keypad and the Edit commands.
     void markSlot(int slot) { model_.markSlot(slot); }
 
-    // What the Focus card is made from: the figure, the slot texts and the field captions.
-    CardSource cardSource() const;
-
     // Start-up: the first figure, set as the main window's load sets it.
     void loadFirstFigure();
     void selectFamily(Family family);
@@ -60,32 +56,20 @@ public:
     void setWindowShortcuts(const QList<QKeySequence>& shortcuts);
     void setInputAlignment(Qt::Alignment alignment);
 
-    // Sheet
-    Selection selection() const override;
-    QString inputText(int slot) const override;
-    QString title() const override { return titleText(); }
-    void setTitle(const QString& title) override;
-    void setCaption(Field field, const QString& caption) override;
-    void setInputText(int slot, const QString& text) override;
-    void unlockFocus() override;
-    Working* working() override { return &working_; }
-    // The title and the field captions are read and written as the solvers write them, in
-    // English, whatever the language they are shown in: they are also names (a card's
-    // record, the verdict shortcut, the failure test of a title).
-
-    // The working of the last Calculate, and whether the results shown come from it (no
-    // result reset since).
-    const Working& lastWorking() const { return working_; }
-    bool showsCalculation() const { return showsCalculation_; }
+    // The figure the selectors show.
+    Selection selection() const;
+    // What the workspace shows: the inputs, the title, the results and the working of the
+    // last Calculate. The summary card, the working sheet and the tests read it.
+    const Calculation& calculation() const { return calculation_; }
 
 signals:
     // A family entry was chosen on the rail: slot 1 is to be marked and focused.
     void familySelectionStarted();
-    // The Focus card became available (true) or was withdrawn (false).
-    void focusAvailabilityChanged(bool available);
+    // The summary card became available (true) or was withdrawn (false).
+    void cardAvailabilityChanged(bool available);
     // A click into an input slot (a keyboard move into it does not count).
     void inputClicked(int slot);
-    // A Calculate has run; lastWorking() holds its working.
+    // A Calculate has run; calculation() holds its results and working.
     void calculated();
     // The results went back to idle: an input change, Clear or another figure.
     void resultsReset();
@@ -94,7 +78,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString titleText() const;
     void buildRail(QWidget* surface);
     void buildInputs(QWidget* surface);
     void buildResults(QWidget* surface);
@@ -104,12 +87,12 @@ private:
     void methodSelected(Variant variant);
     void reselected(Family family);
     Variant currentVariant() const;
-    void inputChanged(int slot);
-    void resetResults();
+    void selectionChanged();
+    void showTitle();
+    void showResult(Field field);
     void announceReset();
     void makeAllIdle();
     void restoreVariantTitle();
-    void mirror(int slot);
 
     void showConfiguration(const Configuration& c);
     void showSideLabels(const Configuration& c);
@@ -120,7 +103,6 @@ private:
     void emptySlots(int count);
     void loadPicture(const char* fileName);
     void setFrameHeight(int twips);
-    void setFocusAvailable(bool available);
     void showSideLabel(SideLabel which, const QString& caption);
     // The title when it says the inputs form no figure, then the shown results in reading
     // order: "Square 6, Circumference 12, Right triangle".
@@ -135,16 +117,13 @@ private:
     std::array<QLabel*, sideLabelCount> sideLabels_{};
     std::array<ClickableLabel*, fieldCount> fields_{};
     QLabel* title_ = nullptr;
-    QString titleKey_;                         // the title as written, shown translated
-    std::array<QString, fieldCount> captions_; // the captions as written, shown translated
     QLabel* hint_ = nullptr;
     QLabel* picture_ = nullptr;
     ShapeWidget* frame_ = nullptr;
     a11y::Announcer* announcer_ = nullptr;
     QList<QKeySequence> windowShortcuts_;
     QFont resultFont_;
-    Working working_;
-    bool showsCalculation_ = false;
+    Calculation calculation_;
 };
 
 } // namespace geo
