@@ -89,8 +89,9 @@ constexpr ToolRow rows[] = {
          // reset empties it.
          Workspace* workspace = c.main.workspace();
          auto* sheet = new WorkingWindow(&c.main);
-         QObject::connect(workspace, &Workspace::calculated, sheet,
-                          [sheet, workspace] { sheet->showWorking(workspace->calculation().working()); });
+         QObject::connect(workspace, &Workspace::calculated, sheet, [sheet, workspace] {
+             sheet->showWorking(workspace->calculation().working());
+         });
          QObject::connect(workspace, &Workspace::resultsReset, sheet, &WorkingWindow::showSample);
          if (workspace->calculation().calculated())
              sheet->showWorking(workspace->calculation().working());

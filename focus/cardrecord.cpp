@@ -22,8 +22,7 @@ std::unique_ptr<Calculation> recalculation(const CardRecord& record) {
     auto calculation = std::make_unique<Calculation>(c.id);
     for (int slot = 0; slot < slotCount; ++slot) {
         const QString& text = record.inputs[std::size_t(slot)];
-        if (c.slotUses[std::size_t(slot)] && !text.isEmpty())
-            calculation->setInputText(slot, text);
+        if (c.slotUses[std::size_t(slot)] && !text.isEmpty()) calculation->setInputText(slot, text);
     }
     calculation->calculate();
     return calculation;

@@ -1,23 +1,21 @@
-#include "workspace/solvers.h"
 #include "checks.h"
-#include "tests/workspace/fakesheet.h"
+#include "workspace/calculation.h"
 #include "workspace/catalogue.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QSet>
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-// Every solver configuration on arbitrary slot texts, through the pure Calculate with a
-// sheet that checks each write as it happens (a caption overwritten later in the same run
+// Every solver configuration on arbitrary slot texts, through the calculation model's
+// Calculate, checking each write as it happens (a caption overwritten later in the same run
 // is checked too).
 //
 // Input: byte 0 picks the configuration, byte 1 how the slots are filled (typed, with the
-// mirroring and the 14-character limit of the window, or put raw, reaching states typing
-// cannot); the rest is UTF-8 text, one slot per line.
+// mirroring and the 14-character limit of the window, or put in as they are, reaching
+// states typing cannot); the rest is UTF-8 text, one slot per line.
 
 using namespace geo;
 using fuzzcheck::check;
@@ -33,49 +31,52 @@ std::vector<Selection> allConfigurations() {
     return all;
 }
 
-bool isVerdict(const QString& caption) {
-    static const QSet<QString> verdicts = {"RightTriangle", "EquilateralTriangle", "Square",
-                                           "Circle", "Cube"};
-    return verdicts.contains(caption);
+bool isVerdict(Variant variant) {
+    static constexpr Variant verdicts[] = {Variant::RightTriangle, Variant::EquilateralTriangle,
+                                           Variant::Square, Variant::Circle, Variant::Cube};
+    return std::find(std::begin(verdicts), std::end(verdicts), variant) != std::end(verdicts);
 }
 
-class RecordingSheet : public FakeSheet {
-public:
-    using FakeSheet::FakeSheet;
-    bool solving = false;
-
-    void setTitle(const QString& title) override {
-        if (solving) {
-            const VariantInfo& v = variantInfo(selection().variant);
-            fuzzcheck::checkWritten(title, "title");
-            check(title == QLatin1String(v.title) || title == QLatin1String(v.failureTitle),
-                  "title neither the success nor the failure title", title);
+// Checks every write of a Calculate while `solving` is set.
+void watchWrites(Calculation& calculation, const bool& solving) {
+    QObject::connect(&calculation, &Calculation::titleWritten, &calculation, [&] {
+        if (!solving) return;
+        const VariantInfo& v = variantInfo(calculation.selection().variant);
+        const QString title = calculation.title();
+        fuzzcheck::checkWritten(title, "title");
+        check(title == QLatin1String(v.title) || title == QLatin1String(failureTitle(v.failure)),
+              "title neither the success nor the failure title", title);
+    });
+    QObject::connect(&calculation, &Calculation::resultWritten, &calculation, [&](Field field) {
+        if (!solving) return;
+        const FieldInfo& info = fieldInfo(field);
+        const Calculation::Result& result = calculation.result(field);
+        fuzzcheck::checkWritten(result.caption, info.name);
+        switch (result.kind) {
+        case Calculation::Result::Kind::Idle:
+            check(result.caption == QLatin1String(info.idle), "idle caption", result.caption);
+            break;
+        case Calculation::Result::Kind::Verdict:
+            check(field == Field::Determine && result.verdict && isVerdict(*result.verdict),
+                  "verdict field", result.caption);
+            break;
+        case Calculation::Result::Kind::Value: {
+            const QString prefix = QLatin1String(info.prefix);
+            check(field != Field::Determine && result.caption.startsWith(prefix) &&
+                      fuzzcheck::isNumberText(result.caption.mid(prefix.size())),
+                  "value caption not a prefix and a number text", result.caption);
+            break;
         }
-        FakeSheet::setTitle(title);
-    }
-    void setCaption(Field field, const QString& caption) override {
-        if (solving) {
-            const FieldInfo& info = fieldInfo(field);
-            fuzzcheck::checkWritten(caption, info.name);
-            if (field == Field::Determine)
-                check(caption == QLatin1String(info.idle) || isVerdict(caption), "verdict field",
-                      caption);
-            else if (caption != QLatin1String(info.idle)) {
-                const QString prefix = QLatin1String(info.prefix);
-                check(caption.startsWith(prefix) &&
-                          fuzzcheck::isNumberText(caption.mid(prefix.size())),
-                      "value caption not a prefix and a number text", caption);
-            }
         }
-        FakeSheet::setCaption(field, caption);
-    }
-    void setInputText(int slot, const QString& text) override {
+    });
+    QObject::connect(&calculation, &Calculation::inputWritten, &calculation, [&](int slot) {
         check(slot >= 0 && slot < slotCount, "slot out of range", QString::number(slot));
         // A completed side: a number text, which may be longer than typing allows.
-        if (solving) check(fuzzcheck::isNumberText(text), "completion not a number text", text);
-        FakeSheet::setInputText(slot, text);
-    }
-};
+        if (solving)
+            check(fuzzcheck::isNumberText(calculation.inputText(slot)),
+                  "completion not a number text", calculation.inputText(slot));
+    });
+}
 
 } // namespace
 
@@ -87,21 +88,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QList<QByteArray> lines =
         QByteArray(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2)).split('\n');
 
-    RecordingSheet sheet(selection);
-    for (int slot = 0; slot < slotCount && slot < lines.size(); ++slot) {
-        const QString text = QString::fromUtf8(lines[slot]);
-        if (typed)
-            sheet.setInputText(slot, text.left(inputMaxLength));
-        else
-            sheet.putRaw(slot, text);
-    }
+    std::array<QString, slotCount> texts;
+    for (int slot = 0; slot < slotCount && slot < lines.size(); ++slot)
+        texts[std::size_t(slot)] = QString::fromUtf8(lines[slot]);
+    Calculation calculation(selection, typed ? std::array<QString, slotCount>{} : texts);
+    bool solving = false;
+    watchWrites(calculation, solving);
+    if (typed)
+        for (int slot = 0; slot < slotCount; ++slot)
+            calculation.setInputText(slot, texts[std::size_t(slot)].left(inputMaxLength));
     // Twice: the second run sees a side the first one completed.
     for (int run = 0; run < 2; ++run) {
-        sheet.solving = true;
-        calculate(sheet);
-        sheet.solving = false;
-        check(sheet.focusUnlocked() == !sheet.title().startsWith(QLatin1String("Not")),
-              "Focus availability does not follow the title", sheet.title());
+        solving = true;
+        calculation.calculate();
+        solving = false;
+        check(calculation.cardEnabled() == !calculation.failed(),
+              "card availability does not follow the title", calculation.title());
+        check(calculation.failed() == (calculation.outcome() == Calculation::Outcome::Failure),
+              "outcome does not follow the title", calculation.title());
     }
     return 0;
 }

@@ -85,7 +85,9 @@ void Calculation::setResult(Field field, Result result) {
 
 void Calculation::showValue(Field field, double value) {
     setResult(field, {Result::Kind::Value,
-                      QString::fromUtf8(fieldInfo(field).prefix) + numberText(value), value, {}});
+                      QString::fromUtf8(fieldInfo(field).prefix) + numberText(value),
+                      value,
+                      {}});
 }
 
 void Calculation::showIdle(Field field) {

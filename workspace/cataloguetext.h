@@ -11,7 +11,8 @@
 namespace geo {
 
 // A text of the catalogue's tables (family, variant and method names, titles, failure
-// titles, side captions, hint lines); a text that is no entry of the translations comes back unchanged.
+// titles, side captions, hint lines); a text that is no entry of the translations comes back
+// unchanged.
 QString shownText(const char* catalogueText);
 
 // A result field's name (its tooltip) and its idle caption.

@@ -155,7 +155,10 @@ void trapezium(Statements& out, Method method, const InputValues& v) {
     if (method == Method::TrapeziumBySides) {
         const Term a = out.given("a", v[0]), b = out.given("b", v[1]), c = out.given("c", v[2]),
                    d = out.given("d", v[3]);
-        if (out.valid([&] { return allOf(greater(a, 0), greater(b, 0), greater(c, 0), greater(d, 0), greater(a, c), greater(b + c + d, a)); })) {
+        if (out.valid([&] {
+                return allOf(greater(a, 0), greater(b, 0), greater(c, 0), greater(d, 0),
+                             greater(a, c), greater(b + c + d, a));
+            })) {
             out.succeed();
             // With legs that cannot close the figure the product is negative and the
             // area is left as it was.
@@ -209,7 +212,8 @@ void circle(Statements& out, Method method, const InputValues& v) {
 void sector(Statements& out, const InputValues& v) {
     const Term pi = piTerm();
     const Term r = out.given("r", v[0]), theta = out.given("θ", v[1], true);
-    if (out.valid([&] { return allOf(greater(r, 0), greater(theta, 0), lessOrEqual(theta, 360)); })) {
+    if (out.valid(
+            [&] { return allOf(greater(r, 0), greater(theta, 0), lessOrEqual(theta, 360)); })) {
         out.succeed();
         out.show(Field::Area, [&] { return theta * pi * r * r / 360; });
         out.show(Field::Circumference, [&] { return theta * pi * r / 180 + r + r; });

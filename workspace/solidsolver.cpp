@@ -19,7 +19,8 @@ void cuboid(Statements& out, Variant variant, const InputValues& v) {
         out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea});
     }
     if (variant == Variant::Cuboid) {
-        if (const Check cube = allOf(greater(a, 0), greater(b, 0), greater(h, 0), equal(a, b), equal(h, b)))
+        if (const Check cube =
+                allOf(greater(a, 0), greater(b, 0), greater(h, 0), equal(a, b), equal(h, b)))
             out.verdict(Variant::Cube, cube);
         else
             out.idle(Field::Determine);
@@ -144,7 +145,8 @@ void frustum(Statements& out, Method method, const InputValues& v) {
     const Term r = out.given("r", v[0]), R = out.given("R", v[1]);
     if (method == Method::FrustumByHeight) {
         const Term h = out.given("h", v[2]);
-        if (out.valid([&] { return allOf(greater(r, 0), greater(R, 0), greater(h, 0), less(r, R)); })) {
+        if (out.valid(
+                [&] { return allOf(greater(r, 0), greater(R, 0), greater(h, 0), less(r, R)); })) {
             const auto l = [&] { return out.let("l", sqrt(square(h) + square(R - r))); };
             out.succeed();
             out.show(Field::Volume,
@@ -160,7 +162,8 @@ void frustum(Statements& out, Method method, const InputValues& v) {
         const Term l = out.given("l", v[2]);
         // A generatrix shorter than R - r passes the test; the height's root then fails and
         // only the measures that need no height are written.
-        if (out.valid([&] { return allOf(greater(r, 0), greater(R, 0), greater(l, 0), less(r, R)); })) {
+        if (out.valid(
+                [&] { return allOf(greater(r, 0), greater(R, 0), greater(l, 0), less(r, R)); })) {
             const auto h = [&] { return out.let("h", sqrt(square(l) - square(R - r))); };
             out.succeed();
             out.show(Field::Volume,

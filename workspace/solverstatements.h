@@ -65,8 +65,7 @@ inline Term oneThirdPiTerm() {
 
 class Statements {
 public:
-    explicit Statements(SolverOutput& output)
-        : output_(output), working_(output.working()) {}
+    explicit Statements(SolverOutput& output) : output_(output), working_(output.working()) {}
 
     // An input measure under the symbol the working calls it.
     Term given(const char* symbol, Real value, bool angle = false) {
@@ -166,15 +165,15 @@ private:
             //: %1 is a result's symbol, %2 the part of its formula, in numbers, that
             //: has no value (a root of a negative number, a division by zero).
             working_.addNote(
-                    QCoreApplication::translate("Working", "%1 is not computed: %2 has no value")
-                        .arg(name, failure.numbers));
+                QCoreApplication::translate("Working", "%1 is not computed: %2 has no value")
+                    .arg(name, failure.numbers));
         } catch (const NumericFailure&) {
         }
     }
 
     void record(const QString& name, const Term& term, std::optional<Field> field, int slot) {
         working_.addStep({name, term.formula(), term.numbers(), numberText(term.value()),
-                           term.value().value(), field, slot});
+                          term.value().value(), field, slot});
     }
 
     SolverOutput& output_;

@@ -54,7 +54,8 @@ Check validGeneral(Method method, const Inputs& in) {
     switch (method) {
     case Method::TriangleBySides: {
         const Term &a = in.x1, &b = in.x2, &c = in.x3;
-        return allOf(greater(a + b, c), greater(a + c, b), greater(b + c, a), greater(a, 0), greater(b, 0), greater(c, 0));
+        return allOf(greater(a + b, c), greater(a + c, b), greater(b + c, a), greater(a, 0),
+                     greater(b, 0), greater(c, 0));
     }
     case Method::TriangleByAngleA:
         return allOf(greater(in.x1, 0), less(in.x1, 180), greater(in.x2, 0), greater(in.x3, 0));
@@ -149,7 +150,9 @@ void rightResults(Statements& out, Method method, const Inputs& in) {
         const Term &a = in.x1, &b = in.x2, &c = in.x3;
         // Any three lengths that form a triangle pass: the right angle is taken on trust.
         if (out.valid([&] {
-                return !anyOf(greaterOrEqual(c, a + b), greaterOrEqual(b, a + c), greaterOrEqual(a, b + c), lessOrEqual(a, 0), lessOrEqual(b, 0), lessOrEqual(c, 0));
+                return !anyOf(greaterOrEqual(c, a + b), greaterOrEqual(b, a + c),
+                              greaterOrEqual(a, b + c), lessOrEqual(a, 0), lessOrEqual(b, 0),
+                              lessOrEqual(c, 0));
             })) {
             out.succeed();
             out.show(Field::Area, [&] { return heron(out, a, b, c); });

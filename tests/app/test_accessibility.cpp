@@ -263,7 +263,7 @@ private slots:
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
         QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
-        const CardSource source = window->workspace()->cardSource();
+        const Calculation& source = window->workspace()->calculation();
         int asked = 0;
         FocusCard card(source, window, [&](QWidget*, FileRequest&) {
             ++asked;
@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(board->role(), QAccessible::Canvas);
         COMPARE_SPOKEN(board->text(QAccessible::Name), QStringLiteral("Drawing board"));
 
-        const CardSource source = window->workspace()->cardSource();
+        const Calculation& source = window->workspace()->calculation();
         FocusCard card(source, window);
         FormulaSheet sheet(window);
         AboutBox about(window);

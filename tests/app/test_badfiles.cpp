@@ -159,7 +159,7 @@ class TestBadFiles : public QObject {
         answer = target;
         switch (saver) {
         case Saver::Card: {
-            FocusCard card(rectangleCardSource(), nullptr, {chooser(), {}});
+            FocusCard card(*rectangleCalculation(), nullptr, {chooser(), {}});
             card.show();
             return messagesOf(
                 [&] { QTest::mouseClick(testing::child(&card, "catch"), Qt::LeftButton); });

@@ -112,7 +112,7 @@ class TestCards : public QObject {
 
     // A click on the card's logo, answering the save dialog with `path`.
     void saveCard(const QString& path) {
-        FocusCard card(workspace().cardSource(), window,
+        FocusCard card(workspace().calculation(), window,
                        [path](QWidget*, FileRequest&) { return path; });
         card.capture();
     }

@@ -161,8 +161,9 @@ private slots:
         about.show();
         expectDataPicture(::testing::child<QLabel>(&about, QStringLiteral("imgstaffcmd"))->pixmap(),
                           QStringLiteral("\\Data\\Image\\cmd_staff_01.jpg"));
-        CardSource source = CardSource::idle(window->workspace()->selection());
-        source.inputTexts = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}};
+        const Calculation source(
+            window->workspace()->selection(),
+            {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}});
         FocusCard card(source, window);
         card.show();
         expectDataPicture(::testing::child<QLabel>(&card, QStringLiteral("pic"))->pixmap(),
@@ -193,8 +194,9 @@ private slots:
     void savedCardKeepsThePlainPicture() {
         QTemporaryDir dir;
         const QString saved = dir.filePath(QStringLiteral("card.png"));
-        CardSource source = CardSource::idle(window->workspace()->selection());
-        source.inputTexts = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}};
+        const Calculation source(
+            window->workspace()->selection(),
+            {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}});
         FocusCard card(source, window, [&](QWidget*, FileRequest&) { return saved; });
         card.show();
         QVERIFY(QTest::qWaitForWindowExposed(&card));
@@ -309,8 +311,9 @@ private slots:
         AboutBox about(window);
         about.show();
         expectWhole(&about, QString());
-        CardSource source = CardSource::idle(window->workspace()->selection());
-        source.inputTexts = {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}};
+        const Calculation source(
+            window->workspace()->selection(),
+            {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"), {}});
         FocusCard card(source, window);
         card.show();
         expectWhole(&card, QString());

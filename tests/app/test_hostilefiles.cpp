@@ -94,11 +94,11 @@ class TestHostileFiles : public QObject {
         case Reader::Card: {
             MainWindow window;
             window.show();
-            const auto before = window.workspace()->cardSource().inputTexts;
+            const auto before = window.workspace()->calculation().inputTexts();
             bool opened = false;
             run([&] { opened = openCardFile(&window, *window.workspace(), file, dialogs().tell); });
             if (!opened) return false;
-            return window.workspace()->cardSource().inputTexts != before;
+            return window.workspace()->calculation().inputTexts() != before;
         }
         case Reader::Board: {
             options::SettingsStore store;
@@ -143,7 +143,7 @@ class TestHostileFiles : public QObject {
         answer = target;
         switch (saver) {
         case Saver::Card: {
-            FocusCard card(rectangleCardSource(), nullptr, dialogs());
+            FocusCard card(*rectangleCalculation(), nullptr, dialogs());
             card.show();
             run([&] { QTest::mouseClick(testing::child(&card, "catch"), Qt::LeftButton); });
             break;
@@ -412,9 +412,9 @@ private slots:
     // is refused as damaged. Extra files on the command line: the first opens, and the rest
     // are named as ignored.
     void cardsFromTheCommandLine() {
-        CardSource idle = CardSource::idle(Method::RectangleBySides);
-        idle.inputTexts = {QStringLiteral("-1"), QStringLiteral("2"), QStringLiteral("-1"),
-                           QStringLiteral("2")};
+        const Calculation idle(
+            Method::RectangleBySides,
+            {QStringLiteral("-1"), QStringLiteral("2"), QStringLiteral("-1"), QStringLiteral("2")});
         const CardRecord failing = recalculated(cardRecord(idle));
         QImage image(40, 30, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -427,7 +427,7 @@ private slots:
         messages.clear();
         QImage good(40, 30, QImage::Format_RGB32);
         good.fill(Qt::white);
-        embedCardRecord(good, cardRecordText(recalculated(cardRecord(rectangleCardSource()))));
+        embedCardRecord(good, cardRecordText(recalculated(cardRecord(*rectangleCalculation()))));
         QVERIFY(good.save(path("good.png")));
         MainWindow window;
         window.show();
@@ -435,7 +435,7 @@ private slots:
             openCommandLineCards(&window, *window.workspace(),
                                  {path("good.png"), path("b.png"), path("c.png")}, dialogs().tell);
         });
-        QCOMPARE(window.workspace()->cardSource().inputTexts[0], QStringLiteral("3.5"));
+        QCOMPARE(window.workspace()->calculation().inputText(0), QStringLiteral("3.5"));
         QCOMPARE(messages, QStringList{QStringLiteral("Only the first file was opened; these were "
                                                       "ignored: %1, %2")
                                            .arg(QDir::toNativeSeparators(path("b.png")),

@@ -64,7 +64,7 @@ class TestMainWindow : public QObject {
         combo(QLatin1String(variantInfo(s.variant).methodSelector))
             ->setCurrentIndex(methodEntry(s.method));
     }
-    bool focusUnlocked() const {
+    bool cardEnabled() const {
         const bool enabled = action(QStringLiteral("focus"))->isEnabled();
         const QColor color =
             label(QStringLiteral("callfocus"))->palette().color(QPalette::WindowText);
@@ -94,7 +94,7 @@ private slots:
                  QStringLiteral("Side a;Side b;Side c"));
         QCOMPARE(action("cut")->text(), QStringLiteral("Cut_Text1(&T)"));
         QCOMPARE(action("delete")->text(), QStringLiteral("Delete_Text1(&D)"));
-        QVERIFY(!focusUnlocked());
+        QVERIFY(!cardEnabled());
         QVERIFY(shown("le(0)") && !shown("le(1)"));
         QCOMPARE(QApplication::focusWidget(), input(1)); // the first measure is typed at once
         // Edit menu icons: Calculate, Cut, Copy, Paste, Delete carry one, Clear none.
@@ -255,7 +255,7 @@ private slots:
             QCOMPARE(caption(item.left(eq)), item.mid(eq + 1));
             if (item.startsWith(QLatin1String("labelv=Not"))) valid = false;
         }
-        QCOMPARE(focusUnlocked(), valid);
+        QCOMPARE(cardEnabled(), valid);
     }
 
     void rightTriangleCompletion() {
@@ -265,12 +265,12 @@ private slots:
         QCOMPARE(input(3)->text(), QStringLiteral("5"));
         QCOMPARE(caption("labelv"), QStringLiteral("Not a Triangle"));
         QCOMPARE(caption("labelhypotenuse"), QStringLiteral("H=5"));
-        QVERIFY(!focusUnlocked());
+        QVERIFY(!cardEnabled());
         click("calc");
         QCOMPARE(caption("labelv"), QStringLiteral("Triangle(RightTriangle)"));
         QCOMPARE(caption("labelsquare"), QStringLiteral("S=6"));
         QCOMPARE(caption("labelhypotenuse"), QStringLiteral("H=5"));
-        QVERIFY(focusUnlocked());
+        QVERIFY(cardEnabled());
 
         // A completed side keeps its 15 characters; typing may shorten it, never lengthen it.
         reach(Method::RightTriangleBySides);
@@ -293,12 +293,12 @@ private slots:
             QCOMPARE(input(slot)->text(), QStringLiteral("5"));
         click("calc");
         QCOMPARE(caption("labelsquare"), QStringLiteral("S=25"));
-        QVERIFY(focusUnlocked());
+        QVERIFY(cardEnabled());
         QTest::keyClick(input(2), Qt::Key_Backspace);
         for (int slot = 1; slot <= 4; ++slot)
             QVERIFY(input(slot)->text().isEmpty());
         QCOMPARE(caption("labelsquare"), QStringLiteral("Square*"));
-        QVERIFY(!focusUnlocked());
+        QVERIFY(!cardEnabled());
 
         // The rectangle by side and diagonal copies slot 1 into the hidden slot 3.
         reach(Method::RectangleByDiagonal);
@@ -329,12 +329,12 @@ private slots:
 
         enter({"3"});
         click("calc");
-        QVERIFY(focusUnlocked());
+        QVERIFY(cardEnabled());
         click("cleara");
         for (int slot = 1; slot <= 4; ++slot)
             QVERIFY(input(slot)->text().isEmpty());
         QCOMPARE(caption("labelsquare"), QStringLiteral("Square*"));
-        QVERIFY(!focusUnlocked());
+        QVERIFY(!cardEnabled());
         // Shift+Del is Clear, also while a slot has the focus.
         enter({"3"});
         QTest::keyClick(input(1), Qt::Key_Delete, Qt::ShiftModifier);
@@ -479,15 +479,15 @@ private slots:
     void focusLockFollowsTheRules() {
         // The closing rule reads the title alone: an idle title unlocks too.
         click("calc");
-        QVERIFY(!focusUnlocked()); // empty triangle inputs: "Not a Triangle"
+        QVERIFY(!cardEnabled()); // empty triangle inputs: "Not a Triangle"
         reach(Method::RhombusBySideAndHeight);
         type(1, "5");
         click("calc"); // the rhombus writes only the perimeter and keeps its idle title
         QCOMPARE(caption("labelcircumference"), QStringLiteral("C=20"));
-        QVERIFY(focusUnlocked());
+        QVERIFY(cardEnabled());
         // Choosing a family with empty slots leaves the availability as it was.
         click("cleara");
-        QVERIFY(!focusUnlocked());
+        QVERIFY(!cardEnabled());
     }
 
     void railToolEntries() {

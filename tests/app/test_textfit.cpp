@@ -100,7 +100,7 @@ class TestTextFit : public QObject {
                  for (int slot = 0; slot < 3; ++slot)
                      main.workspace()->input(slot)->setText(QString::number(slot + 3));
                  main.workspace()->calculate();
-                 FocusCard card(main.workspace()->cardSource(), &main);
+                 FocusCard card(main.workspace()->calculation(), &main);
                  card.show();
                  measure(&card);
              }},
@@ -314,11 +314,11 @@ private slots:
     // The longest rows a card can show: completed sides of 15 characters and results
     // with three-digit exponents.
     void focusCard() {
-        CardSource source = CardSource::idle(Method::TriangleBySides);
-        for (int slot = 0; slot < 3; ++slot)
-            source.inputTexts[std::size_t(slot)] = QStringLiteral("2.23606797749979");
-        source.setCaption(Field::Area, QStringLiteral("S=1.23456789012345E+300"));
-        source.setCaption(Field::Circumference, QStringLiteral("C=8.88888888888888E+300"));
+        const QString side = QStringLiteral("2.23606797749979");
+        Calculation source(Method::TriangleBySides, {side, side, side, {}});
+        source.showValue(Field::Area, 1.23456789012345E+300);
+        source.showValue(Field::Circumference, 8.88888888888888E+300);
+        QCOMPARE(source.result(Field::Area).caption, QStringLiteral("S=1.23456789012345E+300"));
         FocusCard card(source);
         card.show();
         // The longest input the card writes; its label is the user's language's.

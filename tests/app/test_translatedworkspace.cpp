@@ -120,12 +120,12 @@ private slots:
 
         open(false);
         calculateByHand(e);
-        const QString englishRecord = cardRecordText(cardRecord(workspace().cardSource()));
+        const QString englishRecord = cardRecordText(cardRecord(workspace().calculation()));
 
         open(savedTranslated);
         calculateByHand(e);
         const QString path = folder.filePath(QStringLiteral("card%1.png").arg(example));
-        FocusCard(workspace().cardSource(), window.get(), [path](QWidget*, FileRequest&) {
+        FocusCard(workspace().calculation(), window.get(), [path](QWidget*, FileRequest&) {
             return path;
         }).capture();
         const CardFile file = readCardFile(path);
@@ -151,7 +151,7 @@ private slots:
         open(true);
         calculateByHand({3, 0, 0, {"2", "2", "2", ""}});
         QCOMPARE(workspace().field(Field::Determine)->text(), QStringLiteral("«Cube»"));
-        const CardContent card = composeCard(workspace().cardSource());
+        const CardContent card = composeCard(workspace().calculation());
         QCOMPARE(card.title, QStringLiteral("«Cuboid»"));
         QVERIFY(card.picture.endsWith(QLatin1String("Cuboid-Cube.jpg")));
         QCOMPARE(card.results.constLast().value, QStringLiteral("«Cube»"));
@@ -169,8 +169,8 @@ private slots:
         calculateByHand({5, 0, 0, {"-3", "4", "", ""}});
         QCOMPARE(workspace().titleLabel()->text(), QStringLiteral("«Not a Circular Cone»"));
         QVERIFY(!focusAction()->isEnabled());
-        QVERIFY(workspace().lastWorking().failed());
-        QCOMPARE(workspace().lastWorking().lines().constFirst(),
+        QVERIFY(workspace().calculation().working().failed());
+        QCOMPARE(workspace().calculation().working().lines().constFirst(),
                  QStringLiteral("«Not a Circular Cone»"));
 
         QTest::keyClick(workspace().input(0), Qt::Key_Home);
@@ -178,7 +178,7 @@ private slots:
         QTest::mouseClick(::testing::child(window.get(), "calc"), Qt::LeftButton);
         QCOMPARE(workspace().titleLabel()->text(), QStringLiteral("«Circular Cone»"));
         QVERIFY(focusAction()->isEnabled());
-        QVERIFY(!workspace().lastWorking().failed());
+        QVERIFY(!workspace().calculation().working().failed());
     }
 };
 

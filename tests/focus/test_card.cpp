@@ -2,31 +2,43 @@
 
 #include <QTest>
 
-using namespace geo;
+#include <memory>
 
-Q_DECLARE_METATYPE(geo::Field)
-Q_DECLARE_METATYPE(geo::CardSource)
+using namespace geo;
 
 namespace {
 
-// Every field carries a caption that names it, so a row that copies the wrong field shows.
-CardSource calculated(Selection selection, const QStringList& inputs,
-                      const QString& verdict = QStringLiteral("Determine*")) {
-    CardSource source;
-    source.selection = selection;
-    for (int i = 0; i < inputs.size(); ++i)
-        source.inputTexts[i] = inputs[i];
+// What a row's calculation shows: the figure, the slot texts and the verdict, if any.
+struct Source {
+    Selection selection;
+    QStringList inputs;
+    std::optional<Variant> verdict;
+};
+
+Source calculated(Selection selection, const QStringList& inputs,
+                  std::optional<Variant> verdict = std::nullopt) {
+    return {selection, inputs, verdict};
+}
+
+// Every field carries a value that names it, so a row that copies the wrong field shows.
+std::unique_ptr<Calculation> calculation(const Source& source) {
+    std::array<QString, slotCount> texts;
+    for (int i = 0; i < source.inputs.size(); ++i)
+        texts[std::size_t(i)] = source.inputs[i];
+    auto calculation = std::make_unique<Calculation>(source.selection, texts);
     for (int i = 0; i < fieldCount; ++i)
-        source.captions[i] =
-            QString::fromLatin1(fieldInfo(static_cast<Field>(i)).prefix) + QString::number(100 + i);
-    source.setCaption(Field::Determine, verdict);
-    return source;
+        if (Field(i) != Field::Determine) calculation->showValue(Field(i), 100 + i);
+    if (source.verdict) calculation->showVerdict(*source.verdict);
+    return calculation;
 }
 
 const QStringList standardInputs = {QStringLiteral("3.50"), QStringLiteral("2"),
                                     QStringLiteral("7cm"), QStringLiteral("1e1")};
 
 } // namespace
+
+Q_DECLARE_METATYPE(geo::Field)
+Q_DECLARE_METATYPE(Source)
 
 class TestCard : public QObject {
     Q_OBJECT
@@ -47,15 +59,17 @@ private slots:
     void gateNeedsAConsultedValue() {
         QFETCH(Field, field);
         QFETCH(bool, opens);
-        CardSource source = CardSource::idle(Method::GlobeByRadius);
+        Calculation source(Method::GlobeByRadius);
         QVERIFY(!cardAvailable(source));
-        source.setCaption(field, field == Field::Determine ? QStringLiteral("Cube")
-                                                           : QStringLiteral("x=1"));
+        if (field == Field::Determine)
+            source.showVerdict(Variant::Cube);
+        else
+            source.showValue(field, 1);
         QCOMPARE(cardAvailable(source), opens);
     }
 
     void figureTable_data() {
-        QTest::addColumn<CardSource>("source");
+        QTest::addColumn<Source>("source");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("height");
@@ -71,7 +85,7 @@ private slots:
         const QList<F> twoF = {F::Area, F::Circumference};
         const QStringList solid = {"Volume", "Surface Area", "Basal Area"};
         const QList<F> solidF = {F::Volume, F::SurfaceArea, F::BasalArea};
-        auto row = [&](const char* name, const CardSource& source, const char* title,
+        auto row = [&](const char* name, const Source& source, const char* title,
                        const char* picture, int height, const QStringList& inputs,
                        const QStringList& names, const QList<F>& fields) {
             QTest::newRow(name) << source << QString::fromLatin1(title)
@@ -83,13 +97,13 @@ private slots:
         // clang-format off
         row("triangle abc", calculated(Method::TriangleBySides, in), "Triangle", "Triangle-Triangle.jpg",
             4170, abc, two, twoF);
-        row("triangle abc, right", calculated(Method::TriangleBySides, in, "RightTriangle"), "Triangle",
+        row("triangle abc, right", calculated(Method::TriangleBySides, in, Variant::RightTriangle), "Triangle",
             "Triangle-RightTriangle.jpg", 4620, abc, two + QStringList{"Determine"},
             twoF + QList<F>{F::Determine});
-        row("triangle abc, equilateral", calculated(Method::TriangleBySides, in, "EquilateralTriangle"),
+        row("triangle abc, equilateral", calculated(Method::TriangleBySides, in, Variant::EquilateralTriangle),
             "Triangle", "Triangle-EquilateralTriangle.jpg", 4620, abc,
             two + QStringList{"Determine"}, twoF + QList<F>{F::Determine});
-        row("triangle Abc ignores verdict", calculated(Method::TriangleByAngleA, in, "RightTriangle"),
+        row("triangle Abc ignores verdict", calculated(Method::TriangleByAngleA, in, Variant::RightTriangle),
             "Triangle", "Triangle-Triangle.jpg", 4170, {"Sin a=3.5", "Side b=2", "Side c=7"}, two,
             twoF);
         row("triangle aBc", calculated(Method::TriangleByAngleB, in), "Triangle", "Triangle-Triangle.jpg",
@@ -111,7 +125,7 @@ private slots:
         const QList<F> rectF = {F::Area, F::Circumference, F::Diagonal};
         row("rectangle abcd", calculated(Method::RectangleBySides, in), "Rectangle",
             "Quadrilateral-Rectangle.jpg", 4620, abcd, rect, rectF);
-        row("rectangle abcd, square", calculated(Method::RectangleBySides, in, "Square"), "Rectangle",
+        row("rectangle abcd, square", calculated(Method::RectangleBySides, in, Variant::Square), "Rectangle",
             "Quadrilateral-Square.jpg", 5070, abcd, rect + QStringList{"Determine"},
             rectF + QList<F>{F::Determine});
         row("rectangle a diagonal", calculated(Method::RectangleByDiagonal, in), "Rectangle",
@@ -154,7 +168,7 @@ private slots:
         row("sector 90", calculated(Method::SectorByRadiusAndAngle, {"5", "90"}), "Sector", "Circle-Sector.jpg", 4620,
             {"Side r=5", "Central Angle=90"}, two + QStringList{"Arc length"},
             twoF + QList<F>{F::ArcLength});
-        row("sector 360, circle", calculated(Method::SectorByRadiusAndAngle, {"5", "360"}, "Circle"), "Sector",
+        row("sector 360, circle", calculated(Method::SectorByRadiusAndAngle, {"5", "360"}, Variant::Circle), "Sector",
             "Circle-Circle.jpg", 5070, {"Side r=5", "Central Angle=360"},
             two + QStringList{"Arc length", "Determine"},
             twoF + QList<F>{F::ArcLength, F::Determine});
@@ -162,10 +176,10 @@ private slots:
         const QStringList abh = {"Side a=3.5", "Side b=2", "Side h=7"};
         row("cuboid", calculated(Method::CuboidBySides, in), "Cuboid", "Cuboid-Cuboid.jpg", 4620, abh, solid,
             solidF);
-        row("cuboid 2 2 2, cube", calculated(Method::CuboidBySides, {"2", "2", "2"}, "Cube"), "Cuboid",
+        row("cuboid 2 2 2, cube", calculated(Method::CuboidBySides, {"2", "2", "2"}, Variant::Cube), "Cuboid",
             "Cuboid-Cube.jpg", 5070, {"Side a=2", "Side b=2", "Side h=2"},
             solid + QStringList{"Determine"}, solidF + QList<F>{F::Determine});
-        row("cube", calculated(Method::CubeBySides, {"2", "2", "2"}, "Cube"), "Cube", "Cuboid-Cube.jpg",
+        row("cube", calculated(Method::CubeBySides, {"2", "2", "2"}, Variant::Cube), "Cube", "Cuboid-Cube.jpg",
             4620, {"Side a=2", "Side b=2", "Side h=2"}, solid, solidF);
         row("cylinder rh", calculated(Method::CylinderByRadius, in), "Circular Cylinder",
             "Circular Cylinder.jpg", 4620, {"Side r=3.5", "Side h=2"}, solid, solidF);
@@ -198,7 +212,8 @@ private slots:
         // clang-format on
     }
     void figureTable() {
-        QFETCH(CardSource, source);
+        QFETCH(Source, source);
+        const auto shown = calculation(source);
         QFETCH(QString, title);
         QFETCH(QString, picture);
         QFETCH(int, height);
@@ -206,7 +221,7 @@ private slots:
         QFETCH(QStringList, names);
         QFETCH(QList<Field>, fields);
 
-        const CardContent card = composeCard(source);
+        const CardContent card = composeCard(*shown);
         QCOMPARE(card.title, title);
         QCOMPARE(card.picture, QStringLiteral("\\Data\\Image\\Shape\\") + picture);
         QCOMPARE(card.height, height);
@@ -214,7 +229,7 @@ private slots:
         QCOMPARE(card.results.size(), names.size());
         for (qsizetype k = 0; k < names.size(); ++k) {
             QCOMPARE(card.results[k].name, names[k]);
-            QCOMPARE(card.results[k].value, source.caption(fields[k]));
+            QCOMPARE(card.results[k].value, shown->result(fields[k]).caption);
         }
     }
 
@@ -225,8 +240,8 @@ private slots:
             for (int v = 0; v < int(family.variants.size()); ++v) {
                 const VariantInfo& variant = family.variants[v];
                 for (int m = 0; m < int(variant.methods.size()); ++m) {
-                    const CardContent card =
-                        composeCard(calculated(variant.methods[m].id, standardInputs));
+                    const CardContent card = composeCard(
+                        *calculation(calculated(variant.methods[m].id, standardInputs)));
                     const QByteArray where =
                         QByteArray(variant.title) + " / " + variant.methods[m].method;
                     QVERIFY2(card.title == QLatin1String(variant.entry), where);
@@ -243,10 +258,10 @@ private slots:
     // The rows show what the number rules make of the slot texts, and the result captions
     // exactly as the main window shows them, idle ones included.
     void rowsFollowTheNumberRules() {
-        CardSource source = CardSource::idle(Method::RectangleBySides);
-        source.inputTexts = {QStringLiteral("abc"), QStringLiteral(" .50"), QStringLiteral("1e999"),
-                             QStringLiteral("1.2.3")};
-        source.setCaption(Field::Area, QStringLiteral("S=6"));
+        Calculation source(Method::RectangleBySides,
+                           {QStringLiteral("abc"), QStringLiteral(" .50"), QStringLiteral("1e999"),
+                            QStringLiteral("1.2.3")});
+        source.showValue(Field::Area, 6);
         const CardContent card = composeCard(source);
         QCOMPARE(card.inputs, QStringList({"Side a=0", "Side b=0.5", "Side c=0", "Side d=1.2"}));
         QCOMPARE(card.results[0].value, QStringLiteral("S=6"));

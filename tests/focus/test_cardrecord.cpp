@@ -59,11 +59,12 @@ private slots:
             }
             const CardRecord record = calculatedExample(e);
             // A valid calculation: something for the card to show.
-            CardSource source = CardSource::idle(
-                Selection(methodAt(variantInfo(record.family, record.variant).id, record.method)));
-            source.inputTexts = record.inputs;
-            for (const CardRecord::Result& r : record.results)
-                source.setCaption(r.field, r.caption);
+            const Configuration& c = configuration(record.family, record.variant, record.method);
+            Calculation source(c.id);
+            for (int slot = 0; slot < slotCount; ++slot)
+                if (c.slotUses[std::size_t(slot)] && e.typed[std::size_t(slot)][0])
+                    source.setInputText(slot, QString::fromUtf8(e.typed[std::size_t(slot)]));
+            source.calculate();
             QVERIFY2(cardAvailable(source), qPrintable(QString::number(i)));
             QCOMPARE(cardRecord(source), record);
 

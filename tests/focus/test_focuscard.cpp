@@ -27,13 +27,15 @@ using namespace geo;
 namespace {
 
 // A cuboid of sides 2, 2 and 2 after Calculate: the verdict "Cube" adds a fourth row.
-CardSource cubeCuboid() {
-    CardSource source = CardSource::idle(Method::CuboidBySides);
-    source.inputTexts = {QStringLiteral("2"), QStringLiteral("2.00"), QStringLiteral("2"), {}};
-    source.setCaption(Field::Volume, QStringLiteral("V=8"));
-    source.setCaption(Field::SurfaceArea, QStringLiteral("S=24"));
-    source.setCaption(Field::BasalArea, QStringLiteral("s=4"));
-    source.setCaption(Field::Determine, QStringLiteral("Cube"));
+std::unique_ptr<Calculation> cubeCuboid() {
+    auto source = std::make_unique<Calculation>(
+        Method::CuboidBySides,
+        std::array<QString, slotCount>{
+            QStringLiteral("2"), QStringLiteral("2.00"), QStringLiteral("2"), {}});
+    source->showValue(Field::Volume, 8);
+    source->showValue(Field::SurfaceArea, 24);
+    source->showValue(Field::BasalArea, 4);
+    source->showVerdict(Variant::Cube);
     return source;
 }
 
@@ -112,7 +114,7 @@ private slots:
     void cleanup() { setResourceRoot({}); }
 
     void controlsShowTheComposedCard() {
-        FocusCard card(cubeCuboid(), nullptr, chooser());
+        FocusCard card(*cubeCuboid(), nullptr, chooser());
         card.show();
         QCOMPARE(card.objectName(), QStringLiteral("frmFocus"));
         QVERIFY(card.windowFlags() & Qt::FramelessWindowHint);
@@ -140,7 +142,7 @@ private slots:
         QVERIFY(!child<QLabel>(card, "catch")->pixmap().isNull());
 
         // Filled afresh: a rectangle drops the fourth rows and copies the idle diagonal.
-        card.fill(rectangleCardSource());
+        card.fill(*rectangleCalculation());
         QCOMPARE(card.height(), px(4620));
         QCOMPARE(text(card, "lbltitle"), QStringLiteral("Rectangle"));
         QCOMPARE(text(card, "pr(0)"), QStringLiteral("Side a=3.5"));
@@ -158,9 +160,9 @@ private slots:
         QVERIFY(cube.save(root.filePath(QStringLiteral("Data/Image/Shape/Cuboid-Cube.jpg"))));
         setResourceRoot(root.path());
 
-        FocusCard card(cubeCuboid(), nullptr, chooser());
+        FocusCard card(*cubeCuboid(), nullptr, chooser());
         QCOMPARE(child<QLabel>(card, "pic")->pixmap().size(), QSize(20, 10));
-        card.fill(rectangleCardSource()); // its picture is missing: the area is left empty
+        card.fill(*rectangleCalculation()); // its picture is missing: the area is left empty
         QVERIFY(child<QLabel>(card, "pic")->pixmap().isNull());
     }
 
@@ -172,7 +174,7 @@ private slots:
     }
     void clickCloses() {
         QFETCH(QString, target);
-        FocusCard card(cubeCuboid(), nullptr, chooser());
+        FocusCard card(*cubeCuboid(), nullptr, chooser());
         card.show();
         QWidget* widget = target == card.objectName() ? &card : card.findChild<QWidget*>(target);
         QVERIFY(widget && widget->isVisible());
@@ -181,7 +183,7 @@ private slots:
     }
 
     void clickOnTheLogoCapturesAndStaysOpen() {
-        FocusCard card(cubeCuboid(), nullptr, chooser());
+        FocusCard card(*cubeCuboid(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         QCOMPARE(m_asked, 1);
@@ -199,7 +201,7 @@ private slots:
     // tests/common/test_modalcloser.cpp).
     void characterKeysClose() {
         for (auto [key, closes] : {std::pair{Qt::Key_X, true}, std::pair{Qt::Key_F1, false}}) {
-            FocusCard card(cubeCuboid(), nullptr, chooser());
+            FocusCard card(*cubeCuboid(), nullptr, chooser());
             card.show();
             QTest::keyClick(&card, key);
             QCOMPARE(card.isVisible(), !closes);
@@ -212,7 +214,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("card.png"));
         QVERIFY(writeFile(path, "old"));
-        FocusCard card(rectangleCardSource());
+        FocusCard card(*rectangleCalculation());
         card.show();
 
         QString name, folder;
@@ -292,7 +294,7 @@ private slots:
         QTemporaryDir dir;
         m_answer = dir.filePath(name);
         m_answerFilter = chosenType;
-        FocusCard card(rectangleCardSource(), nullptr, chooser());
+        FocusCard card(*rectangleCalculation(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
 
@@ -321,7 +323,7 @@ private slots:
 
     void cancelWritesNothing() {
         QTemporaryDir dir;
-        FocusCard card(rectangleCardSource(), nullptr, chooser());
+        FocusCard card(*rectangleCalculation(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         QVERIFY(QDir(dir.path()).isEmpty());
@@ -348,7 +350,7 @@ private slots:
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         QVERIFY(writeFile(blocker, "plain file"));
         m_answer = blocker + QStringLiteral("/card.png");
-        FocusCard card(rectangleCardSource(), nullptr, chooser());
+        FocusCard card(*rectangleCalculation(), nullptr, chooser());
         card.show();
         QString message;
         const QStringList shown =
@@ -367,7 +369,7 @@ private slots:
 
     void dialogOffersTheLastChosenName() {
         QTemporaryDir dir;
-        FocusCard card(rectangleCardSource(), nullptr, chooser());
+        FocusCard card(*rectangleCalculation(), nullptr, chooser());
         card.show();
         m_answerFilter = QStringLiteral("BMP (*.bmp)");
         m_answer = dir.filePath(QStringLiteral("first"));
@@ -382,7 +384,7 @@ private slots:
         QCOMPARE(m_offeredFilter, QStringLiteral("BMP (*.bmp)"));
 
         // A new card starts without a name.
-        FocusCard next(rectangleCardSource(), nullptr, chooser());
+        FocusCard next(*rectangleCalculation(), nullptr, chooser());
         next.show();
         QTest::mouseClick(child(next, "catch"), Qt::LeftButton);
         QCOMPARE(m_folder, dialogStartFolder(UserFolder::Pictures));
@@ -393,7 +395,7 @@ private slots:
         m_answer = dir.filePath(QStringLiteral("card.png"));
         const QByteArray old(2'000'000, 'x'); // longer than any picture of the card
         QVERIFY(writeFile(m_answer, old));
-        FocusCard card(rectangleCardSource(), nullptr, chooser());
+        FocusCard card(*rectangleCalculation(), nullptr, chooser());
         card.show();
         QTest::mouseClick(child(card, "catch"), Qt::LeftButton);
         const QByteArray now = contents(m_answer);
@@ -405,13 +407,13 @@ private slots:
     }
 
     void openingFollowsTheGate() {
-        QVERIFY(!openFocusCard(nullptr, CardSource::idle(Method::CuboidBySides)));
+        QVERIFY(!openFocusCard(nullptr, Calculation(Method::CuboidBySides)));
         QVERIFY(!QApplication::activeModalWidget());
 
         bool modal = false;
         bool opened = false;
         const QStringList seen =
-            testing::answerModals([&] { opened = openFocusCard(nullptr, cubeCuboid()); },
+            testing::answerModals([&] { opened = openFocusCard(nullptr, *cubeCuboid()); },
                                   [&](QWidget* shown) {
                                       modal = shown->isModal();
                                       QTest::keyClick(shown, Qt::Key_Escape);

@@ -17,16 +17,17 @@ namespace {
 class SignalLog {
 public:
     explicit SignalLog(Calculation& calculation) {
-        QObject::connect(&calculation, &Calculation::inputWritten,
+        QObject::connect(&calculation, &Calculation::inputWritten, &calculation,
                          [this](int slot) { lines_ << QStringLiteral("input %1").arg(slot); });
-        QObject::connect(&calculation, &Calculation::titleWritten,
+        QObject::connect(&calculation, &Calculation::titleWritten, &calculation,
                          [this] { lines_ << QStringLiteral("title"); });
-        QObject::connect(&calculation, &Calculation::resultWritten, [this](Field field) {
-            lines_ << QStringLiteral("field %1").arg(fieldInfo(field).name);
-        });
-        QObject::connect(&calculation, &Calculation::cardAvailabilityChanged,
+        QObject::connect(&calculation, &Calculation::resultWritten, &calculation,
+                         [this](Field field) {
+                             lines_ << QStringLiteral("field %1").arg(fieldInfo(field).name);
+                         });
+        QObject::connect(&calculation, &Calculation::cardAvailabilityChanged, &calculation,
                          [this](bool on) { lines_ << QStringLiteral("card %1").arg(on); });
-        QObject::connect(&calculation, &Calculation::resultsReset,
+        QObject::connect(&calculation, &Calculation::resultsReset, &calculation,
                          [this] { lines_ << QStringLiteral("reset"); });
     }
     // The lines with the runs of field writes folded into one "fields" line.
@@ -192,8 +193,7 @@ private slots:
     void sameTextIsNoChange() {
         Calculation calculation(Method::SquareBySides);
         calculation.setInputText(0, QStringLiteral("2"));
-        QCOMPARE(calculation.inputTexts(),
-                 (std::array<QString, slotCount>{"2", "2", "2", "2"}));
+        QCOMPARE(calculation.inputTexts(), (std::array<QString, slotCount>{"2", "2", "2", "2"}));
         SignalLog log(calculation);
         calculation.setInputText(3, QStringLiteral("2"));
         QCOMPARE(log.folded(), QStringList());

@@ -103,7 +103,8 @@ private slots:
             // Even runs type (with mirroring); odd runs put the texts in as they are, reaching
             // states typing cannot.
             const bool typed = run % 2 == 0;
-            const std::array<QString, slotCount> put = typed ? std::array<QString, slotCount>{} : texts;
+            const std::array<QString, slotCount> put =
+                typed ? std::array<QString, slotCount>{} : texts;
             Calculation a(selection, put), b(selection, put);
             if (typed)
                 for (Calculation* calculation : {&a, &b})

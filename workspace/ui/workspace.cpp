@@ -430,7 +430,7 @@ QString Workspace::spokenResults() const {
         const QString spoken =
             Field(i) == Field::Determine
                 ? (result.kind == Calculation::Result::Kind::Idle ? QString()
-                                                                   : a11y::spokenWords(caption))
+                                                                  : a11y::spokenWords(caption))
                 : a11y::spokenResult(shownFieldName(Field(i)), result.caption,
                                      QLatin1String(fieldInfo(Field(i)).prefix));
         if (!spoken.isEmpty()) parts << spoken;

@@ -1,13 +1,13 @@
 #include "evaluator.h"
 #include "reference_layout.h"
-#include "tests/workspace/fakesheet.h"
 
 #include "tools/working/figure.h"
-#include "workspace/solvers.h"
+#include "workspace/calculation.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -15,20 +15,6 @@ using namespace geo;
 using M = Method;
 
 namespace {
-
-// The Sheet of the solver tests, keeping the working as the main window does: a write
-// into a slot resets the results, and with them the steps that stood for them.
-class WorkingSheet : public FakeSheet {
-public:
-    using FakeSheet::FakeSheet;
-    Working* working() override { return &working_; }
-    void setInputText(int slot, const QString& text) override {
-        const bool changes = inputText(slot) != text;
-        FakeSheet::setInputText(slot, text);
-        if (changes) working_.dropAllFields();
-    }
-    Working working_;
-};
 
 struct Case {
     Method method;
@@ -78,21 +64,24 @@ const std::vector<Case> cases = {
     {M::TriangleByAngleA, {"179.9", "1000000", "1"}},
 };
 
-WorkingSheet calculated(Method method, const std::vector<QString>& typed) {
-    WorkingSheet sheet(method);
-    sheet.type(typed);
-    calculate(sheet);
-    return sheet;
+// A calculation as the main window runs it: the texts typed into slots 0, 1, ... in order
+// (an empty one not typed), then Calculate.
+std::unique_ptr<Calculation> calculated(Method method, const std::vector<QString>& typed) {
+    auto calculation = std::make_unique<Calculation>(method);
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        if (!typed[i].isEmpty()) calculation->setInputText(int(i), typed[i]);
+    calculation->calculate();
+    return calculation;
 }
 
-WorkingSheet calculated(const Case& c) {
+std::unique_ptr<Calculation> calculated(const Case& c) {
     std::vector<QString> typed;
     for (const char* t : c.typed)
         typed.push_back(QString::fromUtf8(t));
     return calculated(c.method, typed);
 }
 
-WorkingSheet calculated(int method, const QStringList& typed) {
+std::unique_ptr<Calculation> calculated(int method, const QStringList& typed) {
     return calculated(Method(method), std::vector<QString>(typed.cbegin(), typed.cend()));
 }
 
@@ -139,16 +128,16 @@ void TestWorking::everyResultHasAStepThatEvaluatesToIt_data() {
 
 void TestWorking::everyResultHasAStepThatEvaluatesToIt() {
     QFETCH(int, row);
-    const WorkingSheet sheet = calculated(cases[std::size_t(row)]);
-    const Working& w = sheet.working_;
+    const auto sheet = calculated(cases[std::size_t(row)]);
+    const Working& w = sheet->working();
     QVERIFY(w.calculated());
-    QCOMPARE(w.lines().value(0), sheet.title());
+    QCOMPARE(w.lines().value(0), sheet->title());
     QVERIFY(w.lines().value(1).startsWith(QLatin1String("Given: ")));
 
     int shown = 0;
     for (int f = 0; f < fieldCount; ++f) {
         const FieldInfo& info = fieldInfo(Field(f));
-        const QString caption = sheet.caption(Field(f));
+        const QString caption = sheet->result(Field(f)).caption;
         const QString prefix = QString::fromUtf8(info.prefix);
         if (prefix.isEmpty() || caption == QLatin1String(info.idle)) continue;
         QVERIFY(caption.startsWith(prefix));
@@ -195,8 +184,8 @@ void TestWorking::failuresNameTheCondition() {
     QFETCH(int, method);
     QFETCH(QStringList, typed);
     QFETCH(QString, condition);
-    const WorkingSheet sheet = calculated(method, typed);
-    const Working& w = sheet.working_;
+    const auto sheet = calculated(method, typed);
+    const Working& w = sheet->working();
     QVERIFY(w.failed());
     QVERIFY2(w.lines().contains(condition), qPrintable(w.lines().join(QLatin1Char('\n'))));
     QVERIFY(w.steps().empty());
@@ -204,30 +193,29 @@ void TestWorking::failuresNameTheCondition() {
 }
 
 void TestWorking::verdictsShowTheirTest() {
-    const WorkingSheet right = calculated({M::TriangleBySides, {"3", "4", "5"}});
-    QVERIFY2(right.working_.lines().contains(
+    const auto right = calculated({M::TriangleBySides, {"3", "4", "5"}});
+    QVERIFY2(right->working().lines().contains(
                  QStringLiteral("RightTriangle, since a² + b² = c²: 3^2 + 4^2 = 5^2 holds")),
-             qPrintable(right.working_.lines().join(QLatin1Char('\n'))));
+             qPrintable(right->working().lines().join(QLatin1Char('\n'))));
     // The isosceles rule takes the verdict back, and its test with it.
-    const WorkingSheet isosceles =
-        calculated({M::TriangleBySides, {"7", "7", "9.899494936611665"}});
-    QCOMPARE(isosceles.caption(Field::Determine), QStringLiteral("Determine*"));
-    for (const QString& line : isosceles.working_.lines())
+    const auto isosceles = calculated({M::TriangleBySides, {"7", "7", "9.899494936611665"}});
+    QCOMPARE(isosceles->result(Field::Determine).caption, QStringLiteral("Determine*"));
+    for (const QString& line : isosceles->working().lines())
         QVERIFY(!line.contains(QLatin1String("since")));
 }
 
 void TestWorking::aFormulaThatCannotBeComputedIsNoted() {
     // The generatrix is shorter than R - r: the height's root has no value.
-    const WorkingSheet sheet = calculated({M::FrustumByGeneratrix, {"1", "4", "2"}});
-    QCOMPARE(sheet.title(), QStringLiteral("Frustum of a Cone"));
-    QVERIFY(sheet.working_.lines().contains(
+    const auto sheet = calculated({M::FrustumByGeneratrix, {"1", "4", "2"}});
+    QCOMPARE(sheet->title(), QStringLiteral("Frustum of a Cone"));
+    QVERIFY(sheet->working().lines().contains(
         QStringLiteral("h is not computed: √(2^2 − (4 − 1)^2) has no value")));
-    QVERIFY(sheet::buildFigure(sheet.working_).empty());
+    QVERIFY(sheet::buildFigure(sheet->working()).empty());
 }
 
 void TestWorking::triangleIsDrawnToScale() {
-    const WorkingSheet sheet = calculated({M::TriangleByAngleC, {"3", "4", "90"}});
-    const sheet::Figure figure = sheet::buildFigure(sheet.working_);
+    const auto sheet = calculated({M::TriangleByAngleC, {"3", "4", "90"}});
+    const sheet::Figure figure = sheet::buildFigure(sheet->working());
     QCOMPARE(figure.paths.size(), std::size_t(1));
     std::vector<double> sides = sideLengths(figure.paths.front());
     std::sort(sides.begin(), sides.end());
@@ -249,8 +237,8 @@ void TestWorking::triangleIsDrawnToScale() {
 void TestWorking::failedFiguresDrawNothing() {
     Working never;
     QVERIFY(sheet::buildFigure(never).empty());
-    const WorkingSheet flat = calculated({M::TriangleBySides, {"1", "2", "3"}});
-    QVERIFY(sheet::buildFigure(flat.working_).empty());
+    const auto flat = calculated({M::TriangleBySides, {"1", "2", "3"}});
+    QVERIFY(sheet::buildFigure(flat->working()).empty());
 }
 
 void TestWorking::labelsKeepClearOfEachOtherAndTheLines_data() {
@@ -279,8 +267,8 @@ void TestWorking::labelsKeepClearOfEachOtherAndTheLines() {
     QFETCH(int, method);
     QFETCH(QStringList, typed);
     QFETCH(QSize, area);
-    const WorkingSheet sheet = calculated(method, typed);
-    const sheet::Figure figure = sheet::buildFigure(sheet.working_);
+    const auto sheet = calculated(method, typed);
+    const sheet::Figure figure = sheet::buildFigure(sheet->working());
     QVERIFY(!figure.empty());
     // Every character 7 px wide, 14 px tall.
     const sheet::Measure measure = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
@@ -374,7 +362,7 @@ void TestWorking::layoutMatchesTheReference() {
     // Every configuration, at the sizes a window, a page and a small sheet give, with even
     // and uneven text widths: the layout is the one the plain search finds.
     QFETCH(int, row);
-    const sheet::Figure figure = sheet::buildFigure(calculated(cases[std::size_t(row)]).working_);
+    const sheet::Figure figure = sheet::buildFigure(calculated(cases[std::size_t(row)])->working());
     const sheet::Measure even = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
     for (const sheet::Measure& measure : {even, sheet::Measure(unevenMeasure)}) {
         for (const QSizeF size : {QSizeF(240, 200), QSizeF(400, 300), QSizeF(300, 400),
@@ -424,11 +412,11 @@ void TestWorking::sameFigureMeansEveryBit() {
     // The drawing keeps its picture while the figure is the same: a repeated Calculate is,
     // other values or a point moved by far less than QPointF's fuzzy comparison are not.
     const sheet::Figure figure =
-        sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}}).working_);
+        sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}})->working());
     QVERIFY(sheet::sameFigure(
-        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}}).working_)));
+        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}})->working())));
     QVERIFY(!sheet::sameFigure(
-        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "6"}}).working_)));
+        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "6"}})->working())));
     sheet::Figure moved = figure;
     QPointF& corner = moved.paths.front().points.back();
     corner.setY(std::nextafter(corner.y(), 10.0));

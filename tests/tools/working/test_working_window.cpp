@@ -366,7 +366,7 @@ private slots:
             request.selectedFilter = filter;
             return dir.filePath(file);
         });
-        sheet.showWorking(window->workspace()->lastWorking());
+        sheet.showWorking(window->workspace()->calculation().working());
         QCOMPARE(testing::answerModals(
                      [&] { testing::child<QAction>(&sheet, "exportsheet")->trigger(); }),
                  QStringList());
@@ -415,7 +415,7 @@ private slots:
         QTemporaryDir dir;
         QString answer = dir.filePath(QStringLiteral("missing/folder/sheet.pdf"));
         WorkingWindow sheet(nullptr, [&](QWidget*, FileRequest&) { return answer; });
-        sheet.showWorking(window->workspace()->lastWorking());
+        sheet.showWorking(window->workspace()->calculation().working());
         QAction* exportAction = testing::child<QAction>(&sheet, "exportsheet");
         QCOMPARE(testing::answerModals([&] { exportAction->trigger(); }),
                  QStringList{QStringLiteral("exporterror")});
@@ -438,7 +438,7 @@ private slots:
             request.selectedFilter = QStringLiteral("Textdatei (*.txt)");
             return dir.filePath(QStringLiteral("sheet"));
         });
-        sheet.showWorking(window->workspace()->lastWorking());
+        sheet.showWorking(window->workspace()->calculation().working());
         QCOMPARE(testing::answerModals(
                      [&] { testing::child<QAction>(&sheet, "exportsheet")->trigger(); }),
                  QStringList());
