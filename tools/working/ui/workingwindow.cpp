@@ -219,11 +219,11 @@ QImage WorkingWindow::drawingImage() const {
 }
 
 void WorkingWindow::copySheet() {
-    auto* data = new QMimeData;
-    data->setText(lines_.isEmpty() ? sampleText()
+    auto* mime = new QMimeData;
+    mime->setText(lines_.isEmpty() ? sampleText()
                                    : lines_.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-    if (!drawing_->figure().empty()) data->setImageData(drawingImage());
-    QApplication::clipboard()->setMimeData(data);
+    if (!drawing_->figure().empty()) mime->setImageData(drawingImage());
+    QApplication::clipboard()->setMimeData(mime);
 }
 
 void WorkingWindow::exportSheet() {
