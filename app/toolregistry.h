@@ -3,6 +3,7 @@
 #include <QKeyCombination>
 #include <QtGlobal>
 
+#include <any>
 #include <functional>
 #include <span>
 
@@ -25,9 +26,6 @@ namespace options {
 class SettingsStore;
 enum class OptionsTab;
 } // namespace options
-namespace palette {
-struct LastPosition;
-}
 
 class MainWindow;
 class ToolWindow;
@@ -50,7 +48,9 @@ enum class Tool {
 struct ToolContext {
     MainWindow& main; // the window's parent; workspace() gives the figure and its results
     options::SettingsStore& settings;
-    palette::LastPosition& paletteLast; // the palette's last mouse position, kept for the run
+    // What the row keeps for the run, beyond each of its windows (the palette's previous
+    // mouse position); empty until `make` fills it.
+    std::any& kept;
     // Shows the Options window on a tab (a tool's own "Options..." item).
     std::function<void(options::OptionsTab)> showOptions;
 };
@@ -110,6 +110,10 @@ struct ToolRow {
 
     // Opening::Window: builds the window, hidden, with context.main as its parent.
     ToolWindow* (*make)(const ToolContext& context) = nullptr;
+    // Opening::Window, where something other than a launch makes the window: runs once as
+    // the main window is built, to connect what makes it. `window()` gives the window, made
+    // hidden when it does not exist yet (nullptr while it is being made).
+    void (*watch)(const ToolContext& context, std::function<ToolWindow*()> window) = nullptr;
     // Opening::Modal: runs the modal window over the main window until it closes.
     void (*showModal)(MainWindow& main) = nullptr;
 };
