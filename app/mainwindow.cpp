@@ -267,16 +267,17 @@ void MainWindow::load() {
     inputPanel_->markSlot(0);
     art::registerFont(art::FontFile::Verdana);
     art::registerFont(art::FontFile::SegoeUiBold);
-    // Menu icons by position in the Edit menu: Calculate, then Cut, Copy, Paste, Delete.
-    const QList<QAction*> editItems = menuBar()->actions().constFirst()->menu()->actions();
+    // The Edit menu's icons, by the items' names; Clear has none.
+    const auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("edit"));
     using art::Icon;
-    const std::pair<int, Icon> icons[] = {{7, Icon::Logo},
-                                          {0, Icon::LShape},
-                                          {1, Icon::OverlappingSquares},
-                                          {2, Icon::SlantedSquare},
-                                          {3, Icon::Cross}};
-    for (auto [position, icon] : icons)
-        editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
+    const std::pair<const char*, Icon> icons[] = {{"calculate", Icon::Logo},
+                                                  {"cut", Icon::LShape},
+                                                  {"copy", Icon::OverlappingSquares},
+                                                  {"paste", Icon::SlantedSquare},
+                                                  {"delete", Icon::Cross}};
+    for (auto [name, icon] : icons)
+        if (auto* item = edit->findChild<QAction*>(QLatin1String(name)))
+            item->setIcon(QIcon(art::menuIcon(icon)));
 }
 
 void MainWindow::setFocusAvailable(bool available) {
