@@ -156,6 +156,7 @@ constexpr bool rowsAreWhole() {
     return true;
 }
 static_assert(rowsAreWhole(), "a row out of the order of Tool, or without what it opens with");
+static_assert(std::size(rows) == std::size_t(Tool::Count), "a value of Tool without its row");
 
 } // namespace
 

@@ -14,9 +14,10 @@
 // gets its row.
 //
 // Adding a tool window (a ToolWindow, common/ui/toolwindow.h):
-//   1. a value in `Tool` below, at the end or at its place in the Tools menu;
+//   1. a value in `Tool` below, before `Count`, at the end or at its place in the Tools menu;
 //   2. its row in toolRows() (app/toolregistry.cpp), at the same place as the value (a
-//      static_assert checks the order), with a `make` function that builds it;
+//      static_assert checks the order and that no value lacks its row), with a `make`
+//      function that builds it;
 //   3. its ui library in the LINKS of app_ui (app/CMakeLists.txt).
 // Nothing else in the main window names it.
 
@@ -41,7 +42,9 @@ enum class Tool {
     Focus,
     Options,
     Formula,
-    About
+    About,
+    // Not a tool: the number of tools, each of the values above with its row.
+    Count
 };
 
 // What a tool window's `make` may use; it lasts as long as the main window.
