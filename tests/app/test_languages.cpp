@@ -28,6 +28,7 @@ class TestLanguages : public QObject {
     // What the started program's main window shows, read as soon as it is on screen.
     static Shown start() {
         Shown shown;
+        installLanguage(*qApp); // as the program does before it starts
         runApplication(*qApp, [&shown](MainWindow* window) {
             Workspace* w = window->workspace();
             shown.title = window->windowTitle();
