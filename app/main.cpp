@@ -62,7 +62,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tessaly.geometry"));
-    geo::installLanguage(app); // before the command line's messages and any window
+    geo::installLanguage(app); // once, before the command line's messages and any window
     QStringList cardPaths;
     if (argc > 1) {
         // QApplication has taken its own options out of the arguments; what remains must be ours.

@@ -12,7 +12,6 @@
 #include "common/ui/widgets.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
-#include "tools/palette/palettewindow.h"
 #include "workspace/ui/workspace.h"
 
 #include <QAction>
@@ -54,10 +53,9 @@ struct MainWindow::Tools {
         // The window under construction: a nested request for it (a width pushed while the
         // palette reads the settings at its load) finds no window instead of a second one.
         bool building = false;
+        std::any kept; // the row's own, for the run (ToolContext::kept)
     };
     std::vector<Slot> windows; // one for each row, at the row's place
-    // The palette's previous mouse position lasts for the run, beyond its window.
-    palette::LastPosition paletteLast;
 };
 
 Surface::Surface(QWidget* parent) : QWidget(parent) {
@@ -92,12 +90,10 @@ MainWindow::MainWindow() : tools_(std::make_unique<Tools>(toolRows().size())) {
     setTextColor(surface_, Qt::black);
     surface_->setFixedSize(px(9360), px(5895));
     setCentralWidget(surface_);
-    // A width from the Options slider (or the default of a record just created) reaches
-    // the palette's board at once; the palette is created hidden when it does not exist.
-    connect(&tools_->settings, &options::SettingsStore::drawWidthPushed, this, [this](int width) {
-        if (auto* palette = qobject_cast<palette::PaletteWindow*>(toolWindow(Tool::Palette)))
-            palette->setDrawWidth(width);
-    });
+    // What makes a window before its first launch (the palette, for a pushed width).
+    for (const ToolRow& row : toolRows())
+        if (row.watch)
+            row.watch(toolContext(row.tool), [this, tool = row.tool] { return toolWindow(tool); });
     buildFrame();
     buildMenus();
     load();
@@ -271,16 +267,17 @@ void MainWindow::load() {
     inputPanel_->markSlot(0);
     art::registerFont(art::FontFile::Verdana);
     art::registerFont(art::FontFile::SegoeUiBold);
-    // Menu icons by position in the Edit menu: Calculate, then Cut, Copy, Paste, Delete.
-    const QList<QAction*> editItems = menuBar()->actions().constFirst()->menu()->actions();
+    // The Edit menu's icons, by the items' names; Clear has none.
+    const auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("edit"));
     using art::Icon;
-    const std::pair<int, Icon> icons[] = {{7, Icon::Logo},
-                                          {0, Icon::LShape},
-                                          {1, Icon::OverlappingSquares},
-                                          {2, Icon::SlantedSquare},
-                                          {3, Icon::Cross}};
-    for (auto [position, icon] : icons)
-        editItems[position]->setIcon(QIcon(art::menuIcon(icon)));
+    const std::pair<const char*, Icon> icons[] = {{"calculate", Icon::Logo},
+                                                  {"cut", Icon::LShape},
+                                                  {"copy", Icon::OverlappingSquares},
+                                                  {"paste", Icon::SlantedSquare},
+                                                  {"delete", Icon::Cross}};
+    for (auto [name, icon] : icons)
+        if (auto* item = edit->findChild<QAction*>(QLatin1String(name)))
+            item->setIcon(QIcon(art::menuIcon(icon)));
 }
 
 void MainWindow::setCardAvailable(bool available) {
@@ -313,6 +310,11 @@ options::OptionsWindow* MainWindow::optionsWindow() {
     return t.options;
 }
 
+ToolContext MainWindow::toolContext(Tool tool) {
+    return {*this, tools_->settings, tools_->windows[std::size_t(tool)].kept,
+            [this](options::OptionsTab tab) { optionsWindow()->showTab(tab); }};
+}
+
 ToolWindow* MainWindow::toolWindow(Tool tool) {
     const ToolRow& row = toolRow(tool);
     if (!row.make) return nullptr;
@@ -320,10 +322,7 @@ ToolWindow* MainWindow::toolWindow(Tool tool) {
     if (!slot.window) {
         if (slot.building) return nullptr;
         slot.building = true;
-        const ToolContext context{
-            *this, tools_->settings, tools_->paletteLast,
-            [this](options::OptionsTab tab) { optionsWindow()->showTab(tab); }};
-        ToolWindow* window = row.make(context);
+        ToolWindow* window = row.make(toolContext(tool));
         slot.building = false;
         if (!window) return nullptr;
         slot.window = window;

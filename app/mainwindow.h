@@ -76,6 +76,7 @@ private:
     void markRailTool(Tool tool, bool marked);
     void setCardAvailable(bool available);
 
+    ToolContext toolContext(Tool tool);
     // The tool window, created (hidden) when it does not exist yet.
     ToolWindow* toolWindow(Tool tool);
     void toolClosed(Tool tool);

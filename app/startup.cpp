@@ -87,7 +87,6 @@ void releaseUnusedFontEngines() {
 }
 
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown) {
-    installLanguage(app);
     // Every window, the logo window too, carries the program's icon for docks and task bars.
     setApplicationIcon(app);
     std::unique_ptr<MainWindow> main;

@@ -12,7 +12,7 @@ class MainWindow;
 
 // Sets up the application (style, fonts) and shows the logo window; at its first tick the
 // main window is shown. `mainWindowShown` runs right after that, for whoever needs it.
-// Returns the event loop's exit code.
+// Returns the event loop's exit code. The language is installed before (installLanguage).
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown = {});
 
 void prepareApplication(QApplication& app);

@@ -5,6 +5,7 @@
 #include "app/mainwindow.h"
 #include "focus/focuscard.h"
 #include "options/optionswindow.h"
+#include "options/sharedsettings.h"
 #include "tools/calculator/calculatorwindow.h"
 #include "tools/graph/graphwindow.h"
 #include "tools/palette/palettewindow.h"
@@ -56,10 +57,20 @@ constexpr ToolRow rows[] = {
                   QT_TRANSLATE_NOOP("ToolRegistry", "Palette(&E)"),
                   {8400, 2420, 855, 255}},
      .make = [](const ToolContext& c) -> ToolWindow* {
+         // The previous mouse position lasts for the run, beyond the window.
+         if (!c.kept.has_value()) c.kept = palette::LastPosition{};
          return new palette::PaletteWindow(
-             c.settings, c.paletteLast, [show = c.showOptions] { show(OptionsTab::Palette); }, {},
-             &c.main);
-     }},
+             c.settings, *std::any_cast<palette::LastPosition>(&c.kept),
+             [show = c.showOptions] { show(OptionsTab::Palette); }, {}, &c.main);
+     },
+     // A width pushed by the settings (the Options slider, or the default of a record just
+     // created) reaches the board at once: the palette is made, hidden, for it when it does
+     // not exist, and reads the width at its load; one that exists takes it itself.
+     .watch =
+         [](const ToolContext& c, std::function<ToolWindow*()> window) {
+             QObject::connect(&c.settings, &options::SettingsStore::drawWidthPushed, &c.main,
+                              [window = std::move(window)] { window(); });
+         }},
     {.tool = Tool::RegularPolygon,
      .action = "rpc",
      .caption = QT_TRANSLATE_NOOP("ToolRegistry", "Regular Polygon Calculator(&R)..."),
@@ -142,10 +153,12 @@ constexpr bool rowsAreWhole() {
         if (row.tool != Tool(i) || !row.action || !row.caption) return false;
         if ((row.opening == Opening::Window) != (row.make != nullptr)) return false;
         if ((row.opening == Opening::Modal) != (row.showModal != nullptr)) return false;
+        if (row.watch && row.opening != Opening::Window) return false;
     }
     return true;
 }
 static_assert(rowsAreWhole(), "a row out of the order of Tool, or without what it opens with");
+static_assert(std::size(rows) == std::size_t(Tool::Count), "a value of Tool without its row");
 
 } // namespace
 

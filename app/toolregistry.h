@@ -3,6 +3,7 @@
 #include <QKeyCombination>
 #include <QtGlobal>
 
+#include <any>
 #include <functional>
 #include <span>
 
@@ -13,9 +14,10 @@
 // gets its row.
 //
 // Adding a tool window (a ToolWindow, common/ui/toolwindow.h):
-//   1. a value in `Tool` below, at the end or at its place in the Tools menu;
+//   1. a value in `Tool` below, before `Count`, at the end or at its place in the Tools menu;
 //   2. its row in toolRows() (app/toolregistry.cpp), at the same place as the value (a
-//      static_assert checks the order), with a `make` function that builds it;
+//      static_assert checks the order and that no value lacks its row), with a `make`
+//      function that builds it;
 //   3. its ui library in the LINKS of app_ui (app/CMakeLists.txt).
 // Nothing else in the main window names it.
 
@@ -25,9 +27,6 @@ namespace options {
 class SettingsStore;
 enum class OptionsTab;
 } // namespace options
-namespace palette {
-struct LastPosition;
-}
 
 class MainWindow;
 class ToolWindow;
@@ -43,14 +42,18 @@ enum class Tool {
     Focus,
     Options,
     Formula,
-    About
+    About,
+    // Not a tool: the number of tools, each of the values above with its row.
+    Count
 };
 
 // What a tool window's `make` may use; it lasts as long as the main window.
 struct ToolContext {
     MainWindow& main; // the window's parent; workspace() gives the figure and its results
     options::SettingsStore& settings;
-    palette::LastPosition& paletteLast; // the palette's last mouse position, kept for the run
+    // What the row keeps for the run, beyond each of its windows (the palette's previous
+    // mouse position); empty until `make` fills it.
+    std::any& kept;
     // Shows the Options window on a tab (a tool's own "Options..." item).
     std::function<void(options::OptionsTab)> showOptions;
 };
@@ -110,6 +113,10 @@ struct ToolRow {
 
     // Opening::Window: builds the window, hidden, with context.main as its parent.
     ToolWindow* (*make)(const ToolContext& context) = nullptr;
+    // Opening::Window, where something other than a launch makes the window: runs once as
+    // the main window is built, to connect what makes it. `window()` gives the window, made
+    // hidden when it does not exist yet (nullptr while it is being made).
+    void (*watch)(const ToolContext& context, std::function<ToolWindow*()> window) = nullptr;
     // Opening::Modal: runs the modal window over the main window until it closes.
     void (*showModal)(MainWindow& main) = nullptr;
 };

@@ -98,6 +98,7 @@ int main(int argc, char* argv[]) {
     PaintWatch watch(t0, 1000LL * 1000 * 1000, QStringLiteral("loadanimation"),
                      QStringLiteral("surface"));
     app.installEventFilter(&watch); // the main window's time is less the one-second logo
+    geo::installLanguage(app);      // as the program does
     return geo::runApplication(app);
 #else
     PaintWatch watch(t0, 0, QStringLiteral("bare"), QStringLiteral("bare"));

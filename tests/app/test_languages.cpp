@@ -28,6 +28,7 @@ class TestLanguages : public QObject {
     // What the started program's main window shows, read as soon as it is on screen.
     static Shown start() {
         Shown shown;
+        installLanguage(*qApp); // as the program does before it starts
         runApplication(*qApp, [&shown](MainWindow* window) {
             Workspace* w = window->workspace();
             shown.title = window->windowTitle();
@@ -51,12 +52,15 @@ class TestLanguages : public QObject {
         return shown;
     }
 
-    // The language the locale asks for ("de", "zh_CN"), or an empty string for C/English.
+    // The language the locale asks for ("de", "zh_CN"), or an empty string for C/English:
+    // with its region where the program has a translation of that, else alone.
     static QString wantedLanguage() {
         const QLocale system = QLocale::system();
         if (system.language() == QLocale::C || system.language() == QLocale::English) return {};
-        if (system.language() == QLocale::Chinese) return QStringLiteral("zh_CN");
-        return QLocale::languageToCode(system.language());
+        const QString language = QLocale::languageToCode(system.language());
+        const QString regional = language + u'_' + QLocale::territoryToCode(system.territory());
+        QTranslator probe;
+        return loadProgramTranslation(probe, regional) ? regional : language;
     }
 
 private slots:

@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "app/toolregistry.h"
+#include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/ui/twips.h"
 #include "tests/shared/configurationtable.h"
@@ -97,9 +98,19 @@ private slots:
         QVERIFY(!cardEnabled());
         QVERIFY(shown("le(0)") && !shown("le(1)"));
         QCOMPARE(QApplication::focusWidget(), input(1)); // the first measure is typed at once
-        // Edit menu icons: Calculate, Cut, Copy, Paste, Delete carry one, Clear none.
-        for (const char* name : {"calculate", "cut", "copy", "paste", "delete"})
-            QVERIFY2(!action(QLatin1String(name))->icon().isNull(), name);
+        // Edit menu icons, each on its item: Calculate, Cut, Copy, Paste, Delete; Clear none.
+        const std::pair<const char*, art::Icon> icons[] = {{"calculate", art::Icon::Logo},
+                                                           {"cut", art::Icon::LShape},
+                                                           {"copy", art::Icon::OverlappingSquares},
+                                                           {"paste", art::Icon::SlantedSquare},
+                                                           {"delete", art::Icon::Cross}};
+        for (auto [name, icon] : icons) {
+            const QImage shown =
+                action(QLatin1String(name))->icon().pixmap(QSize(14, 14), 1.0).toImage();
+            QVERIFY2(shown.convertToFormat(QImage::Format_ARGB32) ==
+                         art::menuIcon(icon).toImage().convertToFormat(QImage::Format_ARGB32),
+                     name);
+        }
         QVERIFY(action("clear")->icon().isNull());
     }
 

@@ -1,9 +1,11 @@
 // Lists the windows of the tool registry for the walk (walk.sh), one line each, in the
 // order of the rows, as tab-separated fields:
-//   objectName  opening  keys  title
-// opening is "modal" or "window"; keys are what a user presses on the main window to open
-// it, in xdotool's words (the shortcut, or the menu's mnemonics when it has none); title is
-// the window's title, empty for a window without one of its own.
+//   objectName  opening  keys  click  title
+// opening is "modal" or "window" (the row's Opening); keys are what a user presses on the
+// main window to open it, in xdotool's words (the shortcut, or the menu's mnemonics when it
+// has none); click is, for a modal window, "x y": a point of its ground where a click
+// closes it (tried here), and "-" for any other window; title is the window's title, empty
+// for a window without one of its own.
 // Runs on the offscreen platform; each window is opened once to read its name and title.
 
 #include "app/mainwindow.h"
@@ -15,9 +17,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 using namespace geo;
 
@@ -37,6 +41,15 @@ QString xdotoolKeys(const QKeySequence& shortcut) {
             part == QLatin1String("Alt"))
             part = part.toLower();
     return parts.join(u'+');
+}
+
+// The first point of a modal window's own ground, where no control takes the click, in
+// reading order; a click there closes the window (common/ui/modalcloser.h).
+std::optional<QPoint> groundPoint(const QWidget* modal) {
+    for (int y = 20; y < modal->height(); y += 10)
+        for (int x = 20; x < modal->width(); x += 10)
+            if (!modal->childAt(x, y)) return QPoint(x, y);
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,13 +74,18 @@ int main(int argc, char** argv) {
             keys =
                 QLatin1String("alt+") + mnemonic(menu->title()) + u' ' + mnemonic(action->text());
         }
-        QString name, title;
+        QString name, title, click = QStringLiteral("-");
         if (row.opening == Opening::Modal) {
             testing::answerModals([&] { window.openTool(row.tool); },
                                   [&](QWidget* modal) {
                                       name = modal->objectName();
                                       title = modal->windowTitle();
-                                      modal->close();
+                                      const std::optional<QPoint> at = groundPoint(modal);
+                                      if (at) QTest::mouseClick(modal, Qt::LeftButton, {}, *at);
+                                      if (!at || modal->isVisible())
+                                          qFatal("%s: no click on its ground closes it",
+                                                 qPrintable(name));
+                                      click = QStringLiteral("%1 %2").arg(at->x()).arg(at->y());
                                   });
         } else {
             window.openTool(row.tool);
@@ -79,7 +97,7 @@ int main(int argc, char** argv) {
         }
         if (name.isEmpty()) qFatal("%s: no window opened", row.action);
         out << name << '\t' << (row.opening == Opening::Modal ? "modal" : "window") << '\t' << keys
-            << '\t' << title << '\n';
+            << '\t' << click << '\t' << title << '\n';
     }
     return 0;
 }

@@ -20,9 +20,9 @@ main_title="Tessaly Geometry Calculator Q8"
 # A window without a title of its own (the modal cards and sheets) is named after the program.
 untitled="tessaly-geometry"
 
-# What the walk does in a window once it is open, by objectName (and title); a tool window
-# without an entry is opened and closed. A modal window's entry closes it too, so each modal window
-# needs one.
+# What the walk does in a window once it is open, by objectName (and title); a window
+# without an entry is opened and closed. A modal window is then closed by a click on the point
+# of its ground that the list gives.
 use_window() {
     case $1 in
     frmCalculator) keys 1 2 plus 3 Return BackSpace 7 asterisk 6 Return ;;
@@ -35,12 +35,7 @@ use_window() {
     frmTextboard) keys H e l l o Return F5 ctrl+a ctrl+c End ctrl+v ctrl+z ;;
     frmOptions) keys Tab Tab ;;
     frmWorking) keys ctrl+shift+c Tab ;;
-    frmFocus) keys Escape ;; # any character closes the card
-    frmFF)
-        keys Down Down  # another family's sheet
-        xdotool click 1 # a click on the sheet closes it
-        ;;
-    frmSplash) keys space ;; # any character closes the box
+    frmFF) keys Down Down ;; # another family's sheet
     *) return 1 ;;
     esac
 }
@@ -104,15 +99,17 @@ walk() {
         use_window "$name" "$title"
         close "$title"
     }
-    # Opens a modal window from its keys on the main window; using it closes it.
+    # Opens a modal window from its keys on the main window, uses it, closes it with a click
+    # at that point (x y) of its ground.
     modal() {
-        local name=$1 keys=$2
+        local name=$1 keys=$2 click=$3
         step="$name"
         point_at "$main_title" 200 10
         keys $keys
         wait_for "$untitled"
-        point_at "$untitled" 40 40
-        use_window "$name" "$untitled" || fail "no way to close the modal window $name (use_window)"
+        point_at "$untitled" $click
+        use_window "$name" "$untitled"
+        xdotool click 1
         wait_for "$untitled" gone
     }
 
@@ -132,10 +129,10 @@ walk() {
     point_at "$main_title" 200 10
     # The first slot has the keyboard at start; Tab leads to the next one.
     keys 3 Tab 4 Tab 5 ctrl+a
-    local name opening keys title count=0
-    while IFS=$'\t' read -r name opening keys title; do
+    local name opening keys click title count=0
+    while IFS=$'\t' read -r name opening keys click title; do
         if [[ $opening == modal ]]; then
-            modal "$name" "$keys"
+            modal "$name" "$keys" "$click"
         else
             tool "$name" "$keys" "${title:-$untitled}"
         fi

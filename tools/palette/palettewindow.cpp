@@ -28,6 +28,9 @@ PaletteWindow::PaletteWindow(options::SettingsStore& settings, LastPosition& las
     board_ = new Board(this);
     setCentralWidget(board_); // the board follows the window's size
     connect(board_, &Board::moved, this, &PaletteWindow::moved);
+    // The board takes the width at its load and every width pushed from then on.
+    connect(&settings_, &options::SettingsStore::drawWidthPushed, this,
+            &PaletteWindow::setDrawWidth);
     buildMenus();
     readDrawWidth();
     resize(px(7185), px(5430) + menuBar()->sizeHint().height());

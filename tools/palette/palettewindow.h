@@ -23,16 +23,17 @@ class Board;
 class PaletteWindow : public ToolWindow {
     Q_OBJECT
 public:
-    // `settings` gives the pen colour, the eraser and the width text; `last` is the
-    // previous mouse position, which outlives the window; `openOptions` runs for
-    // "Options(&O)..." and is to show the Options window on its "Palette" tab; `dialogs`
-    // ask for the picture files and tell of a failed save.
+    // `settings` gives the pen colour, the eraser and the width text, and pushes a width
+    // whenever the Options window's slider moves; `last` is the previous mouse position,
+    // which outlives the window; `openOptions` runs for "Options(&O)..." and is to show the
+    // Options window on its "Palette" tab; `dialogs` ask for the picture files and tell of a
+    // failed save.
     PaletteWindow(options::SettingsStore& settings, LastPosition& last,
                   std::function<void()> openOptions, FileDialogs dialogs = {},
                   QWidget* parent = nullptr);
 
     Board* board() const { return board_; }
-    // The Options window moved its slider.
+    // The board draws with this width from now on (a width the settings pushed).
     void setDrawWidth(int width);
 
 private:

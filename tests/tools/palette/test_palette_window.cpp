@@ -167,9 +167,6 @@ private slots:
         window = std::make_unique<PaletteWindow>(
             *store, last, [this] { optionsWindow->showTab(options::OptionsTab::Palette); },
             dialogsHooks);
-        // As the main window does: the slider's width reaches the board at once.
-        connect(store.get(), &options::SettingsStore::drawWidthPushed, window.get(),
-                &PaletteWindow::setDrawWidth);
         window->present();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         board = window->board();
