@@ -5,7 +5,7 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/translations.h"
-#include "common/ui/textfit.h"
+#include "common/ui/fontfit.h"
 
 #include <QApplication>
 #include <QDir>

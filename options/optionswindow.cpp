@@ -5,8 +5,8 @@
 
 #include "common/ui/accessibility.h"
 
+#include "common/ui/fontfit.h"
 #include "common/ui/pictures.h"
-#include "common/ui/textfit.h"
 #include "common/ui/widgets.h"
 #include <QAccessible>
 
@@ -126,7 +126,8 @@ void OptionsWindow::buildControls() {
         // stands in for the system's.
         auto* label = new QLabel(tr(channels[i].first), colourFrame_);
         label->setGeometry(8 + 72 * i, 26, 38, 22);
-        label->setFont(fontFitting(label->font(), label->text(), label->width() - 2));
+        label->setFont(
+            fitFont(label->font(), captionRule, {label->text()}, captionRoom(label) - 2, label));
         colourBox_[i] = new QLineEdit(colourFrame_);
         colourBox_[i]->setObjectName(QString::fromLatin1(channels[i].second));
         colourBox_[i]->setMaxLength(3);

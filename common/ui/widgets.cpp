@@ -1,18 +1,13 @@
 #include "common/ui/widgets.h"
 
 #include "common/ui/accessibility.h"
-#include "common/ui/fontsteps.h"
 #include "common/ui/placement.h"
 
-#include <QComboBox>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 
 namespace geo {
 
@@ -38,55 +33,6 @@ void fillBackground(QWidget* widget, const QColor& color) {
     p.setColor(QPalette::Button, color);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
-}
-
-int textRoom(const QLabel* label) {
-    return label->contentsRect().width() - 2;
-}
-
-void fitTextToWidth(QLabel* label) {
-    label->setFont(narrowedToFit(label->font(), textRoom(label), {label->text()}, label));
-}
-
-int wrappedTextHeight(const QLabel* label, const QFont& font) {
-    return QFontMetrics(font, label)
-        .boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap,
-                      label->text())
-        .height();
-}
-
-void fitWrappedText(QLabel* label) {
-    QFont font = label->font(); // as it is drawn, with what it takes from its parent
-    const int room = label->contentsRect().height();
-    while (wrappedTextHeight(label, font) > room && font.pointSizeF() - 0.25 >= 5.5)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
-    label->setFont(font);
-}
-
-void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints) {
-    label->setFont(font);
-    QFont fitted = label->font(); // as it is drawn, with what it takes from its parent
-    const int room = textRoom(label);
-    while (QFontMetrics(fitted, label).horizontalAdvance(label->text()) > room &&
-           fitted.pointSizeF() - 0.25 >= minimumPoints)
-        fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
-    label->setFont(fitted);
-}
-
-void fitComboToWidth(QComboBox* combo) {
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = combo->isEditable();
-    option.frame = combo->hasFrame();
-    const int room =
-        combo->style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo)
-            .width() -
-        4;
-    QStringList entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries << combo->itemText(i);
-    combo->setFont(narrowedToFit(combo->font(), room, entries, combo));
 }
 
 QPushButton* pictureButton(QWidget* parent, const char* name, const QPixmap& face,

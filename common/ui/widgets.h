@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/ui/fontfit.h" // the fitting of these controls' captions
+
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
 class QPushButton;
-
-class QComboBox;
 
 // Small controls the window layouts are made of: labels that can be clicked, straight
 // lines, and rectangles with a border and an optional fill.
@@ -19,22 +19,6 @@ inline QFont semiboldFont(double points, bool bold = true) {
 }
 void setTextColor(QWidget* widget, const QColor& color);
 void fillBackground(QWidget* widget, const QColor& color);
-// Narrows the label's letters (font stretch) until its one-line text fits its width;
-// the free fonts that stand in for the named ones run wider than those did. Where the
-// narrowest letters are still too wide, the size goes down too (not below 6 points).
-void fitTextToWidth(QLabel* label);
-// Makes the font of a word-wrapped label smaller until all its lines fit its height.
-void fitWrappedText(QLabel* label);
-// The height the label's wrapped text takes in `font`.
-int wrappedTextHeight(const QLabel* label, const QFont& font);
-// Gives the label `font`, made smaller where its one-line text would not fit its width,
-// but never below `minimumPoints`; a caption that changes is fitted anew from `font`.
-void fitFontToWidth(QLabel* label, const QFont& font, double minimumPoints = 8);
-// Narrows (and if need be shrinks) a drop-down list's font until its widest entry fits
-// the closed box, so the chosen entry is always read whole.
-void fitComboToWidth(QComboBox* combo);
-// The width a label has for one line of text.
-int textRoom(const QLabel* label);
 // Shows a tool window, centred on the screen the first time, and brings it to the front.
 void presentWindow(QWidget* window, bool& everShown);
 

@@ -2,7 +2,7 @@
 #include "app/startup.h"
 #include "app/toolregistry.h"
 #include "common/art/artwork.h"
-#include "common/ui/textfit.h"
+#include "common/ui/fontfit.h"
 #include "tests/shared/textfit.h"
 #include "tests/shared/windowtesting.h"
 

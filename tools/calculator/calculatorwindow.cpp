@@ -5,7 +5,7 @@
 #include "options/sharedsettings.h"
 
 #include "common/ui/accessibility.h"
-#include "common/ui/textfit.h"
+#include "common/ui/fontfit.h"
 #include "common/ui/widgets.h"
 
 #include <QClipboard>
@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStyleOptionButton>
 #include <QTimer>
 
 namespace geo::calculator {
@@ -191,12 +190,7 @@ void CalculatorWindow::buildKeys(QWidget* client) {
         button->setFont(font);
         // The caption is read whole: narrowed to the face's text area when it would be cut.
         button->ensurePolished();
-        QStyleOptionButton option;
-        option.initFrom(button);
-        option.text = caption;
-        const int room =
-            button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
-        button->setFont(fontFitting(font, caption, room - 2));
+        button->setFont(fitFont(font, captionRule, {caption}, captionRoom(button) - 2, button));
         connect(button, &QPushButton::clicked, this, [this, k = key.key] {
             engine_.press(k);
             refresh();
