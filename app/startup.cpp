@@ -13,8 +13,6 @@
 #include <QIcon>
 #include <QStyleFactory>
 #include <QWidget>
-#include <QtGui/private/qfont_p.h>
-#include <QtGui/private/qfontengine_p.h>
 #include <memory>
 
 namespace geo {
@@ -50,42 +48,6 @@ void setApplicationIcon(QApplication& app) {
     app.setWindowIcon(icon);
 }
 
-void releaseUnusedFontEngines() {
-    // Every widget's font is resolved first, so that the fonts the windows will paint with
-    // count as used, even those not yet measured.
-    QList<QFont> inUse;
-    for (QWidget* widget : QApplication::allWidgets()) {
-        inUse.append(widget->font());
-        (void)QFontPrivate::get(inUse.constLast())->engineForScript(QChar::Script_Common);
-    }
-    QFontCache* cache = QFontCache::instance();
-    // Engine data that only the cache holds lets go of its engines; the entry itself stays,
-    // empty, as the cache keeps it between a font's lookup and its first use.
-    for (QFontEngineData* data : std::as_const(cache->engineDataCache)) {
-        if (data->ref.loadRelaxed() != 1) continue;
-        for (QFontEngine*& engine : data->engines) {
-            if (engine && !engine->ref.deref()) delete engine;
-            engine = nullptr;
-        }
-    }
-    // Then every engine that only the cache refers to goes. Deleting a multi-engine lets go
-    // of the engines it is made of, so the walk repeats until nothing more goes.
-    for (bool released = true; released;) {
-        released = false;
-        for (auto it = cache->engineCache.begin(); it != cache->engineCache.end();) {
-            QFontEngine* engine = it.value().data;
-            if (!engine || engine->ref.loadRelaxed() != cache->engineCacheCount.value(engine)) {
-                ++it;
-                continue;
-            }
-            if (--cache->engineCacheCount[engine] == 0) cache->engineCacheCount.remove(engine);
-            if (!engine->ref.deref()) delete engine;
-            it = cache->engineCache.erase(it);
-            released = true;
-        }
-    }
-}
-
 int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindowShown) {
     // Every window, the logo window too, carries the program's icon for docks and task bars.
     setApplicationIcon(app);
@@ -100,9 +62,6 @@ int runApplication(QApplication& app, std::function<void(MainWindow*)> mainWindo
     };
     auto* logo = new StartupWindow([&] {
         build();
-        // The logo's large type and the sizes tried while fitting captions are no longer
-        // needed; the main window's own fonts stay loaded for its first paint.
-        releaseUnusedFontEngines();
         main->showCentred();
         if (mainWindowShown) mainWindowShown(main.get());
     });

@@ -19,10 +19,6 @@ void prepareApplication(QApplication& app);
 // The program in its user's language (geo::installTranslations), with every window's
 // captions fitted to their controls when a translation is installed. Before any window.
 void installLanguage(QApplication& app);
-// Frees the font engines of Qt's font cache that no font of any widget uses (the logo's
-// type, sizes tried and dropped while fitting), with their glyph caches and, where no other
-// engine shares it, their font file. Engines a widget's font uses stay as they are.
-void releaseUnusedFontEngines();
 // The window icon every window carries.
 void setApplicationIcon(QApplication& app);
 // The program's icon from a hicolor theme folder: each <n>x<n>/apps/tessaly-geometry.png

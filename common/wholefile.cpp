@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,22 +32,8 @@ QString kindOf(mode_t mode) {
     return QCoreApplication::translate("WholeFile", "it is not a regular file");
 }
 
-// The fault a test has set for a folder, if any.
-struct Fault {
-    DiskFault::Kind kind;
-    QString folder;
-};
-std::optional<Fault>& currentFault() {
-    static std::optional<Fault> fault;
-    return fault;
-}
-
-std::optional<DiskFault::Kind> faultFor(const QString& path) {
-    const auto& fault = currentFault();
-    if (!fault) return std::nullopt;
-    if (QFileInfo(path).absolutePath() != fault->folder) return std::nullopt;
-    return fault->kind;
-}
+SaveCalls systemCalls;
+SaveCalls* currentCalls = &systemCalls;
 
 // A file open for a save, closed when it goes out of scope.
 class Handle {
@@ -60,17 +45,8 @@ public:
 
     // Opens `path` with `flags`; false with errno set on failure.
     bool open(const QString& path, int flags, mode_t mode = 0666) {
-        path_ = path;
-        fault_ = faultFor(path);
-        if (fault_ == DiskFault::Kind::ReadOnly) return failWith(EROFS);
-        if ((flags & O_CREAT) && fault_ == DiskFault::Kind::FolderTakesNoFile &&
-            !QFileInfo::exists(path))
-            return failWith(EACCES);
-        fd_ = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
-        if (fd_ < 0) return false;
-        struct stat st {};
-        if (::fstat(fd_, &st) == 0) limit_ = st.st_size;
-        return true;
+        fd_ = currentCalls->open(QFile::encodeName(path).constData(), flags | O_CLOEXEC, mode);
+        return fd_ >= 0;
     }
     int fd() const { return fd_; }
 
@@ -79,12 +55,7 @@ public:
         const char* p = bytes.constData();
         qint64 left = bytes.size();
         while (left > 0) {
-            qint64 chunk = left;
-            if (fault_ == DiskFault::Kind::Full) {
-                chunk = qMin<qint64>(chunk, limit_ - offset);
-                if (chunk <= 0) return failWith(ENOSPC);
-            }
-            const ssize_t written = ::pwrite(fd_, p, size_t(chunk), offset);
+            const ssize_t written = currentCalls->pwrite(fd_, p, size_t(left), offset);
             if (written < 0 && errno == EINTR) continue;
             if (written <= 0) return written == 0 ? failWith(EIO) : false;
             p += written;
@@ -97,7 +68,7 @@ public:
     bool sync() { return ::fsync(fd_) == 0; }
     bool close() {
         if (fd_ < 0) return true;
-        const int result = ::close(fd_);
+        const int result = currentCalls->close(fd_);
         fd_ = -1;
         return result == 0;
     }
@@ -108,10 +79,7 @@ private:
         return false;
     }
 
-    QString path_;
     int fd_ = -1;
-    off_t limit_ = 0;
-    std::optional<DiskFault::Kind> fault_;
 };
 
 QString hiddenNameBeside(const QString& path, const char* tag) {
@@ -325,12 +293,24 @@ bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error
     return couldNotCreate && overwriteInPlace(target, bytes, error);
 }
 
-DiskFault::DiskFault(Kind kind, const QString& folder) {
-    currentFault() = Fault{kind, QFileInfo(folder).absoluteFilePath()};
+SaveCalls::~SaveCalls() = default;
+
+int SaveCalls::open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
 }
 
-DiskFault::~DiskFault() {
-    currentFault().reset();
+ssize_t SaveCalls::pwrite(int fd, const void* data, std::size_t size, off_t offset) {
+    return ::pwrite(fd, data, size, offset);
+}
+
+int SaveCalls::close(int fd) {
+    return ::close(fd);
+}
+
+SaveCalls* setSaveCalls(SaveCalls* calls) {
+    SaveCalls* const before = currentCalls;
+    currentCalls = calls ? calls : &systemCalls;
+    return before;
 }
 
 } // namespace geo

@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+
+#include <sys/types.h>
+
 class QIODevice;
 
 class QFile;
@@ -52,20 +56,19 @@ QByteArray readUpTo(QIODevice& device, qint64 limit);
 // sets `error` to the reason.
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
-// What the saves above meet on the disk of one folder, in place of the real disk, for the
-// tests of failures that would otherwise take a full or read-only file system. While an
-// object of this type lives, every file the saves open in `folder` behaves as named.
-class DiskFault {
+// The calls the saves above make on the disk: the system's own, unless another set is put in
+// their place (tests put one that behaves as a full or read-only disk). Each does what its
+// namesake of the C library does, and fails as it does, setting errno.
+class SaveCalls {
 public:
-    enum class Kind {
-        Full,              // nothing grows: a file takes no byte beyond its size
-        ReadOnly,          // a read-only file system: no file opens for writing
-        FolderTakesNoFile, // existing files can be written, no new file can be made
-    };
-    DiskFault(Kind kind, const QString& folder);
-    ~DiskFault();
-    DiskFault(const DiskFault&) = delete;
-    DiskFault& operator=(const DiskFault&) = delete;
+    virtual ~SaveCalls();
+    virtual int open(const char* path, int flags, mode_t mode);
+    virtual ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset);
+    virtual int close(int fd);
 };
+
+// Puts `calls` in place of the ones the saves make (nullptr: the system's own) and returns the
+// ones in place before.
+SaveCalls* setSaveCalls(SaveCalls* calls);
 
 } // namespace geo

@@ -1,10 +1,11 @@
 # The Debian 12 packages the project needs, all in this one file, and how to get them.
 # Sourced by scripts/setup.sh, scripts/package-check.sh and .ci/run.
 
-# Building, the tests and the walk on a virtual display, and the fonts of the Data folder;
+# Building, the tests and the walk on a virtual display (the accessibility test with the
+# accessibility bus of at-spi2-core), and the fonts of the Data folder;
 # the translations (lupdate/lrelease and their CMake functions, Qt's own translations, a
 # font with Chinese letters).
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-private-dev libgl-dev libxcb1-dev
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev
                 pkg-config xvfb xauth x11-utils xdotool
                 fonts-dejavu-core fonts-liberation2 fonts-noto-core
                 qt6-svg-dev poppler-utils dbus at-spi2-core python3-pyatspi

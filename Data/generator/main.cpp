@@ -10,9 +10,6 @@
 
 #include "common/art/artwork.h"
 #include "common/resources.h"
-#include "common/ui/keptpixels.h"
-#include "workspace/catalogue.h"
-#include "workspace/workspacemodel.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,29 +23,12 @@
 
 namespace {
 
-enum class KeepPixels { No, Yes };
-
-// Writes the picture as a JPEG. With KeepPixels::Yes (the pictures the main window shows as
-// it opens on a plain screen) the pixels that JPEG decodes to are kept beside it (common/ui/
-// keptpixels.h), so that start-up shows them without running the JPEG decoder.
-bool save(const QImage& image, const QString& path, KeepPixels keepPixels = KeepPixels::No) {
-    bool ok =
-        !image.isNull() && QDir().mkpath(QFileInfo(path).path()) && image.save(path, "JPG", 95);
-    if (ok && keepPixels == KeepPixels::Yes) {
-        QFile written(path);
-        const QByteArray source =
-            written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
-        // An opaque picture loses nothing at three bytes a pixel, and takes a quarter less
-        // memory shown so.
-        QImage decoded = QImage::fromData(source, "JPG");
-        if (decoded.format() == QImage::Format_RGB32) decoded.convertTo(QImage::Format_RGB888);
-        const QByteArray kept = geo::encodeKeptPixels(decoded, source);
-        QFile keptFile(geo::keptPixelsPath(path));
-        ok = !kept.isEmpty() && keptFile.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-             keptFile.write(kept) == kept.size() && keptFile.flush();
+bool save(const QImage& image, const QString& path) {
+    if (image.isNull() || !QDir().mkpath(QFileInfo(path).path()) || !image.save(path, "JPG", 95)) {
+        std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
+        return false;
     }
-    if (!ok) std::fprintf(stderr, "data_generator: cannot write %s\n", qPrintable(path));
-    return ok;
+    return true;
 }
 
 bool saveIcons(const QDir& theme) {
@@ -99,23 +79,19 @@ int main(int argc, char* argv[]) {
 
     // Each picture twice: as the windows show it, and at twice the pixels for dense screens
     // under the conventional "name@2x.jpg".
-    // The figure the main window opens with: the first entry of the family it opens on.
-    const geo::Variant openingFigure = geo::variantInfo(geo::WorkspaceModel().family(), 0).id;
     bool ok = true;
     for (const int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
         const auto file = [&](const QString& name) {
             return data.filePath(QStringLiteral("Image/%1%2.jpg").arg(name, suffix));
         };
-        const KeepPixels keepOpening = scale == 1 ? KeepPixels::Yes : KeepPixels::No;
-        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")), keepOpening);
+        ok &= save(geo::data::backdrop(scale), file(QStringLiteral("LoadPicture")));
         ok &= save(geo::data::staffToggle(false, scale), file(QStringLiteral("cmd_staff_01")));
         ok &= save(geo::data::staffToggle(true, scale), file(QStringLiteral("cmd_staff_02")));
         for (const geo::FamilyInfo& family : geo::families()) {
             for (const geo::VariantInfo& variant : family.variants)
                 ok &= save(geo::data::figurePicture(variant.id, scale),
-                           file(QStringLiteral("Shape/") + geo::data::figureName(variant.id)),
-                           variant.id == openingFigure ? keepOpening : KeepPixels::No);
+                           file(QStringLiteral("Shape/") + geo::data::figureName(variant.id)));
             const QString sheet = QFileInfo(QLatin1String(family.formulaSheet)).completeBaseName();
             ok &= save(geo::data::formulaSheet(family.family, scale),
                        file(QStringLiteral("Formula for/") + sheet));

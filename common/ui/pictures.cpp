@@ -1,7 +1,6 @@
 #include "common/ui/pictures.h"
 
 #include "common/resources.h"
-#include "common/ui/keptpixels.h"
 #include "common/wholefile.h"
 
 #include <QBuffer>
@@ -64,22 +63,6 @@ QPixmap readBackground(const QString& path, QSize area) {
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }
 
-namespace {
-
-// A picture of the Data folder from the pixels the build kept beside it (common/ui/
-// keptpixels.h), when they were kept from this very file: the same pixels its decoder gives,
-// without running the decoder. A null image when there are none or they do not match.
-QImage keptDataPicture(const QString& path) {
-    QFile kept;
-    // The largest picture, at eight bytes a pixel, and its header.
-    if (!openRegularFile(kept, keptPixelsPath(path), maxPicturePixels * 8 + 1024)) return {};
-    const FileRead source = readFileWhole(path, maxPictureFileSize);
-    if (!source.ok()) return {};
-    return readKeptPixels(kept, source.bytes, maxPicturePixels);
-}
-
-} // namespace
-
 QString doubleDensityName(const QString& relativePath) {
     const qsizetype slash = qMax(relativePath.lastIndexOf(u'/'), relativePath.lastIndexOf(u'\\'));
     const qsizetype dot = relativePath.lastIndexOf(u'.');
@@ -109,29 +92,15 @@ QPixmap loadDataPicture(const QString& relativePath, qreal ratio) {
 }
 
 QPixmap loadDataPicture(const DataPicture& picture) {
-    if (picture.path.isEmpty()) return {};
     QPixmap pixmap;
-    if (const QImage kept = keptDataPicture(picture.path); !kept.isNull())
-        pixmap = QPixmap::fromImage(kept);
-    else if (!pixmap.load(picture.path))
-        return {};
+    if (picture.path.isEmpty() || !pixmap.load(picture.path)) return {};
     pixmap.setDevicePixelRatio(picture.ratio);
     return pixmap;
 }
 
 QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio) {
     const DataPicture picture = dataPictureFor(relativePath, ratio);
-    const QSize pixels = area * picture.ratio;
-    QPixmap pixmap;
-    // The kept pixels serve where readBackground would read the picture at its own size:
-    // when it is nowhere larger than the area. They stay in their format (three bytes a
-    // pixel for an opaque picture): the background is held for every paint of the window.
-    const QImage kept = picture.path.isEmpty() ? QImage() : keptDataPicture(picture.path);
-    if (!kept.isNull() &&
-        (pixels.isEmpty() || (kept.width() <= pixels.width() && kept.height() <= pixels.height())))
-        pixmap = QPixmap::fromImage(kept, Qt::NoFormatConversion);
-    else
-        pixmap = readBackground(picture.path, pixels);
+    QPixmap pixmap = readBackground(picture.path, area * picture.ratio);
     pixmap.setDevicePixelRatio(picture.ratio);
     return pixmap;
 }

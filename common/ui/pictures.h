@@ -69,13 +69,10 @@ DataPicture dataPictureFor(const QString& relativePath, qreal ratio);
 // The relative path of the double-density variant: "@2x" before the extension.
 QString doubleDensityName(const QString& relativePath);
 
-// The picture itself, at its ratio; a null pixmap when it cannot be read. Where the build
-// kept the file's decoded pixels beside it (common/ui/keptpixels.h) and they match the file,
-// they are read in place of decoding it.
+// The picture itself, at its ratio; a null pixmap when it cannot be read.
 QPixmap loadDataPicture(const DataPicture& picture);
 QPixmap loadDataPicture(const QString& relativePath, qreal ratio);
-// A Data background read as readBackground does, for an `area` in the window's units; from
-// its kept pixels, as above, where it is read at its own size.
+// A Data background read as readBackground does, for an `area` in the window's units.
 QPixmap readDataBackground(const QString& relativePath, QSize area, qreal ratio);
 
 } // namespace geo

@@ -3,7 +3,6 @@
 // are the free families that stand in for the names.
 
 #include "common/resources.h"
-#include "common/ui/keptpixels.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -188,37 +187,6 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 darkest = qMin(darkest, qGray(image.pixel(x, y)));
         QVERIFY2(darkest > 190, qPrintable(QString::number(darkest)));
-    }
-
-    // The pictures the main window opens with on a plain screen (its background and the
-    // first figure) have their pixels kept beside them, exactly what the JPEG decoder gives.
-    void keptPixelsMatchTheirPictures() {
-        const QString background = resourcePath(QStringLiteral("\\Data\\Image\\LoadPicture.jpg"));
-        QVERIFY(!background.isEmpty());
-        const QDir images = QFileInfo(background).dir();
-        QStringList kept;
-        QDirIterator files(images.path(), {QStringLiteral("*.jpg")}, QDir::Files,
-                           QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString path = files.next();
-            QFile keptFile(keptPixelsPath(path));
-            if (!keptFile.exists()) continue;
-            const QString name = images.relativeFilePath(path);
-            kept << name;
-            QFile source(path);
-            QVERIFY(source.open(QIODevice::ReadOnly) && keptFile.open(QIODevice::ReadOnly));
-            const QByteArray sourceBytes = source.readAll();
-            const QImage decoded = QImage::fromData(sourceBytes, "JPG");
-            const QImage keptImage = readKeptPixels(keptFile, sourceBytes, 1 << 24);
-            QVERIFY2(!keptImage.isNull(), qPrintable(name));
-            // Opaque pictures are kept at three bytes a pixel.
-            QCOMPARE(keptImage.format(), QImage::Format_RGB888);
-            QCOMPARE(decoded.format(), QImage::Format_RGB32);
-            QVERIFY2(keptImage.convertToFormat(decoded.format()) == decoded, qPrintable(name));
-        }
-        kept.sort();
-        QCOMPARE(kept, QStringList({QStringLiteral("LoadPicture.jpg"),
-                                    QStringLiteral("Shape/Triangle-Triangle.jpg")}));
     }
 
     // Every picture has its double-density variant beside it: twice the pixels each way, and

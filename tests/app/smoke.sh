@@ -16,10 +16,7 @@ unset QT_QPA_PLATFORM
 # CTest runs one display test at a time (the resource lock "display").
 # -noreset: an X server resets when its last client leaves, and the probe below that waits
 # for the server is such a client; a program that connects during the reset finds no display.
-# A run whose main window never appeared (a virtual display that did not come up, which
-# happens on a loaded machine) is tried again on a fresh display, at most three times.
-run_once() {
-xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1280x800x24" bash -c '
+exec xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1280x800x24" bash -c '
     program=$1 closewindow=$2 title="Tessaly Geometry Calculator Q8"
     # The server may take a moment to accept clients under load (exit code 2: no display).
     for _ in $(seq 1 100); do
@@ -34,29 +31,22 @@ xvfb-run -a -n $((200 + RANDOM % 600)) -s "-noreset -screen 0 1280x800x24" bash 
         sleep 0.1
     done
     if [[ -z $shown ]]; then
-        kill $pid 2>/dev/null; echo "main window did not appear" >&2; exit 3
+        kill $pid 2>/dev/null; echo "main window did not appear" >&2; exit 1
     fi
     echo "main window shown"
-    # Asked again every second while it runs, as a user presses a close box that did not
-    # react at once; the shell reaps the program when it ends, and wait gives its exit code.
-    for _ in $(seq 1 30); do
-        "$closewindow" $pid "$title"
-        for _ in $(seq 1 10); do
-            if ! kill -0 $pid 2>/dev/null; then
-                wait $pid; code=$?
-                if ((code != 0)); then echo "the program ended with exit code $code" >&2; exit 1; fi
-                echo "closed, exit code 0"; exit 0
-            fi
-            sleep 0.1
-        done
+    # The close box pressed once; the shell reaps the program when it ends, and wait gives
+    # its exit code.
+    if ! "$closewindow" $pid "$title"; then
+        kill $pid 2>/dev/null; echo "the main window has no close box to press" >&2; exit 1
+    fi
+    for _ in $(seq 1 300); do
+        if ! kill -0 $pid 2>/dev/null; then
+            wait $pid; code=$?
+            if ((code != 0)); then echo "the program ended with exit code $code" >&2; exit 1; fi
+            echo "closed, exit code 0"; exit 0
+        fi
+        sleep 0.1
     done
     kill $pid 2>/dev/null; echo "the program did not end after its main window was closed" >&2
     exit 1
  ' smoke "$program" "$closewindow"
-}
-for attempt in 1 2 3; do
-    run_once
-    code=$?
-    ((code == 3 && attempt < 3)) || exit $code
-    echo "trying again on a fresh display" >&2
-done

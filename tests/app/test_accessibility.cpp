@@ -22,12 +22,6 @@
 #include <QTabBar>
 #include <QTest>
 
-#ifdef GEOMETRY_HAVE_QPA_ACCESSIBILITY
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
-#endif
-
 using namespace geo;
 using geo::testing::unnamedControls;
 
@@ -99,6 +93,7 @@ class TestAccessibility : public QObject {
     // A window shortcut (Ctrl+W) works in the active window.
     static void activate(QWidget* w) {
         QApplication::setActiveWindow(w);
+        w->activateWindow(); // on X without a window manager, the keyboard goes where asked
         QVERIFY(QTest::qWaitForWindowActive(w));
     }
     ToolWindow* openToolWindow(Tool tool) { return qobject_cast<ToolWindow*>(openTool(tool)); }
@@ -111,12 +106,10 @@ private slots:
     void initTestCase() {
         installLanguage(*qApp); // in the locale's language, as the program starts
         // Events reach the update handler only while the platform says that assistive
-        // tools listen, as a screen reader makes it say.
-#ifdef GEOMETRY_HAVE_QPA_ACCESSIBILITY
-        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-        QVERIFY(integration && integration->accessibility());
-        integration->accessibility()->setActive(true);
-#endif
+        // tools listen: a11ybus.sh runs this test where they do, with the accessibility bus
+        // of a screen reader up, and the platform switches accessibility on once it sees it.
+        QTRY_VERIFY2(QAccessible::isActive(),
+                     "accessibility is off: run the test through tests/app/a11ybus.sh");
         QAccessible::installUpdateHandler(recordUpdate);
     }
 
@@ -124,6 +117,7 @@ private slots:
         window = new MainWindow;
         window->show();
         QApplication::setActiveWindow(window);
+        window->activateWindow(); // on X without a window manager, the keyboard goes where asked
         QVERIFY(QTest::qWaitForWindowActive(window));
         heard.clear();
     }
@@ -320,7 +314,6 @@ private slots:
     // After Calculate a screen reader hears each shown result: an event on the field whose
     // name is then the new caption. A second Calculate with the same result is heard too.
     void calculateAnnouncesEachShownResult() {
-        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
         type(1, QStringLiteral("3"));
         type(2, QStringLiteral("4"));
         type(3, QStringLiteral("5"));
@@ -363,7 +356,6 @@ private slots:
     void calculateSaysTheResultsAsANotification() {
         QFETCH(QString, inputs);
         QFETCH(QString, said);
-        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
         const QStringList texts = inputs.split(u' ');
         for (int slot = 1; slot <= 3; ++slot)
             type(slot, texts[slot - 1]);
@@ -391,7 +383,6 @@ private slots:
     }
 
     void toolsSayTheirResults() {
-        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
         const auto saidIn = [](QWidget* tool) {
             QStringList said;
             for (const Heard& h : heard)
@@ -519,7 +510,6 @@ private slots:
     }
 
     void polygonCalculateAnnouncesItsResults() {
-        if (!QAccessible::isActive()) QSKIP("the platform's accessibility cannot be switched on");
         QWidget* polygon = openTool(Tool::RegularPolygon);
         QTest::keyClicks(::testing::child<QLineEdit>(polygon, QStringLiteral("Text0")),
                          QStringLiteral("6"));

@@ -5,6 +5,7 @@
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
 #include "tests/shared/cardsources.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/files.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/palette/board.h"
@@ -33,6 +34,7 @@ using namespace geo;
 
 namespace {
 
+using testing::DiskFault;
 using testing::readAll;
 using testing::writeAll;
 

@@ -9,6 +9,7 @@
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
 #include "tests/shared/cardsources.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/files.h"
 #include "tests/shared/manyscans.h"
 #include "tests/shared/windowtesting.h"
@@ -41,6 +42,7 @@
 // user's file or say nothing of a failure; every message names the real cause.
 
 using namespace geo;
+using testing::DiskFault;
 using testing::readAll;
 using testing::writeAll;
 

@@ -9,12 +9,9 @@
 #include <QDir>
 #include <QIcon>
 #include <QLabel>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtGui/private/qfont_p.h>
-#include <QtGui/private/qfontengine_p.h>
 
 using namespace geo;
 
@@ -52,43 +49,6 @@ private slots:
         const QImage shown = logo.grab().toImage();
         QCOMPARE(shown.pixelColor(0, 0), QColor(Qt::white));
         QCOMPARE(shown.pixelColor(inked + offset), picture.pixelColor(inked));
-    }
-
-    // Releasing the font cache frees the engines of sizes no widget uses, and leaves the
-    // engine of a widget's font, even one not measured yet, so the widget paints without
-    // loading its font again.
-    void unusedFontEnginesAreReleased() {
-        const auto enginesOfSize = [](int pixels) {
-            QSet<QFontEngine*> engines;
-            const QFontCache* cache = QFontCache::instance();
-            for (auto it = cache->engineCache.cbegin(); it != cache->engineCache.cend(); ++it)
-                if (it.key().def.pixelSize == pixels && it.value().data) engines << it.value().data;
-            return engines;
-        };
-        const auto sized = [](int pixels) {
-            QFont font(QStringLiteral("Sans Serif"));
-            font.setPixelSize(pixels);
-            return font;
-        };
-        QLabel label(QStringLiteral("Area"));
-        label.setFont(sized(31));
-        for (int pixels : {31, 57})
-            QVERIFY(QFontMetrics(sized(pixels)).horizontalAdvance(QStringLiteral("Area")) > 0);
-        const QSet<QFontEngine*> labelEngines = enginesOfSize(31);
-        QVERIFY(!labelEngines.isEmpty());
-        QVERIFY(!enginesOfSize(57).isEmpty());
-
-        releaseUnusedFontEngines();
-        QVERIFY(enginesOfSize(57).isEmpty());
-        QCOMPARE(enginesOfSize(31), labelEngines);
-        const QFont shown = label.font();
-        QVERIFY(
-            labelEngines.contains(QFontPrivate::get(shown)->engineForScript(QChar::Script_Common)));
-        QVERIFY(!label.grab().isNull());
-        QCOMPARE(enginesOfSize(31), labelEngines);
-        // A size asked for again after its release is loaded anew.
-        QVERIFY(QFontMetrics(sized(57)).horizontalAdvance(QStringLiteral("Area")) > 0);
-        QVERIFY(!enginesOfSize(57).isEmpty());
     }
 
     // The installed icon is read from the theme folder's files of every size there; other

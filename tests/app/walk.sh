@@ -76,17 +76,8 @@ walk() {
     }
     keys() { xdotool key --delay 60 "$@"; }
     close() {
-        local attempt
-        for attempt in 1 2 3 4 5 6 7 8 9 10; do
-            "$closewindow" $pid "$1" || fail "\"$1\" has no close box to press"
-            for _ in $(seq 1 20); do
-                if ! "$closewindow" --find $pid "$1" 2>/dev/null; then
-                    return 0
-                fi
-                sleep 0.1
-            done
-        done
-        fail "\"$1\" not gone"
+        "$closewindow" $pid "$1" || fail "\"$1\" has no close box to press"
+        wait_for "$1" gone
     }
     # Opens a tool window from its keys on the main window, uses it, closes its close box.
     tool() {

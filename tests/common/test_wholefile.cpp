@@ -1,4 +1,5 @@
 #include "common/wholefile.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/files.h"
 
 #include <QBuffer>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 using namespace geo;
+using testing::DiskFault;
 using testing::readAll;
 using testing::writeAll;
 

@@ -8,15 +8,10 @@
 #include <QLocale>
 #include <QStringDecoder>
 
-#include <bit>
 #include <cstring>
 #include <utility>
 
 #include <sys/mman.h>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace geo::textboard {
 namespace {
@@ -95,22 +90,15 @@ private:
     char* data_ = nullptr;
 };
 
-// How many times `byte` occurs, eight bytes at a time: a byte of x is zero exactly where
-// the high bit of ((x & 0x7F..) + 0x7F..) | x is clear.
-qsizetype countByte(const QByteArray& bytes, char byte) {
-    constexpr quint64 lows = 0x7F7F7F7F7F7F7F7FULL;
-    const quint64 pattern = 0x0101010101010101ULL * quint8(byte);
-    const char* p = bytes.constData();
-    const char* const end = p + bytes.size();
+// How many line feeds there are in `bytes`, counted up to `limit` at most.
+qsizetype countLineFeeds(const QByteArray& bytes, qsizetype limit) {
     qsizetype count = 0;
-    for (; end - p >= 8; p += 8) {
-        quint64 word;
-        std::memcpy(&word, p, 8);
-        const quint64 x = word ^ pattern;
-        count += std::popcount(~(((x & lows) + lows) | x | lows));
-    }
-    for (; p < end; ++p)
-        count += *p == byte;
+    const char* const end = bytes.constData() + bytes.size();
+    for (const char* p = bytes.constData();
+         count < limit &&
+         (p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p))));
+         ++p)
+        ++count;
     return count;
 }
 
@@ -131,104 +119,6 @@ bool onlyLineFeeds(const QByteArray& bytes, Encoding encoding) {
     if (encoding == Encoding::Latin1) return true; // no character there is beyond U+00FF
     return !hasSequence(bytes, '\xE2', '\x80', "\xA9") &&
            !hasSequence(bytes, '\xEF', '\xB7', "\x90\x91");
-}
-
-// What one pass of decodeUtf8 found in a file's bytes.
-struct Utf8Pass {
-    bool decoded = false;       // every byte was read: no NUL byte, only well-formed UTF-8
-    bool byteOrderMark = false; // the bytes began with the UTF-8 signature, left out
-    bool otherBreaks = false;   // a carriage return, a paragraph separator or a frame mark
-    qsizetype lineFeeds = 0;
-    qsizetype length = 0; // characters written
-};
-
-bool continuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Notes an ASCII byte below U+000E in `pass`; false for a NUL byte.
-bool noteControl(unsigned char byte, Utf8Pass& pass) {
-    if (byte == '\n')
-        ++pass.lineFeeds;
-    else if (byte == '\r')
-        pass.otherBreaks = true;
-    return byte != 0;
-}
-
-// Decodes UTF-8 into `out`, which has room for one character a byte, and notes the line
-// breaks on the way. Stops at a NUL byte or at the first byte that does not belong to a
-// well-formed sequence (an overlong form, a surrogate, a code point beyond U+10FFFF, a cut
-// sequence), leaving `decoded` false; QStringDecoder, Stateless, takes exactly the
-// well-formed sequences, to the same characters.
-Utf8Pass decodeUtf8(const QByteArray& bytes, char16_t* const out) {
-    Utf8Pass pass;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* const end = p + bytes.size();
-    char16_t* to = out;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        p += 3;
-        pass.byteOrderMark = true;
-    }
-    while (p < end) {
-#ifdef __SSE2__
-        // Sixteen bytes at a time while they are ASCII: all sixteen are widened to characters,
-        // and the ones before the first other byte kept. (The text is never ahead of the
-        // bytes, so all sixteen fit.)
-        if (end - p >= 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_unpacklo_epi8(chunk, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 8), _mm_unpackhi_epi8(chunk, zero));
-            const int ascii = std::countr_zero(unsigned(_mm_movemask_epi8(chunk)) | 0x10000u);
-            // Bytes below 14 as signed numbers: the controls, and every byte from 0x80.
-            unsigned controls =
-                unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(chunk, _mm_set1_epi8(14))));
-            for (controls &= (1u << ascii) - 1; controls; controls &= controls - 1) {
-                if (!noteControl(p[std::countr_zero(controls)], pass)) return pass;
-            }
-            p += ascii;
-            to += ascii;
-            if (ascii == 16) continue;
-        }
-#endif
-        const unsigned char lead = *p;
-        const qsizetype left = end - p;
-        if (lead < 0x80) {
-            if (lead < 14 && !noteControl(lead, pass)) return pass;
-            *to++ = lead;
-            p += 1;
-        } else if (lead >= 0xC2 && lead < 0xE0) {
-            if (left < 2 || !continuation(p[1])) return pass;
-            *to++ = char16_t((lead & 0x1F) << 6 | (p[1] & 0x3F));
-            p += 2;
-        } else if (lead >= 0xE0 && lead < 0xF0) {
-            // After E0 no overlong form (below A0), after ED no surrogate (beyond 9F).
-            const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-            const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-            if (left < 3 || p[1] < low || p[1] > high || !continuation(p[2])) return pass;
-            const char16_t c = char16_t((lead & 0x0F) << 12 | (p[1] & 0x3F) << 6 | (p[2] & 0x3F));
-            if (c == QChar::ParagraphSeparator || c == frameStart || c == frameEnd)
-                pass.otherBreaks = true;
-            *to++ = c;
-            p += 3;
-        } else if (lead >= 0xF0 && lead < 0xF5) {
-            // After F0 no overlong form (below 90), after F4 nothing beyond U+10FFFF (8F).
-            const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-            const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-            if (left < 4 || p[1] < low || p[1] > high || !continuation(p[2]) || !continuation(p[3]))
-                return pass;
-            const char32_t c = char32_t((lead & 0x07) << 18 | (p[1] & 0x3F) << 12 |
-                                        (p[2] & 0x3F) << 6 | (p[3] & 0x3F));
-            *to++ = QChar::highSurrogate(c);
-            *to++ = QChar::lowSurrogate(c);
-            p += 4;
-        } else {
-            return pass; // a continuation byte, or a lead byte of an overlong form or beyond
-        }
-    }
-    pass.decoded = true;
-    pass.length = to - out;
-    return pass;
 }
 
 // The decoded text of a file whose lines may end otherwise than in a line feed alone, into
@@ -326,25 +216,6 @@ OpenedText openedFrom(const FileRead& read) {
 
 OpenedText decodeText(const QByteArray& bytes) {
     OpenedText result;
-    // Most files are well-formed UTF-8: they are decoded in one pass that also counts their
-    // lines. Anything else is decided below, with Qt's decoder.
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF")) {
-        QString decoded(bytes.size(), Qt::Uninitialized);
-        const Utf8Pass pass = decodeUtf8(bytes, reinterpret_cast<char16_t*>(decoded.data()));
-        if (pass.decoded) {
-            decoded.truncate(pass.length);
-            result.format.byteOrderMark = pass.byteOrderMark;
-            if (pass.otherBreaks) {
-                takeLines(std::move(decoded), result);
-            } else if (pass.lineFeeds >= maxLineCount) {
-                result.status = OpenStatus::TooManyLines;
-            } else {
-                result.text = std::move(decoded);
-                result.status = OpenStatus::Opened;
-            }
-            return result;
-        }
-    }
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") ||
         std::memchr(bytes.constData(), '\0', std::size_t(bytes.size()))) {
         result.status = looksLikeUtf16(bytes) ? OpenStatus::Utf16 : OpenStatus::NotText;
@@ -366,7 +237,7 @@ OpenedText decodeText(const QByteArray& bytes) {
     // Most files end every line with a line feed alone: then the text is as decoded, and only
     // its lines are counted, by the bytes.
     if (onlyLineFeeds(bytes, result.format.encoding)) {
-        if (countByte(bytes, '\n') >= maxLineCount) {
+        if (countLineFeeds(bytes, maxLineCount) >= maxLineCount) {
             result.status = OpenStatus::TooManyLines;
             return result;
         }

@@ -3,6 +3,7 @@
 #include "options/mainwindowlook.h"
 #include "options/optionswindow.h"
 #include "options/sharedsettings.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/files.h"
 #include "tests/shared/nolook.h"
 #include "tests/shared/windowtesting.h"
@@ -40,6 +41,7 @@ const QColor black(0, 0, 0);
 const QColor white(255, 255, 255);
 const QColor red(255, 0, 0);
 
+using testing::DiskFault;
 using testing::writeAll;
 
 // A picture in which every pixel differs from its neighbours.

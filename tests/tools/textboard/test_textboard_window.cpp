@@ -1,6 +1,7 @@
 #include "common/art/artwork.h"
 #include "common/picturefiles.h"
 #include "common/wholefile.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/files.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/textboard/textboardwindow.h"
@@ -38,6 +39,7 @@ using namespace geo;
 using namespace geo::textboard;
 
 namespace {
+using testing::DiskFault;
 using testing::readAll;
 using testing::writeAll;
 } // namespace

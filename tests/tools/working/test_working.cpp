@@ -1,11 +1,11 @@
 #include "evaluator.h"
-#include "reference_layout.h"
 
 #include "tools/working/figure.h"
 #include "workspace/calculation.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -92,6 +92,52 @@ std::vector<double> sideLengths(const sheet::Path& face) {
     return out;
 }
 
+// Every character 7 px wide, 14 px tall.
+QSizeF evenMeasure(const QString& t) {
+    return QSizeF(7.0 * t.size(), 14);
+}
+
+// Uneven widths, so that texts of one length differ in size.
+QSizeF unevenMeasure(const QString& t) {
+    double width = 0;
+    for (const QChar c : t)
+        width += 5 + c.unicode() % 7;
+    return QSizeF(width, 13);
+}
+
+double distance(QPointF a, QPointF b) {
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+// How far `p` is from the box (0 inside it).
+double distance(const QRectF& box, QPointF p) {
+    return distance(p, QPointF(std::clamp(p.x(), box.left(), box.right()),
+                               std::clamp(p.y(), box.top(), box.bottom())));
+}
+
+// What every placement of labels keeps to: no label touches a line of the figure (`lines`)
+// or another label; each label is written next to its anchor, within one and a half of its
+// lines, or else has a leader from its anchor to within a few pixels of its box. (A leader
+// may pass over a label placed close to the same anchor.)
+void checkPlacement(const std::vector<sheet::PlacedLabel>& labels, const std::vector<QLineF>& lines,
+                    const std::vector<QLineF>& leaders) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QRectF box = labels[i].box;
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            QVERIFY2(!box.intersects(labels[j].box),
+                     qPrintable(labels[i].text + QLatin1String(" / ") + labels[j].text));
+        for (const QLineF& line : lines)
+            QVERIFY2(!sheet::boxTouchesLine(box, line), qPrintable(labels[i].text));
+        const QPointF anchor = labels[i].anchor;
+        if (distance(box, anchor) <= 1.5 * box.height()) continue;
+        const bool led = std::any_of(leaders.begin(), leaders.end(), [&](const QLineF& l) {
+            return distance(l.p1(), anchor) < 1e-9 && distance(box, l.p2()) <= 3;
+        });
+        QVERIFY2(led, qPrintable(labels[i].text + QLatin1String(" is away from its anchor "
+                                                                "without a leader")));
+    }
+}
+
 } // namespace
 
 class TestWorking : public QObject {
@@ -108,9 +154,7 @@ private slots:
     void labelsKeepClearOfEachOtherAndTheLines_data();
     void labelsKeepClearOfEachOtherAndTheLines();
     void placementAvoidsObstacles();
-    void layoutMatchesTheReference_data();
-    void layoutMatchesTheReference();
-    void placementMatchesTheReference();
+    void crowdedPlacementKeepsClear();
     void sameFigureMeansEveryBit();
 };
 
@@ -244,48 +288,68 @@ void TestWorking::failedFiguresDrawNothing() {
 void TestWorking::labelsKeepClearOfEachOtherAndTheLines_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QStringList>("typed");
-    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<bool>("uneven"); // texts of one length differ in width
+    const auto at = [](QSizeF size) { return QRectF(QPointF(0, 0), size); };
     QTest::newRow("3 4 5") << int(M::TriangleBySides) << QStringList{"3", "4", "5"}
-                           << QSize(400, 300);
+                           << at({400, 300}) << false;
     QTest::newRow("very flat") << int(M::TriangleBySides) << QStringList{"10", "10", "19.999"}
-                               << QSize(400, 300);
+                               << at({400, 300}) << false;
     QTest::newRow("needle 1 : 10^6")
-        << int(M::TriangleBySides) << QStringList{"1000000", "1000000", "1"} << QSize(400, 300);
+        << int(M::TriangleBySides) << QStringList{"1000000", "1000000", "1"} << at({400, 300})
+        << false;
     QTest::newRow("wide angle, 1 : 10^6")
-        << int(M::TriangleByAngleA) << QStringList{"179.9", "1000000", "1"} << QSize(300, 400);
+        << int(M::TriangleByAngleA) << QStringList{"179.9", "1000000", "1"} << at({300, 400})
+        << false;
     QTest::newRow("small window") << int(M::TrapeziumBySides) << QStringList{"10", "5", "4", "5"}
-                                  << QSize(240, 200);
+                                  << at({240, 200}) << false;
     QTest::newRow("sector") << int(M::SectorByRadiusAndAngle) << QStringList{"2", "1"}
-                            << QSize(400, 300);
+                            << at({400, 300}) << false;
     QTest::newRow("frustum") << int(M::FrustumByHeight) << QStringList{"1", "2", "1"}
-                             << QSize(400, 300);
+                             << at({400, 300}) << false;
     QTest::newRow("flat cuboid") << int(M::CuboidBySides) << QStringList{"1000", "1", "0.001"}
-                                 << QSize(400, 300);
+                                 << at({400, 300}) << false;
+    // Every configuration, at the sizes a window, a page and a small sheet give, away from
+    // the origin.
+    for (int i = 0; i < int(cases.size()); ++i) {
+        const Case& c = cases[std::size_t(i)];
+        if (sheet::buildFigure(calculated(c)->working()).empty()) continue; // nothing drawn
+        QStringList typed;
+        for (const char* t : c.typed)
+            typed << QString::fromUtf8(t);
+        for (const QSizeF size : {QSizeF(240, 200), QSizeF(400, 300), QSizeF(300, 400),
+                                  QSizeF(560, 383), QSizeF(752, 452.5)})
+            for (const bool uneven : {false, true})
+                QTest::addRow("case %d, %gx%g%s", i, size.width(), size.height(),
+                              uneven ? ", uneven" : "")
+                    << int(c.method) << typed << QRectF(QPointF(12, 30), size) << uneven;
+    }
 }
 
 void TestWorking::labelsKeepClearOfEachOtherAndTheLines() {
     QFETCH(int, method);
     QFETCH(QStringList, typed);
-    QFETCH(QSize, area);
+    QFETCH(QRectF, area);
+    QFETCH(bool, uneven);
     const auto sheet = calculated(method, typed);
     const sheet::Figure figure = sheet::buildFigure(sheet->working());
     QVERIFY(!figure.empty());
-    // Every character 7 px wide, 14 px tall.
-    const sheet::Measure measure = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
-    const QRectF room(QPointF(0, 0), QSizeF(area));
-    const sheet::Layout layout = sheet::layoutFigure(figure, room, measure);
+    const sheet::Layout layout =
+        sheet::layoutFigure(figure, area, uneven ? sheet::Measure(unevenMeasure) : evenMeasure);
     QCOMPARE(layout.labels.size(), figure.labels.size() + figure.angles.size());
-    for (std::size_t i = 0; i < layout.labels.size(); ++i) {
-        const QRectF box = layout.labels[i].box;
-        QVERIFY2(room.contains(box), qPrintable(layout.labels[i].text));
-        for (std::size_t j = i + 1; j < layout.labels.size(); ++j)
-            QVERIFY2(
-                !box.intersects(layout.labels[j].box),
-                qPrintable(layout.labels[i].text + QLatin1String(" / ") + layout.labels[j].text));
-        for (const sheet::Path& p : layout.paths)
+    // The leaders are the marks of two points (an arc has more); every other path is a line
+    // of the figure.
+    std::vector<QLineF> lines, leaders;
+    for (const sheet::Path& p : layout.paths) {
+        if (p.stroke == sheet::Stroke::Mark && p.points.size() == 2)
+            leaders.emplace_back(p.points[0], p.points[1]);
+        else
             for (const QLineF& s : sheet::segments(p))
-                QVERIFY2(!sheet::boxTouchesLine(box, s), qPrintable(layout.labels[i].text));
+                lines.push_back(s);
     }
+    for (const sheet::PlacedLabel& label : layout.labels)
+        QVERIFY2(area.contains(label.box), qPrintable(label.text));
+    checkPlacement(layout.labels, lines, leaders);
 }
 
 void TestWorking::placementAvoidsObstacles() {
@@ -310,79 +374,12 @@ void TestWorking::placementAvoidsObstacles() {
         QVERIFY(!sheet::boxTouchesLine(placed[0].box, l));
 }
 
-namespace {
-
-bool same(QPointF a, QPointF b) {
-    return a.x() == b.x() && a.y() == b.y();
-}
-
-bool same(const QRectF& a, const QRectF& b) {
-    return a.x() == b.x() && a.y() == b.y() && a.width() == b.width() && a.height() == b.height();
-}
-
-// Where two lists of placed labels part, or an empty text when they agree box for box.
-QString difference(const std::vector<sheet::PlacedLabel>& got,
-                   const std::vector<sheet::PlacedLabel>& want) {
-    if (got.size() != want.size()) return QStringLiteral("label count");
-    for (std::size_t i = 0; i < got.size(); ++i)
-        if (got[i].text != want[i].text || !same(got[i].box, want[i].box) ||
-            !same(got[i].anchor, want[i].anchor))
-            return got[i].text;
-    return {};
-}
-
-QString difference(const std::vector<sheet::Path>& got, const std::vector<sheet::Path>& want) {
-    if (got.size() != want.size()) return QStringLiteral("path count");
-    for (std::size_t i = 0; i < got.size(); ++i) {
-        if (got[i].stroke != want[i].stroke || got[i].points.size() != want[i].points.size())
-            return QStringLiteral("path %1").arg(i);
-        for (std::size_t j = 0; j < got[i].points.size(); ++j)
-            if (!same(got[i].points[j], want[i].points[j])) return QStringLiteral("path %1").arg(i);
-    }
-    return {};
-}
-
-// Uneven widths, so that texts of one length differ in size.
-QSizeF unevenMeasure(const QString& t) {
-    double width = 0;
-    for (const QChar c : t)
-        width += 5 + c.unicode() % 7;
-    return QSizeF(width, 13);
-}
-
-} // namespace
-
-void TestWorking::layoutMatchesTheReference_data() {
-    QTest::addColumn<int>("row");
-    for (int i = 0; i < int(cases.size()); ++i)
-        QTest::newRow(qPrintable(QString::number(i))) << i;
-}
-
-void TestWorking::layoutMatchesTheReference() {
-    // Every configuration, at the sizes a window, a page and a small sheet give, with even
-    // and uneven text widths: the layout is the one the plain search finds.
-    QFETCH(int, row);
-    const sheet::Figure figure = sheet::buildFigure(calculated(cases[std::size_t(row)])->working());
-    const sheet::Measure even = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
-    for (const sheet::Measure& measure : {even, sheet::Measure(unevenMeasure)}) {
-        for (const QSizeF size : {QSizeF(240, 200), QSizeF(400, 300), QSizeF(300, 400),
-                                  QSizeF(560, 383), QSizeF(752, 452.5)}) {
-            const QRectF area(QPointF(12, 30), size);
-            const sheet::Layout got = sheet::layoutFigure(figure, area, measure);
-            const sheet::Layout want = reference::layoutFigure(figure, area, measure);
-            QVERIFY2(difference(got.labels, want.labels).isEmpty(),
-                     qPrintable(difference(got.labels, want.labels)));
-            QVERIFY2(difference(got.paths, want.paths).isEmpty(),
-                     qPrintable(difference(got.paths, want.paths)));
-        }
-    }
-}
-
-void TestWorking::placementMatchesTheReference() {
+void TestWorking::crowdedPlacementKeepsClear() {
     // Crowded random scenes: many lines, labels sharing anchors, some pushed far off.
     std::mt19937 random(24);
     std::uniform_real_distribution<double> x(0, 600), y(0, 400), turn(-1, 1);
     std::uniform_int_distribution<int> count(1, 12), length(1, 12), lineCount(0, 160);
+    int ledAway = 0;
     for (int scene = 0; scene < 60; ++scene) {
         std::vector<QLineF> lines;
         for (int i = lineCount(random); i > 0; --i) {
@@ -396,16 +393,21 @@ void TestWorking::placementMatchesTheReference() {
             requests.push_back({QString(length(random), QLatin1Char('m' + i % 3)), at,
                                 QPointF(turn(random), turn(random))});
         }
-        std::vector<QLineF> leaders, wantLeaders;
-        const auto got = sheet::placeLabels(requests, lines, unevenMeasure, &leaders);
-        const auto want = reference::placeLabels(requests, lines, unevenMeasure, &wantLeaders);
-        QVERIFY2(difference(got, want).isEmpty(),
-                 qPrintable(QStringLiteral("scene %1: ").arg(scene) + difference(got, want)));
-        QCOMPARE(leaders.size(), wantLeaders.size());
-        for (std::size_t i = 0; i < leaders.size(); ++i)
-            QVERIFY(same(leaders[i].p1(), wantLeaders[i].p1()) &&
-                    same(leaders[i].p2(), wantLeaders[i].p2()));
+        std::vector<QLineF> leaders;
+        const auto placed = sheet::placeLabels(requests, lines, unevenMeasure, &leaders);
+        QCOMPARE(placed.size(), requests.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            QCOMPARE(placed[i].text, requests[i].text);
+            QCOMPARE(placed[i].box.size(), unevenMeasure(requests[i].text));
+        }
+        checkPlacement(placed, lines, leaders);
+        if (QTest::currentTestFailed()) {
+            qWarning("scene %d", scene);
+            return;
+        }
+        ledAway += int(leaders.size());
     }
+    QVERIFY(ledAway > 0); // the scenes are crowded enough to push some labels away
 }
 
 void TestWorking::sameFigureMeansEveryBit() {

@@ -282,60 +282,6 @@ private slots:
         QCOMPARE(shown(), other);
     }
 
-    void facesFillAsTheEngineFills_data() {
-        QTest::addColumn<Method>("method");
-        QTest::addColumn<QStringList>("typed");
-        QTest::newRow("triangle") << Method::TriangleBySides << QStringList{"3", "4", "5.5"};
-        QTest::newRow("trapezium")
-            << Method::TrapeziumBySides << QStringList{"10", "5", "4.5", "5"};
-        QTest::newRow("rhombus") << Method::RhombusByDiagonals << QStringList{"6", "8"};
-        QTest::newRow("sector") << Method::SectorByRadiusAndAngle << QStringList{"2", "80"};
-        QTest::newRow("cuboid") << Method::CuboidBySides << QStringList{"2", "3", "4"};
-        QTest::newRow("cone") << Method::ConeByRadiusAndHeight << QStringList{"3", "4"};
-        QTest::newRow("frustum") << Method::FrustumByHeight << QStringList{"1", "2", "1.5"};
-        QTest::newRow("globe") << Method::GlobeByRadius << QStringList{"3"};
-    }
-
-    void facesFillAsTheEngineFills() {
-        // Painting onto an image with a scratch blends the faces' fill outside the paint
-        // engine; every pixel must still be the engine's: on both kinds of screen image, at
-        // both densities, on a light and a dark ground, with faces over faces and lines.
-        QFETCH(Method, method);
-        QFETCH(QStringList, typed);
-        trigger("working");
-        reach(Selection(method));
-        for (int i = 0; i < typed.size(); ++i)
-            type(i + 1, typed[i]);
-        trigger("calculate");
-        const sheet::Figure figure =
-            sheetWindow()->findChild<SheetDrawing*>(QStringLiteral("drawing"))->figure();
-        QVERIFY(!figure.empty());
-        QFont font = sheetWindow()->font();
-        font.setFamily(art::sansFamily());
-        sheet::Scratch scratch;
-        for (const QImage::Format format :
-             {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
-            for (const qreal ratio : {1.0, 2.0})
-                for (const QColor ground : {QColor(Qt::white), QColor(30, 32, 40)}) {
-                    const auto paint = [&](sheet::Scratch* with) {
-                        QImage image(QSize(420, 300) * ratio, format);
-                        image.setDevicePixelRatio(ratio);
-                        image.fill(ground);
-                        QPainter painter(&image);
-                        sheet::paintDrawing(painter, figure, QRectF(0, 0, 420, 300), font,
-                                            sheet::colours(ground, Qt::white), with);
-                        return image;
-                    };
-                    QCOMPARE(paint(&scratch), paint(nullptr));
-                }
-        // The scratch was used, and is left clear for the next painting.
-        QVERIFY(!scratch.coverage.isNull());
-        QImage clear(scratch.coverage.size(), scratch.coverage.format());
-        clear.fill(0);
-        clear.setDevicePixelRatio(scratch.coverage.devicePixelRatio());
-        QCOMPARE(scratch.coverage, clear);
-    }
-
     void exportsEveryType_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("filter");

@@ -39,82 +39,7 @@ Measure measureWith(const QFont& font, QPaintDevice* device) {
     };
 }
 
-// x * a / 255 in each of the four bytes of x, rounded as the paint engine rounds.
-inline quint32 byteMul(quint32 x, quint32 a) {
-    quint64 t = ((quint64(x) | (quint64(x) << 24)) & 0x00ff00ff00ff00ffULL) * a;
-    t = (t + ((t >> 8) & 0x00ff00ff00ff00ffULL) + 0x0080008000800080ULL) >> 8;
-    t &= 0x00ff00ff00ff00ffULL;
-    return quint32(t) | quint32(t >> 24);
-}
-
-// Fills `polygon` with the translucent `colour` as the antialiased QPainter::drawPolygon does,
-// pixel for pixel: the engine works out each pixel's coverage (drawn white on the clear mask
-// that is its own fastest path), and the colour goes over the image in the engine's own source-
-// over arithmetic. False, with nothing painted, where that arithmetic is not the one the engine
-// would use: another pixel format, a clip, a transform, opacity, or an image shared elsewhere.
-bool fillTranslucent(QPainter& painter, const QPolygonF& polygon, const QColor& colour,
-                     QImage& coverage) {
-    QPaintDevice* device = painter.device();
-    if (!device || device->devType() != QInternal::Image) return false;
-    auto* image = static_cast<QImage*>(device);
-    const QImage::Format format = image->format();
-    const qreal ratio = image->devicePixelRatio();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) ||
-        !image->isDetached() || painter.hasClipping() || painter.opacity() != 1 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter.combinedTransform() != QTransform::fromScale(ratio, ratio) ||
-        !painter.testRenderHint(QPainter::Antialiasing))
-        return false;
-    if (coverage.size() != image->size() ||
-        coverage.format() != QImage::Format_ARGB32_Premultiplied) {
-        coverage = QImage(image->size(), QImage::Format_ARGB32_Premultiplied);
-        if (coverage.isNull()) return false;
-        coverage.fill(0);
-    }
-    coverage.setDevicePixelRatio(ratio);
-    QRect box;
-    {
-        QPainter mask(&coverage);
-        mask.setRenderHint(QPainter::Antialiasing);
-        mask.setPen(Qt::NoPen);
-        mask.setBrush(Qt::white);
-        mask.drawPolygon(polygon);
-        box = mask.combinedTransform()
-                  .mapRect(polygon.boundingRect())
-                  .toAlignedRect()
-                  .adjusted(-1, -1, 1, 1)
-                  .intersected(coverage.rect());
-    }
-    // The engine's colour: premultiplied at 16 bits a channel, then brought down to 8.
-    const quint32 full = qPremultiply(colour.rgba64()).toArgb32();
-    uchar* const maskBits = coverage.bits();
-    uchar* const imageBits = image->bits();
-    const qsizetype maskLine = coverage.bytesPerLine(), imageLine = image->bytesPerLine();
-    // Inside a face the same coverage meets the same ground pixel after pixel: the last blend
-    // is reused for them.
-    quint32 lastCovered = 0, lastGround = 0, lastBlend = 0;
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        auto* mask = reinterpret_cast<quint32*>(maskBits + y * maskLine);
-        auto* pixel = reinterpret_cast<quint32*>(imageBits + y * imageLine);
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const quint32 covered = mask[x] & 0xff;
-            if (!covered) continue;
-            mask[x] = 0;
-            const quint32 ground = pixel[x];
-            if (covered != lastCovered || ground != lastGround) {
-                const quint32 source = covered == 255 ? full : byteMul(full, covered);
-                lastBlend = source + byteMul(ground, 255 - qAlpha(source));
-                lastCovered = covered;
-                lastGround = ground;
-            }
-            pixel[x] = lastBlend;
-        }
-    }
-    return true;
-}
-
-void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, const Colours& c,
-                 Scratch* scratch) {
+void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, const Colours& c) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Path& path : layout.paths) {
@@ -125,12 +50,7 @@ void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, con
         switch (path.stroke) {
         case Stroke::Face:
             painter.setPen(QPen(c.figure, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            // The fill first and the outline over it, as drawPolygon paints them.
-            if (scratch && c.fill.alpha() < 255 &&
-                fillTranslucent(painter, polygon, c.fill, scratch->coverage))
-                painter.setBrush(Qt::NoBrush);
-            else
-                painter.setBrush(c.fill);
+            painter.setBrush(c.fill);
             painter.drawPolygon(polygon);
             break;
         case Stroke::Edge:
@@ -165,9 +85,9 @@ void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, con
 } // namespace
 
 void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, const QFont& font,
-                  const Colours& colours, Scratch* scratch) {
+                  const Colours& colours) {
     const Layout layout = layoutFigure(figure, area, measureWith(font, painter.device()));
-    paintLayout(painter, layout, font, colours, scratch);
+    paintLayout(painter, layout, font, colours);
 }
 
 void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figure,

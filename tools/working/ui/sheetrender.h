@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -30,17 +29,9 @@ struct Colours {
 Colours colours(const QColor& background, const QColor& text);
 Colours paperColours();
 
-// What painting drawings onto the same image again and again keeps from one painting to the
-// next: the coverage of a face, always left clear. With it the faces' translucent fill is
-// blended in one pass here, to the same pixels, instead of by the paint engine, which hands
-// every larger translucent fill to a pool of threads and waits for them.
-struct Scratch {
-    QImage coverage;
-};
-
 // The fitted figure in `area`, painted with `font` for its labels.
 void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, const QFont& font,
-                  const Colours& colours, Scratch* scratch = nullptr);
+                  const Colours& colours);
 
 // The working's lines at the top of `page`, the drawing in the room below.
 void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figure,

@@ -129,8 +129,7 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
         picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         picture_.fill(base);
         QPainter on(&picture_);
-        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink),
-                            &scratch_);
+        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink));
         pictureFont_ = labelFont_;
         pictureBase_ = base;
         pictureText_ = ink;

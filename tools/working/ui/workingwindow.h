@@ -41,7 +41,6 @@ private:
     QColor pictureText_;
     // Whether picture_ shows figure_; a new figure is painted into the same pixels.
     bool pictureCurrent_ = false;
-    sheet::Scratch scratch_;
 };
 
 // `frmWorking`: the working sheet. It shows the figure of the main window's last Calculate
