@@ -1,5 +1,8 @@
 #include "focus/card.h"
 
+#include "families/cards.h"
+#include "focus/cardrows.h"
+
 #include "common/failure.h"
 #include "common/numbers.h"
 #include "workspace/cataloguetext.h"
@@ -11,38 +14,7 @@
 namespace geo {
 namespace {
 
-struct RowSource {
-    const char* name;
-    Field field;
-};
-
-//: The area of the figure, beside its value; a row name of about 110 pixels.
-const RowSource square{QT_TRANSLATE_NOOP("Card", "Square"), Field::Area};
-const RowSource circumference{QT_TRANSLATE_NOOP("Card", "Circumference"), Field::Circumference};
-const RowSource diagonal{QT_TRANSLATE_NOOP("Card", "Diagonal"), Field::Diagonal};
-const RowSource determine{QT_TRANSLATE_NOOP("Card", "Determine"), Field::Determine};
-const RowSource sideA{QT_TRANSLATE_NOOP("Card", "Side a"), Field::Side0a};
-const RowSource sideB{QT_TRANSLATE_NOOP("Card", "Side b"), Field::Side0b};
-const RowSource height{QT_TRANSLATE_NOOP("Card", "Height"), Field::Side0h};
-const RowSource diameter{QT_TRANSLATE_NOOP("Card", "Diameter"), Field::Diameter};
-const RowSource radius{QT_TRANSLATE_NOOP("Card", "Radius"), Field::Radius};
-const RowSource arcLength{QT_TRANSLATE_NOOP("Card", "Arc length"), Field::ArcLength};
-const RowSource volume{QT_TRANSLATE_NOOP("Card", "Volume"), Field::Volume};
-const RowSource surfaceArea{QT_TRANSLATE_NOOP("Card", "Surface Area"), Field::SurfaceArea};
-const RowSource basalArea{QT_TRANSLATE_NOOP("Card", "Basal Area"), Field::BasalArea};
-const RowSource generatrix{QT_TRANSLATE_NOOP("Card", "Generatrix"), Field::Generatrix};
-// The card writes a diameter typed in "Side d" as the rectangle's side d is written; in other
-// languages the two are different words.
-const char* const diameterInput = "Side d=";
-
-// The card's title and picture are its variant's selector entry and picture. A verdict
-// naming one of `verdicts` shows that variant's picture and adds a "Determine" row.
-struct Layout {
-    Method method;
-    std::vector<const char*> inputs; // row labels; row k shows input slot k
-    std::vector<RowSource> results;
-    std::vector<Variant> verdicts = {};
-};
+using namespace card;
 
 const std::vector<Layout>& layouts() {
     // clang-format off
@@ -80,8 +52,6 @@ const std::vector<Layout>& layouts() {
         {Method::ConeByHeightAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side h="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, radius}},
         {Method::FrustumByHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
         {Method::FrustumByGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
-        {Method::GlobeByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {volume, surfaceArea, diameter}},
-        {Method::GlobeByDiameter, {diameterInput}, {volume, surfaceArea, radius}},
     };
     // clang-format on
     return table;
@@ -167,7 +137,8 @@ CardContent composeCard(const Calculation& calculation) {
     if (s.variant == Variant::Rhombus) return rhombus(calculation, s.method, x[0], x[1]);
 
     CardContent card;
-    for (const Layout& layout : layouts()) {
+    const std::span<const Layout> own = family::cardLayoutsOf(s.family());
+    for (const Layout& layout : own.empty() ? std::span<const Layout>(layouts()) : own) {
         if (layout.method != s.method) continue;
         card.title = shownText(variantInfo(s.variant).entry);
         card.picture = picturePath(s.variant);

@@ -1,11 +1,14 @@
 #include "workspace/catalogue.h"
 
+#include "families/family.h"
+#include "workspace/catalogueparts.h"
 #include "workspace/cataloguetext.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace geo {
 namespace {
@@ -60,8 +63,8 @@ constexpr SlotUse sideA{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 12
 constexpr SlotUse sideB{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
 constexpr SlotUse sideC{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 2520};
 constexpr SlotUse sideD{L::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
-constexpr SlotUse radius{L::Radius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), 1320, 14};
-constexpr SlotUse diameter{L::Radius, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), 1320, 10};
+using catalogue::radius;
+using catalogue::diameter;
 constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
 constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
 constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
@@ -105,8 +108,6 @@ constexpr ResultRow solidDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}
 constexpr ResultRow solidRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Radius, 4800}};
 constexpr ResultRow solidGeneratrix[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Generatrix, 4800}};
 constexpr ResultRow solidHeight[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Side0h, 4800}};
-constexpr ResultRow globeRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Diameter, 4320}};
-constexpr ResultRow globeDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::Radius, 4320}};
 
 // The frustum's re-selection puts the third slot's label back at 2520.
 constexpr Reshown heightReshown{L::Height, 2520};
@@ -175,10 +176,6 @@ constexpr Configuration frustumMethods[] = {
     {M::FrustumByHeight, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Height"), {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, heightReshown},
     {M::FrustumByGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Generatrix"), {sideR1, sideR2At1920, generatrixAt2600, none}, 3000, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, generatrixReshown},
 };
-constexpr Configuration globeMethods[] = {
-    {M::GlobeByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), {radius, none, none, none}, 1750, globeRadius, nullptr},
-    {M::GlobeByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), {diameter, none, none, none}, 1750, globeDiameter, nullptr},
-};
 
 // What a method selection empties and makes idle, per variant.
 constexpr Field triangleIdle[] = {F::Area, F::Circumference, F::Hypotenuse, F::Determine};
@@ -191,7 +188,6 @@ constexpr Field cylinderIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Ra
 constexpr Field coneIdle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
                               F::Diameter, F::Generatrix,  F::Side0h};
 constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
-constexpr Field globeIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 constexpr MethodReset noProcedure{false, 0, {}};
 
 // One row a variant: variant, family, selector entry, title, failure, picture, method
@@ -227,16 +223,14 @@ constexpr VariantInfo coneVariants[] = {
 constexpr VariantInfo frustumVariants[] = {
     {V::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), Failure::NotAFrustumOfACone, "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
 };
-constexpr VariantInfo globeVariants[] = {
-    {V::Globe, Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Globe"), Failure::NotAGlobe, "Globe.jpg", "combomethodglobe", globeMethods, {true, 1, globeIdle}},
-};
 
 // One row a family: family, name, rail entry, its caption and style, its top, variant
 // selector, variants, what choosing a variant runs and whether it hides the angle labels,
 // and the family's formula sheet with the sheet window's height.
 using R = RailCaption;
 using C = VariantChoice;
-constexpr FamilyInfo familyTable[familyCount] = {
+// The families still described here; the others are modules under families/.
+constexpr FamilyInfo legacyFamilies[] = {
     {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200},
@@ -244,27 +238,39 @@ constexpr FamilyInfo familyTable[familyCount] = {
     {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
     {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
     {Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
-    {Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), "Sglobe", QT_TRANSLATE_NOOP("Catalogue", "Globe"), R::Large, 5520, "comboglobe", globeVariants, C::None, false, "Formula for Globe.jpg", 2700},
 };
 
-constexpr MethodSelectorRef methodSelectorTable[] = {
-    {"combomethodtriangle", V::Triangle},
-    {"combomethodtrianglerighttriangle", V::RightTriangle},
-    {"combomethodtriangleequilateraltriangle", V::EquilateralTriangle},
-    {"combomethodquadrilateralrectangle", V::Rectangle},
-    {"combomethodquadrilateralrhombus", V::Rhombus},
-    {"combomethodquadrilateralsquare", V::Square},
-    {"combomethodquadrilateraltrapezium", V::Trapezium},
-    {"combomethodcirclecircle", V::Circle},
-    {"combomethodcirclesector", V::Sector},
-    {"combomethodcuboidcuboid", V::Cuboid},
-    {"combomethodcuboidcube", V::Cube},
-    {"combomethodcircularcylinder", V::CircularCylinder},
-    {"combomethodcircularcone", V::CircularCone},
-    {"combomethodfrustumofacone", V::FrustumOfACone},
-    {"combomethodglobe", V::Globe},
-};
 // clang-format on
+
+// Every family in rail order: its module's row where it has one, else its row above.
+const std::array<FamilyInfo, familyCount>& familyTable() {
+    static const std::array<FamilyInfo, familyCount> table = [] {
+        std::array<FamilyInfo, familyCount> rows{};
+        for (int f = 0; f < familyCount; ++f) {
+            const Family family = Family(f);
+            if (const family::FamilyModule* parts = family::familyModule(family)) {
+                rows[std::size_t(f)] = parts->catalogue();
+                continue;
+            }
+            for (const FamilyInfo& legacy : legacyFamilies)
+                if (legacy.family == family) rows[std::size_t(f)] = legacy;
+        }
+        return rows;
+    }();
+    return table;
+}
+
+// The method selectors in catalogue order: one a variant.
+const std::vector<MethodSelectorRef>& methodSelectorTable() {
+    static const std::vector<MethodSelectorRef> table = [] {
+        std::vector<MethodSelectorRef> refs;
+        for (const FamilyInfo& f : familyTable())
+            for (const VariantInfo& v : f.variants)
+                refs.push_back({v.methodSelector, v.id});
+        return refs;
+    }();
+    return table;
+}
 
 } // namespace
 
@@ -285,17 +291,17 @@ int Configuration::slotsInUse() const {
 }
 
 std::span<const FamilyInfo> families() {
-    return familyTable;
+    return familyTable();
 }
 
 const FamilyInfo& familyInfo(Family family) {
-    for (const FamilyInfo& f : familyTable)
+    for (const FamilyInfo& f : familyTable())
         if (f.family == family) return f;
     std::abort(); // every family has a row
 }
 
 const VariantInfo& variantInfo(Variant variant) {
-    for (const FamilyInfo& f : familyTable)
+    for (const FamilyInfo& f : familyTable())
         for (const VariantInfo& v : f.variants)
             if (v.id == variant) return v;
     std::abort(); // every variant has a row
@@ -306,7 +312,7 @@ const VariantInfo& variantInfo(Family family, int entry) {
 }
 
 const Configuration& configuration(Method method) {
-    for (const FamilyInfo& f : familyTable)
+    for (const FamilyInfo& f : familyTable())
         for (const VariantInfo& v : f.variants)
             for (const Configuration& c : v.methods)
                 if (c.id == method) return c;
@@ -322,7 +328,7 @@ Family familyOf(Variant variant) {
 }
 
 Variant variantOf(Method method) {
-    for (const FamilyInfo& f : familyTable)
+    for (const FamilyInfo& f : familyTable())
         for (const VariantInfo& v : f.variants)
             for (const Configuration& c : v.methods)
                 if (c.id == method) return v.id;
@@ -371,7 +377,7 @@ const SideLabelInfo& sideLabelInfo(SideLabel label) {
     return sideLabelTable[int(label)];
 }
 std::span<const MethodSelectorRef> methodSelectors() {
-    return methodSelectorTable;
+    return methodSelectorTable();
 }
 
 } // namespace geo

@@ -178,31 +178,6 @@ void frustum(Statements& out, Method method, const InputValues& v) {
     }
 }
 
-void globe(Statements& out, Method method, const InputValues& v) {
-    const Term fourPi = fourPiTerm(), fourThirdsPi = fourThirdsPiTerm();
-    if (method == Method::GlobeByRadius) {
-        const Term r = out.given("r", v[0]);
-        if (out.valid([&] { return greater(r, 0); })) {
-            out.succeed();
-            out.show(Field::Volume, [&] { return fourThirdsPi * cube(r); });
-            out.show(Field::SurfaceArea, [&] { return fourPi * square(r); });
-            out.show(Field::Diameter, [&] { return 2 * r; });
-        } else {
-            out.fail({Field::Volume, Field::SurfaceArea, Field::Diameter});
-        }
-    } else {
-        const Term d = out.given("d", v[0]);
-        if (out.valid([&] { return greater(d, 0); })) {
-            out.succeed();
-            out.show(Field::Volume, [&] { return fourThirdsPi * cube(d / 2); });
-            out.show(Field::SurfaceArea, [&] { return fourPi * square(d / 2); });
-            out.show(Field::Radius, [&] { return d / 2; });
-        } else {
-            out.fail({Field::Volume, Field::SurfaceArea, Field::Radius});
-        }
-    }
-}
-
 } // namespace
 
 void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values) {
@@ -220,9 +195,6 @@ void solveSolid(SolverOutput& output, const Selection& selection, const InputVal
         break;
     case Variant::FrustumOfACone:
         frustum(out, selection.method, values);
-        break;
-    case Variant::Globe:
-        globe(out, selection.method, values);
         break;
     default:
         break; // not a solid

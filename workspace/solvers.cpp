@@ -1,8 +1,31 @@
 #include "workspace/solvers.h"
 
 #include "common/numbers.h"
+#include "families/family.h"
 
 namespace geo {
+
+void solveFamily(SolverOutput& output, const Selection& selection, const InputValues& values) {
+    if (const family::FamilyModule* parts = family::familyModule(selection.family()))
+        parts->solve(output, selection, values);
+    else
+        switch (selection.family()) {
+        case Family::Triangle:
+            solveTriangle(output, selection, values);
+            break;
+        case Family::Quadrilateral:
+        case Family::Circle:
+            solveQuadrilateralOrCircle(output, selection, values);
+            break;
+        case Family::Cuboid:
+        case Family::CircularCylinder:
+        case Family::CircularCone:
+        case Family::FrustumOfACone:
+        case Family::Globe: // a module under families/
+            solveSolid(output, selection, values);
+            break;
+        }
+}
 
 void calculate(SolverOutput& output) {
     // Read once: a completion written back into a slot counts from the next run on.
@@ -12,22 +35,7 @@ void calculate(SolverOutput& output) {
 
     const Selection selection = output.selection();
     output.working().begin(selection);
-    switch (selection.family()) {
-    case Family::Triangle:
-        solveTriangle(output, selection, values);
-        break;
-    case Family::Quadrilateral:
-    case Family::Circle:
-        solveQuadrilateralOrCircle(output, selection, values);
-        break;
-    case Family::Cuboid:
-    case Family::CircularCylinder:
-    case Family::CircularCone:
-    case Family::FrustumOfACone:
-    case Family::Globe:
-        solveSolid(output, selection, values);
-        break;
-    }
+    solveFamily(output, selection, values);
 
     // The title alone decides, also one that no branch of this run wrote.
     const VariantInfo& variant = variantInfo(selection.variant);

@@ -69,8 +69,13 @@ public:
 
     // An input measure under the symbol the working calls it.
     Term given(const char* symbol, Real value, bool angle = false) {
+        return input(-1, symbol, value, angle);
+    }
+    // The same, with the input slot (0-based) it was read from, by which the working
+    // sheet's figure finds it.
+    Term input(int slot, const char* symbol, Real value, bool angle = false) {
         const QString name = QString::fromUtf8(symbol);
-        working_.addGiven(name, value.value(), angle);
+        working_.addGiven(name, value.value(), angle, slot);
         return Term::symbol(name, value);
     }
 

@@ -61,10 +61,10 @@ void Working::finish(const char* title, bool failed) {
     }
 }
 
-void Working::addGiven(const QString& symbol, double value, bool angle) {
+void Working::addGiven(const QString& symbol, double value, bool angle, int slot) {
     for (const GivenMeasure& g : given_)
         if (g.symbol == symbol) return;
-    given_.push_back({symbol, value, angle});
+    given_.push_back({symbol, value, angle, slot});
 }
 
 void Working::addStep(WorkingStep step) {
@@ -133,6 +133,19 @@ std::optional<double> Working::measure(const QString& symbol) const {
         if (it->name == symbol) return it->exact;
     for (const GivenMeasure& g : given_)
         if (g.symbol == symbol) return g.value;
+    return std::nullopt;
+}
+
+std::optional<double> Working::result(Field field) const {
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+        if (it->field == field) return it->exact;
+    return std::nullopt;
+}
+
+std::optional<double> Working::input(int slot) const {
+    if (slot < 0) return std::nullopt;
+    for (const GivenMeasure& g : given_)
+        if (g.slot == slot) return g.value;
     return std::nullopt;
 }
 

@@ -20,6 +20,7 @@ struct GivenMeasure {
     QString symbol;
     double value = 0;
     bool angle = false;
+    int slot = -1;        // the input slot it was read from, where the solver names it
     QString text() const; // "a = 3", "A = 30°"
 };
 
@@ -43,7 +44,7 @@ public:
     // when `failed`).
     void finish(const char* title, bool failed);
 
-    void addGiven(const QString& symbol, double value, bool angle);
+    void addGiven(const QString& symbol, double value, bool angle, int slot = -1);
     // A step; one equal to a step already written is not repeated.
     void addStep(WorkingStep step);
     // A field went back to its idle caption: its step no longer stands for a shown result.
@@ -62,6 +63,10 @@ public:
     const std::vector<WorkingStep>& steps() const { return steps_; }
     // A measure of the figure by its symbol: the last step of that name, else the given one.
     std::optional<double> measure(const QString& symbol) const;
+    // The same by typed id: the value of the last step that wrote a result field, and the
+    // measure given in an input slot.
+    std::optional<double> result(Field field) const;
+    std::optional<double> input(int slot) const;
 
     // The working as lines of plain text: the title, the measures given, the verdict's or
     // failure's test, then one line per step.

@@ -1,6 +1,9 @@
 #include "figures.h"
 
 #include "canvas.h"
+#include "familypicture.h"
+
+#include "families/pictures.h"
 
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -14,12 +17,6 @@
 namespace geo::data {
 namespace {
 
-using Draw = std::function<void(Sketch&, QPainter&)>;
-
-const QColor kFill(206, 218, 255, 150);
-const QColor kFillLight(226, 234, 255, 160);
-const QColor kFillDark(184, 198, 252, 170);
-
 QPointF centroid(const QPolygonF& points) {
     QPointF sum;
     for (const QPointF& point : points)
@@ -30,10 +27,6 @@ QPointF centroid(const QPolygonF& points) {
 QPointF polar(QPointF centre, qreal radius, qreal degrees) {
     const qreal radians = qDegreesToRadians(degrees);
     return {centre.x() + radius * qCos(radians), centre.y() - radius * qSin(radians)};
-}
-
-QRectF around(QPointF centre, qreal rx, qreal ry) {
-    return {centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry};
 }
 
 void triangle(Sketch& s, QPainter&) {
@@ -292,22 +285,8 @@ void frustum(Sketch& s, QPainter& painter) {
     s.sideLetter(topRight, baseRight, base, QStringLiteral("l"));
 }
 
-void globe(Sketch& s, QPainter& painter) {
-    const QPointF o(80.5, 76.5);
-    const qreal radius = 62;
-    QRadialGradient shade(o + QPointF(-22, -24), radius * 1.5);
-    shade.setColorAt(0, QColor(250, 252, 255));
-    shade.setColorAt(1, QColor(178, 194, 252));
-    s.ellipse(around(o, radius, radius), shade);
-    painter.setBrush(Qt::NoBrush);
-    s.ellipseBack(around(o, radius, 16));
-    s.ellipseFront(around(o, radius, 16));
-    s.measure(o, o + QPointF(radius, 0));
-    s.dot(o);
-    s.letter(o + QPointF(radius / 2, -8), QStringLiteral("r"));
-}
-
 Draw drawing(Variant variant) {
+    if (Draw own = family::drawingOf(variant)) return own;
     switch (variant) {
     case Variant::Triangle:
         return triangle;
@@ -337,8 +316,8 @@ Draw drawing(Variant variant) {
         return cone;
     case Variant::FrustumOfACone:
         return frustum;
-    case Variant::Globe:
-        return globe;
+    case Variant::Globe: // a module under families/
+        break;
     }
     return {};
 }

@@ -1,6 +1,9 @@
 #include "sheets.h"
 
+#include "familypicture.h"
 #include "figures.h"
+
+#include "families/pictures.h"
 
 #include "common/art/painting.h"
 
@@ -18,24 +21,6 @@ constexpr int kTop = 40;           // below the title bar and the family selecto
 constexpr int kSelectorLeft = 512; // the selector covers the top-right corner from here
 constexpr int kThumbWidth = 161;
 constexpr int kThumbHeight = 153;
-
-struct Method {
-    QString inputs;       // as the method selector names them
-    QStringList formulas; // in the order the calculation writes them
-};
-
-// A variant's title and figure come from the catalogue.
-struct VariantFormulas {
-    Variant variant;
-    QList<Method> methods;
-};
-
-// A family's name and the sheet window's height for it come from the catalogue.
-struct Sheet {
-    Family family;
-    QList<VariantFormulas> variants;
-    QString legend;
-};
 
 const QList<Sheet>& sheets() {
     const QString heron = QStringLiteral("S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2");
@@ -187,17 +172,16 @@ const QList<Sheet>& sheets() {
               QStringLiteral("s = π · R²")}}}}},
          QStringLiteral("r, R radii of the top and the base (r < R) · h height · l generatrix · "
                         "V volume · S surface area · s basal area")},
-        {Family::Globe,
-         {{Variant::Globe,
-           {{QStringLiteral("Radius"),
-             {QStringLiteral("V = (4/3)π · r³"), QStringLiteral("S = 4π · r²"),
-              QStringLiteral("d = 2r")}},
-            {QStringLiteral("Diameter"),
-             {QStringLiteral("V = (4/3)π · (d / 2)³"), QStringLiteral("S = 4π · (d / 2)²"),
-              QStringLiteral("r = d / 2")}}}}},
-         QStringLiteral("r radius · d diameter · V volume · S surface area")},
     };
     return all;
+}
+
+// The family's sheet: its module's, or its entry above.
+const Sheet* sheetOf(Family family) {
+    if (const Sheet* own = family::formulasOf(family)) return own;
+    for (const Sheet& sheet : sheets())
+        if (sheet.family == family) return &sheet;
+    return nullptr;
 }
 
 QString escaped(const QString& text) {
@@ -209,7 +193,7 @@ QString variantHtml(const VariantFormulas& variant) {
                                   "font-weight:bold\">%1</span></p>")
                        .arg(escaped(QLatin1String(variantInfo(variant.variant).title)));
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
-    for (const Method& method : variant.methods) {
+    for (const MethodFormulas& method : variant.methods) {
         QStringList cells;
         for (const QString& formula : method.formulas)
             cells << QStringLiteral("<span style=\"white-space:nowrap\">%1</span>")
@@ -242,12 +226,12 @@ void prepare(QTextDocument& document, const QString& html, int pixels, int width
 } // namespace
 
 QString formulaSheetText(Family family) {
-    for (const Sheet& sheet : sheets()) {
-        if (sheet.family != family) continue;
+    if (const Sheet* found = sheetOf(family)) {
+        const Sheet& sheet = *found;
         QStringList lines;
         for (const VariantFormulas& variant : sheet.variants) {
             lines << QLatin1String(variantInfo(variant.variant).title);
-            for (const Method& method : variant.methods)
+            for (const MethodFormulas& method : variant.methods)
                 lines << method.inputs + QStringLiteral(": ") +
                              method.formulas.join(QStringLiteral("; "));
         }
@@ -258,9 +242,7 @@ QString formulaSheetText(Family family) {
 }
 
 QImage formulaSheet(Family family, int scale) {
-    const Sheet* sheet = nullptr;
-    for (const Sheet& candidate : sheets())
-        if (candidate.family == family) sheet = &candidate;
+    const Sheet* sheet = sheetOf(family);
     if (!sheet) return {};
     const FamilyInfo& info = familyInfo(family);
     const int height = info.formulaSheetHeight / 15;

@@ -585,13 +585,7 @@ const std::vector<KeptRow> keptRows = {
 };
 
 void calculateOn(Calculation& sheet, const InputValues& values) {
-    const Selection s = sheet.selection();
-    if (s.family() == Family::Triangle)
-        solveTriangle(sheet, s, values);
-    else if (s.family() == Family::Quadrilateral || s.family() == Family::Circle)
-        solveQuadrilateralOrCircle(sheet, s, values);
-    else
-        solveSolid(sheet, s, values);
+    solveFamily(sheet, sheet.selection(), values);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "tools/working/figure.h"
 
+#include "families/figures.h"
+#include "tools/working/figurebuilder.h"
+
 #include "common/numbers.h"
 
 #include <algorithm>
@@ -8,9 +11,6 @@
 #include <optional>
 
 namespace geo::sheet {
-namespace {
-
-constexpr double degree = std::numbers::pi / 180;
 
 QPointF unit(QPointF v) {
     const double n = std::hypot(v.x(), v.y());
@@ -19,56 +19,53 @@ QPointF unit(QPointF v) {
 
 QPointF normalOf(QPointF a, QPointF b) {
     const QPointF d = unit(b - a);
-    return {d.y(), -d.x()}; // to the right of a→b (y up): outward for counter-clockwise faces
+    return {d.y(), -d.x()};
 }
 
 QString named(const QString& symbol, double value) {
     return symbol + QStringLiteral(" = ") + labelNumber(value);
 }
 
-class Builder {
-public:
-    explicit Builder(const Working& w) : w_(w) {}
+void Builder::angle(QPointF vertex, QPointF from, QPointF to, double degrees) {
+    f_.angles.push_back({vertex, from, to, labelNumber(degrees) + QStringLiteral("°")});
+}
 
-    std::optional<double> m(const char* symbol) const {
-        const auto v = w_.measure(QString::fromUtf8(symbol));
-        if (v && std::isfinite(*v)) return v;
-        return std::nullopt;
+void Builder::cornerAngles(const std::vector<QPointF>& p) {
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const QPointF prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
+        const QPointF u = unit(next - cur), v = unit(prev - cur);
+        const double deg =
+            std::atan2(u.x() * v.y() - u.y() * v.x(), u.x() * v.x() + u.y() * v.y()) / degree;
+        angle(cur, next, prev, deg < 0 ? deg + 360 : deg);
     }
+}
 
-    void face(std::vector<QPointF> points) {
-        f_.paths.push_back({Stroke::Face, std::move(points)});
+std::vector<QPointF> arcPoints(QPointF centre, double radius, double fromDeg, double spanDeg,
+                               int steps) {
+    std::vector<QPointF> p;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = (fromDeg + spanDeg * i / steps) * degree;
+        p.emplace_back(centre.x() + radius * std::cos(t), centre.y() + radius * std::sin(t));
     }
-    void line(Stroke stroke, std::vector<QPointF> points) {
-        f_.paths.push_back({stroke, std::move(points)});
-    }
-    void label(const QString& text, QPointF at, QPointF direction) {
-        f_.labels.push_back({text, at, unit(direction)});
-    }
-    // A side of a counter-clockwise polygon, labelled outside.
-    void sideLabel(const QString& text, QPointF a, QPointF b) {
-        label(text, (a + b) / 2, normalOf(a, b));
-    }
-    void angle(QPointF vertex, QPointF from, QPointF to, double degrees) {
-        f_.angles.push_back({vertex, from, to, labelNumber(degrees) + QStringLiteral("°")});
-    }
-    // Every corner of a counter-clockwise polygon with its interior angle.
-    void cornerAngles(const std::vector<QPointF>& p) {
-        const std::size_t n = p.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const QPointF prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
-            const QPointF u = unit(next - cur), v = unit(prev - cur);
-            const double deg =
-                std::atan2(u.x() * v.y() - u.y() * v.x(), u.x() * v.x() + u.y() * v.y()) / degree;
-            angle(cur, next, prev, deg < 0 ? deg + 360 : deg);
-        }
-    }
+    return p;
+}
 
-    Figure take() { return std::move(f_); }
+QPointF project(double x, double y, double z) {
+    const double k = 0.5 * std::cos(45 * degree);
+    return {x + k * z, y + k * z};
+}
 
-    const Working& w_;
-    Figure f_;
-};
+std::vector<QPointF> ring(double radius, double y) {
+    std::vector<QPointF> p;
+    for (int i = 0; i < 96; ++i) {
+        const double t = i * 360.0 / 96 * degree;
+        p.push_back(project(radius * std::cos(t), y, radius * std::sin(t)));
+    }
+    return p;
+}
+
+namespace {
 
 // ---- Plane figures --------------------------------------------------------------------
 
@@ -217,16 +214,6 @@ bool quadrilateralFigure(Builder& out, Method method) {
     }
 }
 
-std::vector<QPointF> arcPoints(QPointF centre, double radius, double fromDeg, double spanDeg,
-                               int steps) {
-    std::vector<QPointF> p;
-    for (int i = 0; i <= steps; ++i) {
-        const double t = (fromDeg + spanDeg * i / steps) * degree;
-        p.emplace_back(centre.x() + radius * std::cos(t), centre.y() + radius * std::sin(t));
-    }
-    return p;
-}
-
 bool circleFigure(Builder& out, Method method) {
     if (method == Method::SectorByRadiusAndAngle) {
         const auto r = out.m("r"), theta = out.m("θ");
@@ -268,21 +255,6 @@ bool circleFigure(Builder& out, Method method) {
 }
 
 // ---- Solids: cabinet projection (depth at 45°, halved) ---------------------------------
-
-QPointF project(double x, double y, double z) {
-    const double k = 0.5 * std::cos(45 * degree);
-    return {x + k * z, y + k * z};
-}
-
-// A horizontal circle of the solid at height y.
-std::vector<QPointF> ring(double radius, double y) {
-    std::vector<QPointF> p;
-    for (int i = 0; i < 96; ++i) {
-        const double t = i * 360.0 / 96 * degree;
-        p.push_back(project(radius * std::cos(t), y, radius * std::sin(t)));
-    }
-    return p;
-}
 
 // The two points of a ring where a line from `apex` touches it (left, right).
 std::pair<QPointF, QPointF> tangents(const std::vector<QPointF>& ring, QPointF apex) {
@@ -410,24 +382,6 @@ bool solidFigure(Builder& out, Method method) {
                           named(QStringLiteral("R"), *R), named(QStringLiteral("h"), *h),
                           l ? named(QStringLiteral("l"), *l) : QString());
     }
-    case Method::GlobeByRadius:
-    case Method::GlobeByDiameter: {
-        auto r = out.m("r");
-        if (!r)
-            if (const auto d = out.m("d")) r = *d / 2;
-        if (!r || !(*r > 0)) return false;
-        std::vector<QPointF> outline = arcPoints({0, 0}, *r, 0, 360, 96);
-        outline.pop_back();
-        out.face(outline);
-        std::vector<QPointF> equator = ring(*r, 0);
-        equator.push_back(equator.front());
-        out.line(Stroke::Hidden, equator);
-        out.line(Stroke::Dimension, {QPointF(0, 0), project(*r, 0, 0)});
-        out.label(method == Method::GlobeByDiameter ? named(QStringLiteral("d"), 2 * *r)
-                                                    : named(QStringLiteral("r"), *r),
-                  project(*r / 2, 0, 0), QPointF(0, 1));
-        return true;
-    }
     default:
         return false;
     }
@@ -443,20 +397,23 @@ Figure buildFigure(const Working& working) {
     if (!working.calculated() || working.failed()) return {};
     Builder out(working);
     bool drawn = false;
-    switch (working.selection().family()) {
-    case Family::Triangle:
-        drawn = triangleFigure(out, working.selection().method);
-        break;
-    case Family::Quadrilateral:
-        drawn = quadrilateralFigure(out, working.selection().method);
-        break;
-    case Family::Circle:
-        drawn = circleFigure(out, working.selection().method);
-        break;
-    default:
-        drawn = solidFigure(out, working.selection().method);
-        break;
-    }
+    if (const auto draw = family::figureOf(working.selection().family()))
+        drawn = draw(out, working.selection().method);
+    else
+        switch (working.selection().family()) {
+        case Family::Triangle:
+            drawn = triangleFigure(out, working.selection().method);
+            break;
+        case Family::Quadrilateral:
+            drawn = quadrilateralFigure(out, working.selection().method);
+            break;
+        case Family::Circle:
+            drawn = circleFigure(out, working.selection().method);
+            break;
+        default:
+            drawn = solidFigure(out, working.selection().method);
+            break;
+        }
     if (!drawn) return {};
     Figure f = out.take();
     // A figure too large or too small for doubles is not drawn.

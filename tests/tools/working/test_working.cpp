@@ -151,6 +151,8 @@ private slots:
     void aFormulaThatCannotBeComputedIsNoted();
     void triangleIsDrawnToScale();
     void failedFiguresDrawNothing();
+    void globeIsDrawnFromItsSlotOrItsRadius_data();
+    void globeIsDrawnFromItsSlotOrItsRadius();
     void labelsKeepClearOfEachOtherAndTheLines_data();
     void labelsKeepClearOfEachOtherAndTheLines();
     void placementAvoidsObstacles();
@@ -283,6 +285,35 @@ void TestWorking::failedFiguresDrawNothing() {
     QVERIFY(sheet::buildFigure(never).empty());
     const auto flat = calculated({M::TriangleBySides, {"1", "2", "3"}});
     QVERIFY(sheet::buildFigure(flat->working()).empty());
+}
+
+// The globe's drawing reads its measures by slot and by field: the radius typed, or the
+// radius field worked out from the diameter typed; the label names what was typed.
+void TestWorking::globeIsDrawnFromItsSlotOrItsRadius_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("radius");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("radius") << int(M::GlobeByRadius) << "3" << 3.0 << "r = 3";
+    QTest::newRow("diameter") << int(M::GlobeByDiameter) << "7" << 3.5 << "d = 7";
+}
+
+void TestWorking::globeIsDrawnFromItsSlotOrItsRadius() {
+    QFETCH(int, method);
+    QFETCH(QString, typed);
+    QFETCH(double, radius);
+    QFETCH(QString, label);
+    const auto sheet = calculated(method, {typed});
+    QVERIFY(sheet->working().input(0).has_value());
+    QVERIFY(!sheet->working().input(1));
+    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    QVERIFY(!figure.empty());
+    const sheet::Path& outline = figure.paths.front();
+    QCOMPARE(outline.stroke, sheet::Stroke::Face);
+    for (const QPointF& p : outline.points)
+        QVERIFY(qAbs(std::hypot(p.x(), p.y()) - radius) < 1e-9);
+    QCOMPARE(figure.labels.size(), std::size_t(1));
+    QCOMPARE(figure.labels.front().text, label);
 }
 
 void TestWorking::labelsKeepClearOfEachOtherAndTheLines_data() {

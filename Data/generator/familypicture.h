@@ -1,0 +1,50 @@
+#pragma once
+
+#include "canvas.h"
+
+#include "workspace/catalogue.h"
+
+#include <QColor>
+#include <QList>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// What a family's picture part (families/<name>/picture.cpp, built into the generator) draws
+// with: the figure of a variant on its Sketch, and the family's formula sheet as its rows.
+
+namespace geo::data {
+
+using Draw = std::function<void(Sketch&, QPainter&)>;
+
+// The fills of the figures.
+inline const QColor kFill(206, 218, 255, 150);
+inline const QColor kFillLight(226, 234, 255, 160);
+inline const QColor kFillDark(184, 198, 252, 170);
+
+inline QRectF around(QPointF centre, qreal rx, qreal ry) {
+    return {centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry};
+}
+
+struct MethodFormulas {
+    QString inputs;       // as the method selector names them
+    QStringList formulas; // in the order the calculation writes them
+};
+
+// A variant's title and figure come from the catalogue.
+struct VariantFormulas {
+    Variant variant;
+    QList<MethodFormulas> methods;
+};
+
+// A family's name and the sheet window's height for it come from the catalogue.
+struct Sheet {
+    Family family;
+    QList<VariantFormulas> variants;
+    QString legend;
+};
+
+} // namespace geo::data

@@ -1,0 +1,46 @@
+#include "families/pictures.h"
+
+#include <QRadialGradient>
+
+namespace geo::family::globe {
+
+using namespace data;
+
+namespace {
+
+void globe(Sketch& s, QPainter& painter) {
+    const QPointF o(80.5, 76.5);
+    const qreal radius = 62;
+    QRadialGradient shade(o + QPointF(-22, -24), radius * 1.5);
+    shade.setColorAt(0, QColor(250, 252, 255));
+    shade.setColorAt(1, QColor(178, 194, 252));
+    s.ellipse(around(o, radius, radius), shade);
+    painter.setBrush(Qt::NoBrush);
+    s.ellipseBack(around(o, radius, 16));
+    s.ellipseFront(around(o, radius, 16));
+    s.measure(o, o + QPointF(radius, 0));
+    s.dot(o);
+    s.letter(o + QPointF(radius / 2, -8), QStringLiteral("r"));
+}
+
+} // namespace
+
+Draw drawing(Variant) {
+    return globe;
+}
+
+const Sheet& formulas() {
+    static const Sheet sheet = {
+        Family::Globe,
+        {{Variant::Globe,
+          {{QStringLiteral("Radius"),
+            {QStringLiteral("V = (4/3)π · r³"), QStringLiteral("S = 4π · r²"),
+             QStringLiteral("d = 2r")}},
+           {QStringLiteral("Diameter"),
+            {QStringLiteral("V = (4/3)π · (d / 2)³"), QStringLiteral("S = 4π · (d / 2)²"),
+             QStringLiteral("r = d / 2")}}}}},
+        QStringLiteral("r radius · d diameter · V volume · S surface area")};
+    return sheet;
+}
+
+} // namespace geo::family::globe
