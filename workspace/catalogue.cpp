@@ -126,27 +126,27 @@ constexpr Configuration rightTriangleMethods[] = {
     {M::RightTriangleBySideAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Side a;A"), {sideA, angleAInSlot2, none, none}, 2350, sqCircHyp, "( A < 90 )"},
 };
 constexpr Configuration equilateralMethods[] = {
-    {M::EquilateralBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c")},
-    {M::EquilateralByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, sqCirc, nullptr},
-    {M::EquilateralByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr},
+    {M::EquilateralBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c"), false, none, &catalogue::threeEqual},
+    {M::EquilateralByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, sqCirc, nullptr, false, none, &catalogue::threeEqual},
+    {M::EquilateralByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr, false, none, &catalogue::threeEqual},
 };
 constexpr Configuration rectangleMethods[] = {
-    {M::RectangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, rectangleSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d"), true},
-    {M::RectangleByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a;Diagonal"), {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d ( Side a < Side d' )")},
+    {M::RectangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, rectangleSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d"), true, none, &catalogue::oppositeEqual},
+    {M::RectangleByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a;Diagonal"), {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d ( Side a < Side d' )"), false, none, &catalogue::oppositeEqual},
 };
 constexpr Configuration rhombusMethods[] = {
     {M::RhombusBySideAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side h"), {sideA, sideHAt1920, none, none}, 2350, rhombusHeight, nullptr},
     {M::RhombusByDiagonals, QT_TRANSLATE_NOOP("Catalogue", "Side m;Side n"), {sideM, sideN, none, none}, 2350, rhombusDiagonals, nullptr},
 };
 constexpr Configuration squareMethods[] = {
-    {M::SquareBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, squareSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c = Side d")},
-    {M::SquareByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), {diagonalAt1320, none, none, none}, 1750, squareDiagonal, nullptr},
-    {M::SquareByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, squareRadius, nullptr},
-    {M::SquareByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr},
+    {M::SquareBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, squareSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c = Side d"), false, none, &catalogue::fourEqual},
+    {M::SquareByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), {diagonalAt1320, none, none, none}, 1750, squareDiagonal, nullptr, false, none, &catalogue::fourEqual},
+    {M::SquareByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, squareRadius, nullptr, false, none, &catalogue::fourEqual},
+    {M::SquareByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr, false, none, &catalogue::fourEqual},
 };
 constexpr Configuration trapeziumMethods[] = {
     {M::TrapeziumByBasesAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side h"), {sideA, sideCAt1920, sideHAt2520, none}, 3000, squareOnly, nullptr},
-    {M::TrapeziumBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side b = Side d ( Side a > Side c )")},
+    {M::TrapeziumBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side b = Side d ( Side a > Side c )"), false, none, &catalogue::legsEqual},
 };
 constexpr Configuration circleMethods[] = {
     {M::CircleByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), {radius, none, none, none}, 1750, circleRadius, nullptr},
@@ -159,7 +159,7 @@ constexpr Configuration cuboidMethods[] = {
     {M::CuboidBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
 };
 constexpr Configuration cubeMethods[] = {
-    {M::CubeBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cube, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side h")},
+    {M::CubeBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cube, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side h"), false, none, &catalogue::threeEqual},
 };
 constexpr Configuration cylinderMethods[] = {
     {M::CylinderByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
@@ -233,7 +233,7 @@ using C = VariantChoice;
 constexpr FamilyInfo legacyFamilies[] = {
     {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
-    {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200},
+    {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
     {Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
     {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
     {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},

@@ -130,6 +130,10 @@ struct Reshown {
     int top;
 };
 
+// The slots (0-based, in copying order) that a change of each slot is copied into, for the
+// configurations that force sides to be equal.
+using SlotCopies = std::array<std::span<const int>, slotCount>;
+
 struct Configuration {
     Method id;
     const char* method; // method entry, e.g. "Side a;Side b;Side c"
@@ -141,6 +145,7 @@ struct Configuration {
     // selector hides it.
     bool hintHiddenWhenChosen = false;
     std::optional<Reshown> reshownOnReselection = std::nullopt;
+    const SlotCopies* copies = nullptr; // nullptr: no slot is copied
     int slotsInUse() const;
 };
 
@@ -191,6 +196,7 @@ struct FamilyInfo {
     bool variantChoiceHidesAngleLabels = false; // also while the selector is hidden
     const char* formulaSheet = nullptr;         // file name in \Data\Image\Formula for\.
     int formulaSheetHeight = 0;                 // twips: the sheet window's height for it
+    bool keypadTypesInFirstSlot = false;        // whatever slot is marked (one measure a method)
 };
 
 // The title of a failure, e.g. "Not a Triangle" (a catalogue text, shown translated).

@@ -14,4 +14,22 @@ inline constexpr SlotUse radius{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue"
 inline constexpr SlotUse diameter{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue", "Diameter"),
                                   1320, 10};
 
+// Slot copies of the figures whose sides are equal: each slot into the others that must equal
+// it, in copying order.
+namespace copies {
+inline constexpr int to0[] = {0}, to1[] = {1}, to2[] = {2}, to3[] = {3};
+inline constexpr int to12[] = {1, 2}, to02[] = {0, 2}, to01[] = {0, 1};
+inline constexpr int to123[] = {1, 2, 3}, to023[] = {0, 2, 3}, to013[] = {0, 1, 3},
+                     to012[] = {0, 1, 2};
+} // namespace copies
+// Three slots all equal (an equilateral triangle's sides, a cube's edges).
+inline constexpr SlotCopies threeEqual = {{copies::to12, copies::to02, copies::to01, {}}};
+// Four slots all equal (a square's sides).
+inline constexpr SlotCopies fourEqual = {
+    {copies::to123, copies::to023, copies::to013, copies::to012}};
+// Opposite sides equal (a rectangle's a = c, b = d).
+inline constexpr SlotCopies oppositeEqual = {{copies::to2, copies::to3, copies::to0, copies::to1}};
+// The legs b and d equal (an isosceles trapezium).
+inline constexpr SlotCopies legsEqual = {{{}, copies::to3, {}, copies::to1}};
+
 } // namespace geo::catalogue

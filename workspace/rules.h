@@ -14,11 +14,12 @@
 namespace geo {
 
 // The slots (0-based, in copying order) that a change of `slot` is copied into, for the
-// variants that force sides to be equal; empty for every other figure.
+// configurations that force sides to be equal (`Configuration::copies`); empty for every
+// other figure.
 std::span<const int> mirrorTargets(const Selection& selection, int slot);
 
 // The slot (0-based) that keypad keys and the back-space key act on: the first slot
-// whatever is marked while a circle or a globe is shown.
+// whatever is marked while a family whose row says so (a circle, a globe) is shown.
 int keypadSlot(std::optional<Family> shownFamily, int markedSlot);
 
 // A slot's text after a keypad key: the character is appended only while the text is
