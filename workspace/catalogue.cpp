@@ -59,8 +59,8 @@ constexpr SideLabelInfo sideLabelTable[sideLabelCount] = {
 };
 
 // Slot cells of the configuration table.
-constexpr SlotUse sideA{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
-constexpr SlotUse sideB{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+using catalogue::sideA;
+using catalogue::sideB;
 constexpr SlotUse sideC{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 2520};
 constexpr SlotUse sideD{L::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
 using catalogue::radius;
@@ -69,7 +69,7 @@ constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
 constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
 constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
 constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
-constexpr SlotUse heightAt2520{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 2520};
+using catalogue::heightAt2520;
 constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
 constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
 constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
@@ -102,8 +102,6 @@ constexpr ResultRow squareOnly[] = {{F::Area, 3360}};
 constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
 constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
 constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
-constexpr ResultRow cuboid[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
-constexpr ResultRow cube[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}};
 constexpr ResultRow solidDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
 constexpr ResultRow solidRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Radius, 4800}};
 constexpr ResultRow solidGeneratrix[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Generatrix, 4800}};
@@ -155,12 +153,6 @@ constexpr Configuration circleMethods[] = {
 constexpr Configuration sectorMethods[] = {
     {M::SectorByRadiusAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Radius;Central Angle"), {radius, centralAngle, none, none}, 2350, sector, nullptr},
 };
-constexpr Configuration cuboidMethods[] = {
-    {M::CuboidBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
-};
-constexpr Configuration cubeMethods[] = {
-    {M::CubeBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cube, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side h"), false, none, &catalogue::threeEqual},
-};
 constexpr Configuration cylinderMethods[] = {
     {M::CylinderByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
     {M::CylinderByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Height"), {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
@@ -208,12 +200,6 @@ constexpr VariantInfo circleVariants[] = {
     {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
     {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
-// The variant selection names these two pictures with a lower-case first letter; the
-// lookup ignores case, so they load the same files as the family selection's.
-constexpr VariantInfo cuboidVariants[] = {
-    {V::Cuboid, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cuboid)"), Failure::NotACuboid, "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
-    {V::Cube, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cube"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cube)"), Failure::NotACube, "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
-};
 constexpr VariantInfo cylinderVariants[] = {
     {V::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), Failure::NotACircularCylinder, "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
 };
@@ -234,7 +220,6 @@ constexpr FamilyInfo legacyFamilies[] = {
     {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
-    {Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
     {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
     {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
     {Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},

@@ -13,6 +13,12 @@ inline constexpr SlotUse radius{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue"
                                 14};
 inline constexpr SlotUse diameter{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue", "Diameter"),
                                   1320, 10};
+// The first two sides beside slots 1 and 2 (the triangles, the quadrilaterals, the cuboid).
+inline constexpr SlotUse sideA{SideLabel::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
+inline constexpr SlotUse sideB{SideLabel::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+// "Height" beside the third slot (the cuboid, the frustum by its height).
+inline constexpr SlotUse heightAt2520{SideLabel::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"),
+                                      2520};
 
 // Slot copies of the figures whose sides are equal: each slot into the others that must equal
 // it, in copying order.

@@ -8,25 +8,6 @@ namespace {
 
 using namespace solving;
 
-void cuboid(Statements& out, Variant variant, const InputValues& v) {
-    const Term a = out.given("a", v[0]), b = out.given("b", v[1]), h = out.given("h", v[2]);
-    if (out.valid([&] { return allOf(greater(a, 0), greater(b, 0), greater(h, 0)); })) {
-        out.succeed();
-        out.show(Field::Volume, [&] { return a * b * h; });
-        out.show(Field::SurfaceArea, [&] { return a * h * 2 + a * b * 2 + b * h * 2; });
-        out.show(Field::BasalArea, [&] { return a * b; });
-    } else {
-        out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea});
-    }
-    if (variant == Variant::Cuboid) {
-        if (const Check cube =
-                allOf(greater(a, 0), greater(b, 0), greater(h, 0), equal(a, b), equal(h, b)))
-            out.verdict(Variant::Cube, cube);
-        else
-            out.idle(Field::Determine);
-    }
-}
-
 void cylinder(Statements& out, Method method, const InputValues& v) {
     const Term pi = piTerm(), twoPi = twoPiTerm();
     if (method == Method::CylinderByRadius) {
@@ -183,10 +164,6 @@ void frustum(Statements& out, Method method, const InputValues& v) {
 void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values) {
     Statements out(output);
     switch (selection.variant) {
-    case Variant::Cuboid:
-    case Variant::Cube:
-        cuboid(out, selection.variant, values);
-        break;
     case Variant::CircularCylinder:
         cylinder(out, selection.method, values);
         break;

@@ -169,31 +169,6 @@ void sector(Sketch& s, QPainter& painter) {
     s.letter(polar(o, radius + 10, (from + to) / 2), QStringLiteral("L"));
 }
 
-// A box in oblique view: front face, depth going up and to the right.
-void box(Sketch& s, const QRectF& front, QPointF depth) {
-    const QPointF fbl = front.bottomLeft(), fbr = front.bottomRight(), ftr = front.topRight(),
-                  ftl = front.topLeft();
-    const QPointF bbl = fbl + depth, bbr = fbr + depth, btr = ftr + depth, btl = ftl + depth;
-    s.hiddenEdge(bbl, btl);
-    s.hiddenEdge(bbl, bbr);
-    s.hiddenEdge(bbl, fbl);
-    s.shape({ftl, ftr, btr, btl}, kFillLight);
-    s.shape({fbr, bbr, btr, ftr}, kFillDark);
-    s.shape(QPolygonF(front), kFill);
-    const QPointF inside = front.center();
-    s.sideLetter(fbl, fbr, inside, QStringLiteral("a"));
-    s.sideLetter(fbr, bbr, ftl, QStringLiteral("b"), 8);
-    s.sideLetter(ftl, fbl, inside, QStringLiteral("h"));
-}
-
-void cuboid(Sketch& s, QPainter&) {
-    box(s, QRectF(20, 62, 90, 70), QPointF(34, -26));
-}
-
-void cube(Sketch& s, QPainter&) {
-    box(s, QRectF(24, 52, 78, 78), QPointF(35, -27));
-}
-
 void cylinder(Sketch& s, QPainter& painter) {
     const qreal rx = 48, ry = 13;
     const QPointF top(80.5, 30), bottom(80.5, 120);
@@ -306,16 +281,14 @@ Draw drawing(Variant variant) {
         return circle;
     case Variant::Sector:
         return sector;
-    case Variant::Cuboid:
-        return cuboid;
-    case Variant::Cube:
-        return cube;
     case Variant::CircularCylinder:
         return cylinder;
     case Variant::CircularCone:
         return cone;
     case Variant::FrustumOfACone:
         return frustum;
+    case Variant::Cuboid: // a module under families/
+    case Variant::Cube:
     case Variant::Globe: // a module under families/
         break;
     }

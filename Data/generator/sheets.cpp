@@ -115,18 +115,6 @@ const QList<Sheet>& sheets() {
             {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
          QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
                         "L arc length · S area · C perimeter · π = 3.14159265358979")},
-        {Family::Cuboid,
-         {{Variant::Cuboid,
-           {{QStringLiteral("Side a; Side b; Height"),
-             {QStringLiteral("V = a · b · h"), QStringLiteral("S = 2ah + 2ab + 2bh"),
-              QStringLiteral("s = a · b")}},
-            {QStringLiteral("Determine"), {QStringLiteral("a = b = h: Cube")}}}},
-          {Variant::Cube,
-           {{QStringLiteral("Side a; Side b; Height"),
-             {QStringLiteral("V = a · b · h = a³"), QStringLiteral("S = 2ah + 2ab + 2bh = 6a²"),
-              QStringLiteral("s = a · b = a²")}}}}},
-         QStringLiteral("a, b sides of the base · h height · V volume · S surface area · "
-                        "s basal area")},
         {Family::CircularCylinder,
          {{Variant::CircularCylinder,
            {{QStringLiteral("Radius; Height"),

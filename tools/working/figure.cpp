@@ -283,23 +283,6 @@ void heightLine(Builder& out, double x, double h, const QString& text) {
     out.label(text, QPointF(x, h / 2), QPointF(-1, 0));
 }
 
-bool cuboidFigure(Builder& out) {
-    const auto a = out.m("a"), b = out.m("b"), h = out.m("h");
-    if (!a || !b || !h || !(*a > 0 && *b > 0 && *h > 0)) return false;
-    const auto P = [&](double x, double y, double z) { return project(x, y, z); };
-    const double A = *a, B = *b, H = *h;
-    out.face({P(0, 0, 0), P(A, 0, 0), P(A, H, 0), P(0, H, 0)});
-    out.face({P(0, H, 0), P(A, H, 0), P(A, H, B), P(0, H, B)});
-    out.face({P(A, 0, 0), P(A, 0, B), P(A, H, B), P(A, H, 0)});
-    out.line(Stroke::Hidden, {P(0, 0, 0), P(0, 0, B)});
-    out.line(Stroke::Hidden, {P(0, 0, B), P(A, 0, B)});
-    out.line(Stroke::Hidden, {P(0, 0, B), P(0, H, B)});
-    out.sideLabel(named(QStringLiteral("a"), A), P(0, 0, 0), P(A, 0, 0));
-    out.label(named(QStringLiteral("h"), H), (P(0, 0, 0) + P(0, H, 0)) / 2, QPointF(-1, 0));
-    out.label(named(QStringLiteral("b"), B), (P(A, 0, 0) + P(A, 0, B)) / 2, QPointF(1, -1));
-    return true;
-}
-
 bool roundSolid(Builder& out, double bottom, double top, double h, const QString& topText,
                 const QString& bottomText, const QString& heightText, const QString& slantText) {
     if (!(bottom > 0 && top >= 0 && h > 0)) return false;
@@ -341,9 +324,6 @@ bool roundSolid(Builder& out, double bottom, double top, double h, const QString
 
 bool solidFigure(Builder& out, Method method) {
     switch (method) {
-    case Method::CuboidBySides:
-    case Method::CubeBySides:
-        return cuboidFigure(out);
     case Method::CylinderByRadius:
     case Method::CylinderByDiameter: {
         const auto h = out.m("h");
