@@ -41,8 +41,6 @@ const std::vector<Layout>& layouts() {
         {Method::CircleByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diameter}},
         {Method::CircleByDiameter, {diameterInput}, {square, circumference, radius}},
         {Method::SectorByRadiusAndAngle, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Central Angle=")}, {square, circumference, arcLength}, {Variant::Circle}},
-        {Method::CylinderByRadius, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
-        {Method::CylinderByDiameter, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
         {Method::ConeByRadiusAndHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
         {Method::ConeByDiameterAndHeight, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
         {Method::ConeByRadiusAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},

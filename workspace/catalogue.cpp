@@ -68,7 +68,7 @@ using catalogue::diameter;
 constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
 constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
 constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
-constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
+using catalogue::heightAt1920;
 using catalogue::heightAt2520;
 constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
 constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
@@ -102,10 +102,9 @@ constexpr ResultRow squareOnly[] = {{F::Area, 3360}};
 constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
 constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
 constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
-constexpr ResultRow solidDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
-constexpr ResultRow solidRadius[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Radius, 4800}};
-constexpr ResultRow solidGeneratrix[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Generatrix, 4800}};
-constexpr ResultRow solidHeight[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Side0h, 4800}};
+using catalogue::solidGeneratrix;
+using catalogue::solidHeight;
+using catalogue::solidRadius;
 
 // The frustum's re-selection puts the third slot's label back at 2520.
 constexpr Reshown heightReshown{L::Height, 2520};
@@ -153,10 +152,6 @@ constexpr Configuration circleMethods[] = {
 constexpr Configuration sectorMethods[] = {
     {M::SectorByRadiusAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Radius;Central Angle"), {radius, centralAngle, none, none}, 2350, sector, nullptr},
 };
-constexpr Configuration cylinderMethods[] = {
-    {M::CylinderByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidDiameter, nullptr},
-    {M::CylinderByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Height"), {diameter, heightAt1920, none, none}, 2350, solidRadius, nullptr},
-};
 constexpr Configuration coneMethods[] = {
     {M::ConeByRadiusAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
     {M::ConeByDiameterAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Height"), {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
@@ -176,7 +171,6 @@ constexpr Field rhombusIdle[] = {F::Area, F::Circumference, F::Determine, F::Sid
 constexpr Field squareIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Side0a};
 constexpr Field trapeziumIdle[] = {F::Area, F::Circumference};
 constexpr Field circleIdle[] = {F::Area, F::Circumference, F::Diameter, F::Radius, F::Determine};
-constexpr Field cylinderIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 constexpr Field coneIdle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
                               F::Diameter, F::Generatrix,  F::Side0h};
 constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
@@ -200,9 +194,6 @@ constexpr VariantInfo circleVariants[] = {
     {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
     {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
-constexpr VariantInfo cylinderVariants[] = {
-    {V::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), Failure::NotACircularCylinder, "Circular Cylinder.jpg", "combomethodcircularcylinder", cylinderMethods, {true, 2, cylinderIdle}},
-};
 constexpr VariantInfo coneVariants[] = {
     {V::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), Failure::NotACircularCone, "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
 };
@@ -220,7 +211,6 @@ constexpr FamilyInfo legacyFamilies[] = {
     {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
-    {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
     {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
     {Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
 };

@@ -16,9 +16,20 @@ inline constexpr SlotUse diameter{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogu
 // The first two sides beside slots 1 and 2 (the triangles, the quadrilaterals, the cuboid).
 inline constexpr SlotUse sideA{SideLabel::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
 inline constexpr SlotUse sideB{SideLabel::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+// "Height" beside the second slot (the cylinder, the cone by its height).
+inline constexpr SlotUse heightAt1920{SideLabel::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"),
+                                      1920};
 // "Height" beside the third slot (the cuboid, the frustum by its height).
 inline constexpr SlotUse heightAt2520{SideLabel::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"),
                                       2520};
+
+// The round solids' result rows: volume, surface area, basal area and a fourth measure.
+// clang-format off
+inline constexpr ResultRow solidDiameter[] = {{Field::Volume, 3360}, {Field::SurfaceArea, 3840}, {Field::BasalArea, 4320}, {Field::Diameter, 4800}};
+inline constexpr ResultRow solidRadius[] = {{Field::Volume, 3360}, {Field::SurfaceArea, 3840}, {Field::BasalArea, 4320}, {Field::Radius, 4800}};
+inline constexpr ResultRow solidGeneratrix[] = {{Field::Volume, 3360}, {Field::SurfaceArea, 3840}, {Field::BasalArea, 4320}, {Field::Generatrix, 4800}};
+inline constexpr ResultRow solidHeight[] = {{Field::Volume, 3360}, {Field::SurfaceArea, 3840}, {Field::BasalArea, 4320}, {Field::Side0h, 4800}};
+// clang-format on
 
 // Slot copies of the figures whose sides are equal: each slot into the others that must equal
 // it, in copying order.

@@ -8,33 +8,6 @@ namespace {
 
 using namespace solving;
 
-void cylinder(Statements& out, Method method, const InputValues& v) {
-    const Term pi = piTerm(), twoPi = twoPiTerm();
-    if (method == Method::CylinderByRadius) {
-        const Term r = out.given("r", v[0]), h = out.given("h", v[1]);
-        if (out.valid([&] { return allOf(greater(r, 0), greater(h, 0)); })) {
-            out.succeed();
-            out.show(Field::Volume, [&] { return pi * square(r) * h; });
-            out.show(Field::SurfaceArea, [&] { return twoPi * r * (r + h); });
-            out.show(Field::BasalArea, [&] { return pi * square(r); });
-            out.show(Field::Diameter, [&] { return 2 * r; });
-        } else {
-            out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Diameter});
-        }
-    } else {
-        const Term d = out.given("d", v[0]), h = out.given("h", v[1]);
-        if (out.valid([&] { return allOf(greater(d, 0), greater(h, 0)); })) {
-            out.succeed();
-            out.show(Field::Volume, [&] { return pi * square(d / 2) * h; });
-            out.show(Field::SurfaceArea, [&] { return twoPi * (d / 2) * (d / 2 + h); });
-            out.show(Field::BasalArea, [&] { return pi * square(d / 2); });
-            out.show(Field::Radius, [&] { return d / 2; });
-        } else {
-            out.fail({Field::Volume, Field::SurfaceArea, Field::BasalArea, Field::Radius});
-        }
-    }
-}
-
 // The symbols of the cone's two slots.
 std::pair<const char*, const char*> coneSymbols(Method method) {
     switch (method) {
@@ -164,9 +137,6 @@ void frustum(Statements& out, Method method, const InputValues& v) {
 void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values) {
     Statements out(output);
     switch (selection.variant) {
-    case Variant::CircularCylinder:
-        cylinder(out, selection.method, values);
-        break;
     case Variant::CircularCone:
         cone(out, selection.method, values);
         break;

@@ -169,35 +169,6 @@ void sector(Sketch& s, QPainter& painter) {
     s.letter(polar(o, radius + 10, (from + to) / 2), QStringLiteral("L"));
 }
 
-void cylinder(Sketch& s, QPainter& painter) {
-    const qreal rx = 48, ry = 13;
-    const QPointF top(80.5, 30), bottom(80.5, 120);
-    QPainterPath body;
-    body.moveTo(top.x() - rx, top.y());
-    body.lineTo(bottom.x() - rx, bottom.y());
-    body.arcTo(around(bottom, rx, ry), 180, 180);
-    body.lineTo(top.x() + rx, top.y());
-    body.closeSubpath();
-    QLinearGradient shade(top.x() - rx, 0, top.x() + rx, 0);
-    shade.setColorAt(0, QColor(214, 224, 255));
-    shade.setColorAt(0.45, QColor(238, 242, 255));
-    shade.setColorAt(1, QColor(184, 198, 252));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawPath(body);
-    s.ellipseBack(around(bottom, rx, ry));
-    s.ellipseFront(around(bottom, rx, ry));
-    s.edge(QPointF(top.x() - rx, top.y()), QPointF(bottom.x() - rx, bottom.y()));
-    s.edge(QPointF(top.x() + rx, top.y()), QPointF(bottom.x() + rx, bottom.y()));
-    s.ellipse(around(top, rx, ry), kFillLight);
-    s.measure(top, bottom);
-    s.measure(bottom, bottom + QPointF(rx, 0));
-    s.dot(top);
-    s.dot(bottom);
-    s.letter(QPointF(bottom.x() + rx / 2, bottom.y() - 7), QStringLiteral("r"));
-    s.letter(QPointF(top.x() - 8, 78), QStringLiteral("h"));
-}
-
 void cone(Sketch& s, QPainter& painter) {
     const qreal rx = 52, ry = 14;
     const QPointF apex(80.5, 20), base(80.5, 120);
@@ -281,14 +252,13 @@ Draw drawing(Variant variant) {
         return circle;
     case Variant::Sector:
         return sector;
-    case Variant::CircularCylinder:
-        return cylinder;
     case Variant::CircularCone:
         return cone;
     case Variant::FrustumOfACone:
         return frustum;
     case Variant::Cuboid: // a module under families/
     case Variant::Cube:
+    case Variant::CircularCylinder:
     case Variant::Globe: // a module under families/
         break;
     }

@@ -115,17 +115,6 @@ const QList<Sheet>& sheets() {
             {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
          QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
                         "L arc length · S area · C perimeter · π = 3.14159265358979")},
-        {Family::CircularCylinder,
-         {{Variant::CircularCylinder,
-           {{QStringLiteral("Radius; Height"),
-             {QStringLiteral("V = π · r² · h"), QStringLiteral("S = 2π · r · (r + h)"),
-              QStringLiteral("s = π · r²"), QStringLiteral("d = 2r")}},
-            {QStringLiteral("Diameter; Height"),
-             {QStringLiteral("V = π · (d / 2)² · h"),
-              QStringLiteral("S = 2π · (d / 2) · (d / 2 + h)"), QStringLiteral("s = π · (d / 2)²"),
-              QStringLiteral("r = d / 2")}}}}},
-         QStringLiteral("r radius · d diameter · h height · V volume · S surface area · "
-                        "s basal area")},
         {Family::CircularCone,
          {{Variant::CircularCone,
            {{QStringLiteral("Radius; Height"),

@@ -254,7 +254,11 @@ bool circleFigure(Builder& out, Method method) {
     return true;
 }
 
+} // namespace
+
 // ---- Solids: cabinet projection (depth at 45°, halved) ---------------------------------
+
+namespace {
 
 // The two points of a ring where a line from `apex` touches it (left, right).
 std::pair<QPointF, QPointF> tangents(const std::vector<QPointF>& ring, QPointF apex) {
@@ -282,6 +286,8 @@ void heightLine(Builder& out, double x, double h, const QString& text) {
     out.line(Stroke::Dimension, {QPointF(x - tick, h), QPointF(x + tick, h)});
     out.label(text, QPointF(x, h / 2), QPointF(-1, 0));
 }
+
+} // namespace
 
 bool roundSolid(Builder& out, double bottom, double top, double h, const QString& topText,
                 const QString& bottomText, const QString& heightText, const QString& slantText) {
@@ -322,22 +328,9 @@ bool roundSolid(Builder& out, double bottom, double top, double h, const QString
     return true;
 }
 
+namespace {
+
 bool solidFigure(Builder& out, Method method) {
-    switch (method) {
-    case Method::CylinderByRadius:
-    case Method::CylinderByDiameter: {
-        const auto h = out.m("h");
-        const auto r = out.m("r"); // given, or computed from the diameter
-        if (!r || !h) return false;
-        const QString rText = named(QStringLiteral("r"), *r);
-        return roundSolid(out, *r, *r, *h, rText,
-                          method == Method::CylinderByDiameter ? named(QStringLiteral("d"), 2 * *r)
-                                                               : rText,
-                          named(QStringLiteral("h"), *h), QString());
-    }
-    default:
-        break;
-    }
     switch (method) {
     case Method::ConeByRadiusAndHeight:
     case Method::ConeByDiameterAndHeight:

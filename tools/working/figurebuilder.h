@@ -69,5 +69,10 @@ std::vector<QPointF> arcPoints(QPointF centre, double radius, double fromDeg, do
 QPointF project(double x, double y, double z);
 // A horizontal circle of a solid at height y.
 std::vector<QPointF> ring(double radius, double y);
+// A round solid on its base ring of radius `bottom`: a cylinder (top equal to bottom), a
+// frustum (a smaller top) or a cone (top 0) of height h, labelled with the texts given (an
+// empty slant text draws no generatrix label); false when the measures make no solid.
+bool roundSolid(Builder& out, double bottom, double top, double h, const QString& topText,
+                const QString& bottomText, const QString& heightText, const QString& slantText);
 
 } // namespace geo::sheet

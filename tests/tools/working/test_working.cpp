@@ -153,6 +153,8 @@ private slots:
     void failedFiguresDrawNothing();
     void globeIsDrawnFromItsSlotOrItsRadius_data();
     void globeIsDrawnFromItsSlotOrItsRadius();
+    void solidsAreLabelledFromTheirSlotsAndFields_data();
+    void solidsAreLabelledFromTheirSlotsAndFields();
     void labelsKeepClearOfEachOtherAndTheLines_data();
     void labelsKeepClearOfEachOtherAndTheLines();
     void placementAvoidsObstacles();
@@ -314,6 +316,55 @@ void TestWorking::globeIsDrawnFromItsSlotOrItsRadius() {
         QVERIFY(qAbs(std::hypot(p.x(), p.y()) - radius) < 1e-9);
     QCOMPARE(figure.labels.size(), std::size_t(1));
     QCOMPARE(figure.labels.front().text, label);
+}
+
+// The solids' drawings read each measure from its input slot or from the result field that
+// shows it: a height, radius or generatrix worked out by the solver is labelled with the
+// field's value, a diameter typed is halved into the radius drawn.
+void TestWorking::solidsAreLabelledFromTheirSlotsAndFields_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("cuboid") << int(M::CuboidBySides) << QStringList{"2", "3", "4"}
+                            << QStringList{"a = 2", "b = 3", "h = 4"};
+    QTest::newRow("cylinder by radius") << int(M::CylinderByRadius) << QStringList{"1.5", "3"}
+                                        << QStringList{"h = 3", "r = 1.5", "r = 1.5"};
+    QTest::newRow("cylinder by diameter") << int(M::CylinderByDiameter) << QStringList{"2", "3"}
+                                          << QStringList{"d = 2", "h = 3", "r = 1"};
+    QTest::newRow("cone by radius and height")
+        << int(M::ConeByRadiusAndHeight) << QStringList{"3", "4"}
+        << QStringList{"h = 4", "l = 5", "r = 3"};
+    QTest::newRow("cone by diameter and height")
+        << int(M::ConeByDiameterAndHeight) << QStringList{"6", "4"}
+        << QStringList{"h = 4", "l = 5", "r = 3"};
+    QTest::newRow("cone by radius and generatrix")
+        << int(M::ConeByRadiusAndGeneratrix) << QStringList{"5", "13"}
+        << QStringList{"h = 12", "l = 13", "r = 5"};
+    QTest::newRow("cone by diameter and generatrix")
+        << int(M::ConeByDiameterAndGeneratrix) << QStringList{"10", "13"}
+        << QStringList{"h = 12", "l = 13", "r = 5"};
+    QTest::newRow("cone by height and generatrix")
+        << int(M::ConeByHeightAndGeneratrix) << QStringList{"4", "5"}
+        << QStringList{"h = 4", "l = 5", "r = 3"};
+    QTest::newRow("frustum by height") << int(M::FrustumByHeight) << QStringList{"1", "4", "4"}
+                                       << QStringList{"R = 4", "h = 4", "l = 5", "r = 1"};
+    QTest::newRow("frustum by generatrix")
+        << int(M::FrustumByGeneratrix) << QStringList{"1", "4", "5"}
+        << QStringList{"R = 4", "h = 4", "l = 5", "r = 1"};
+}
+
+void TestWorking::solidsAreLabelledFromTheirSlotsAndFields() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, labels);
+    const auto sheet = calculated(method, typed);
+    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    QVERIFY(!figure.empty());
+    QStringList drawn;
+    for (const auto& label : figure.labels)
+        drawn << label.text;
+    drawn.sort();
+    QCOMPARE(drawn, labels);
 }
 
 void TestWorking::labelsKeepClearOfEachOtherAndTheLines_data() {

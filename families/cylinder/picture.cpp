@@ -1,0 +1,63 @@
+#include "families/pictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+
+namespace geo::family::cylinder {
+
+using namespace data;
+
+namespace {
+
+void cylinder(Sketch& s, QPainter& painter) {
+    const qreal rx = 48, ry = 13;
+    const QPointF top(80.5, 30), bottom(80.5, 120);
+    QPainterPath body;
+    body.moveTo(top.x() - rx, top.y());
+    body.lineTo(bottom.x() - rx, bottom.y());
+    body.arcTo(around(bottom, rx, ry), 180, 180);
+    body.lineTo(top.x() + rx, top.y());
+    body.closeSubpath();
+    QLinearGradient shade(top.x() - rx, 0, top.x() + rx, 0);
+    shade.setColorAt(0, QColor(214, 224, 255));
+    shade.setColorAt(0.45, QColor(238, 242, 255));
+    shade.setColorAt(1, QColor(184, 198, 252));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(body);
+    s.ellipseBack(around(bottom, rx, ry));
+    s.ellipseFront(around(bottom, rx, ry));
+    s.edge(QPointF(top.x() - rx, top.y()), QPointF(bottom.x() - rx, bottom.y()));
+    s.edge(QPointF(top.x() + rx, top.y()), QPointF(bottom.x() + rx, bottom.y()));
+    s.ellipse(around(top, rx, ry), kFillLight);
+    s.measure(top, bottom);
+    s.measure(bottom, bottom + QPointF(rx, 0));
+    s.dot(top);
+    s.dot(bottom);
+    s.letter(QPointF(bottom.x() + rx / 2, bottom.y() - 7), QStringLiteral("r"));
+    s.letter(QPointF(top.x() - 8, 78), QStringLiteral("h"));
+}
+
+} // namespace
+
+Draw drawing(Variant) {
+    return cylinder;
+}
+
+const Sheet& formulas() {
+    static const Sheet sheet = {
+        Family::CircularCylinder,
+        {{Variant::CircularCylinder,
+          {{QStringLiteral("Radius; Height"),
+            {QStringLiteral("V = π · r² · h"), QStringLiteral("S = 2π · r · (r + h)"),
+             QStringLiteral("s = π · r²"), QStringLiteral("d = 2r")}},
+           {QStringLiteral("Diameter; Height"),
+            {QStringLiteral("V = π · (d / 2)² · h"),
+             QStringLiteral("S = 2π · (d / 2) · (d / 2 + h)"), QStringLiteral("s = π · (d / 2)²"),
+             QStringLiteral("r = d / 2")}}}}},
+        QStringLiteral("r radius · d diameter · h height · V volume · S surface area · "
+                       "s basal area")};
+    return sheet;
+}
+
+} // namespace geo::family::cylinder
