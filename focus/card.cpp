@@ -41,11 +41,6 @@ const std::vector<Layout>& layouts() {
         {Method::CircleByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diameter}},
         {Method::CircleByDiameter, {diameterInput}, {square, circumference, radius}},
         {Method::SectorByRadiusAndAngle, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Central Angle=")}, {square, circumference, arcLength}, {Variant::Circle}},
-        {Method::ConeByRadiusAndHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByDiameterAndHeight, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::ConeByRadiusAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByDiameterAndGeneratrix, {diameterInput, QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
-        {Method::ConeByHeightAndGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side h="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, radius}},
         {Method::FrustumByHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
         {Method::FrustumByGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
     };

@@ -68,9 +68,7 @@ using catalogue::diameter;
 constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
 constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
 constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
-using catalogue::heightAt1920;
 using catalogue::heightAt2520;
-constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
 constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
 constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
 constexpr SlotUse angleCAt2520{L::AngleC, "C", 2520};
@@ -83,7 +81,6 @@ constexpr SlotUse sideM{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side m"), 12
 constexpr SlotUse sideN{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side n"), 1905};
 constexpr SlotUse sideCAt1920{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 1920};
 constexpr SlotUse centralAngle{L::CentralAngle, /*: Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks. */ QT_TRANSLATE_NOOP("Catalogue", "  Central        Angle"), 1815};
-constexpr SlotUse heightAt1320{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1320};
 constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2600};
 constexpr std::nullopt_t none = std::nullopt;
 
@@ -104,7 +101,6 @@ constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840
 constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
 using catalogue::solidGeneratrix;
 using catalogue::solidHeight;
-using catalogue::solidRadius;
 
 // The frustum's re-selection puts the third slot's label back at 2520.
 constexpr Reshown heightReshown{L::Height, 2520};
@@ -152,13 +148,6 @@ constexpr Configuration circleMethods[] = {
 constexpr Configuration sectorMethods[] = {
     {M::SectorByRadiusAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Radius;Central Angle"), {radius, centralAngle, none, none}, 2350, sector, nullptr},
 };
-constexpr Configuration coneMethods[] = {
-    {M::ConeByRadiusAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Radius;Height"), {radius, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
-    {M::ConeByDiameterAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Height"), {diameter, heightAt1920, none, none}, 2350, solidGeneratrix, nullptr},
-    {M::ConeByRadiusAndGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Radius;Generatrix"), {radius, generatrixAt2000, none, none}, 2350, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side l )")},
-    {M::ConeByDiameterAndGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Diameter;Generatrix"), {diameter, generatrixAt2000, none, none}, 2350, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side d / 2 < Side l )")},
-    {M::ConeByHeightAndGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Height;Generatrix"), {heightAt1320, generatrixAt2000, none, none}, 2350, solidRadius, QT_TRANSLATE_NOOP("Catalogue", "( Side h < Side l )")},
-};
 constexpr Configuration frustumMethods[] = {
     {M::FrustumByHeight, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Height"), {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, heightReshown},
     {M::FrustumByGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Generatrix"), {sideR1, sideR2At1920, generatrixAt2600, none}, 3000, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, generatrixReshown},
@@ -171,8 +160,6 @@ constexpr Field rhombusIdle[] = {F::Area, F::Circumference, F::Determine, F::Sid
 constexpr Field squareIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Side0a};
 constexpr Field trapeziumIdle[] = {F::Area, F::Circumference};
 constexpr Field circleIdle[] = {F::Area, F::Circumference, F::Diameter, F::Radius, F::Determine};
-constexpr Field coneIdle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
-                              F::Diameter, F::Generatrix,  F::Side0h};
 constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
 constexpr MethodReset noProcedure{false, 0, {}};
 
@@ -194,9 +181,6 @@ constexpr VariantInfo circleVariants[] = {
     {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
     {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
-constexpr VariantInfo coneVariants[] = {
-    {V::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), Failure::NotACircularCone, "Circular Cone.jpg", "combomethodcircularcone", coneMethods, {true, 2, coneIdle}},
-};
 constexpr VariantInfo frustumVariants[] = {
     {V::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), Failure::NotAFrustumOfACone, "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
 };
@@ -211,7 +195,6 @@ constexpr FamilyInfo legacyFamilies[] = {
     {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
-    {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},
     {Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
 };
 

@@ -169,35 +169,6 @@ void sector(Sketch& s, QPainter& painter) {
     s.letter(polar(o, radius + 10, (from + to) / 2), QStringLiteral("L"));
 }
 
-void cone(Sketch& s, QPainter& painter) {
-    const qreal rx = 52, ry = 14;
-    const QPointF apex(80.5, 20), base(80.5, 120);
-    const QPointF left = base - QPointF(rx, 0), right = base + QPointF(rx, 0);
-    QPainterPath body;
-    body.moveTo(apex);
-    body.lineTo(left);
-    body.arcTo(around(base, rx, ry), 180, 180);
-    body.closeSubpath();
-    QLinearGradient shade(left, right);
-    shade.setColorAt(0, QColor(214, 224, 255));
-    shade.setColorAt(0.45, QColor(238, 242, 255));
-    shade.setColorAt(1, QColor(184, 198, 252));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawPath(body);
-    s.ellipseBack(around(base, rx, ry));
-    s.ellipseFront(around(base, rx, ry));
-    s.edge(apex, left);
-    s.edge(apex, right);
-    s.measure(apex, base);
-    s.measure(base, right);
-    s.rightAngle(base, apex, right, 6);
-    s.dot(base);
-    s.letter(QPointF(base.x() + rx / 2 + 2, base.y() - 7), QStringLiteral("r"));
-    s.letter(QPointF(apex.x() - 8, 80), QStringLiteral("h"));
-    s.sideLetter(apex, right, base, QStringLiteral("l"));
-}
-
 void frustum(Sketch& s, QPainter& painter) {
     const qreal topRx = 30, topRy = 8, baseRx = 58, baseRy = 15;
     const QPointF top(80.5, 36), base(80.5, 118);
@@ -252,13 +223,12 @@ Draw drawing(Variant variant) {
         return circle;
     case Variant::Sector:
         return sector;
-    case Variant::CircularCone:
-        return cone;
     case Variant::FrustumOfACone:
         return frustum;
     case Variant::Cuboid: // a module under families/
     case Variant::Cube:
     case Variant::CircularCylinder:
+    case Variant::CircularCone:
     case Variant::Globe: // a module under families/
         break;
     }

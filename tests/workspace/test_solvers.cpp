@@ -691,7 +691,7 @@ private slots:
         // The cone's failure resets all six of its measures, whichever the method.
         Calculation cone(Method::ConeByHeightAndGeneratrix);
         fillWithSentinels(cone);
-        solveSolid(cone, cone.selection(), {0, 5, 0, 0});
+        solveFamily(cone, cone.selection(), {0, 5, 0, 0});
         QCOMPARE(cone.title(), QStringLiteral("Not a Circular Cone"));
         for (Field f :
              {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h, F::Radius})

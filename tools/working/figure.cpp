@@ -332,21 +332,6 @@ namespace {
 
 bool solidFigure(Builder& out, Method method) {
     switch (method) {
-    case Method::ConeByRadiusAndHeight:
-    case Method::ConeByDiameterAndHeight:
-    case Method::ConeByRadiusAndGeneratrix:
-    case Method::ConeByDiameterAndGeneratrix:
-    case Method::ConeByHeightAndGeneratrix: {
-        auto r = out.m("r");
-        if (!r)
-            if (const auto d = out.m("d")) r = *d / 2;
-        const auto h = out.m("h");
-        const auto l = out.m("l");
-        if (!r || !h) return false;
-        return roundSolid(out, *r, 0, *h, QString(), named(QStringLiteral("r"), *r),
-                          named(QStringLiteral("h"), *h),
-                          l ? named(QStringLiteral("l"), *l) : QString());
-    }
     case Method::FrustumByHeight:
     case Method::FrustumByGeneratrix: {
         const auto r = out.m("r"), R = out.m("R"), h = out.m("h"), l = out.m("l");

@@ -1,0 +1,73 @@
+#include "families/pictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+
+namespace geo::family::cone {
+
+using namespace data;
+
+namespace {
+
+void cone(Sketch& s, QPainter& painter) {
+    const qreal rx = 52, ry = 14;
+    const QPointF apex(80.5, 20), base(80.5, 120);
+    const QPointF left = base - QPointF(rx, 0), right = base + QPointF(rx, 0);
+    QPainterPath body;
+    body.moveTo(apex);
+    body.lineTo(left);
+    body.arcTo(around(base, rx, ry), 180, 180);
+    body.closeSubpath();
+    QLinearGradient shade(left, right);
+    shade.setColorAt(0, QColor(214, 224, 255));
+    shade.setColorAt(0.45, QColor(238, 242, 255));
+    shade.setColorAt(1, QColor(184, 198, 252));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(body);
+    s.ellipseBack(around(base, rx, ry));
+    s.ellipseFront(around(base, rx, ry));
+    s.edge(apex, left);
+    s.edge(apex, right);
+    s.measure(apex, base);
+    s.measure(base, right);
+    s.rightAngle(base, apex, right, 6);
+    s.dot(base);
+    s.letter(QPointF(base.x() + rx / 2 + 2, base.y() - 7), QStringLiteral("r"));
+    s.letter(QPointF(apex.x() - 8, 80), QStringLiteral("h"));
+    s.sideLetter(apex, right, base, QStringLiteral("l"));
+}
+
+} // namespace
+
+Draw drawing(Variant) {
+    return cone;
+}
+
+const Sheet& formulas() {
+    static const Sheet sheet = {
+        Family::CircularCone,
+        {{Variant::CircularCone,
+          {{QStringLiteral("Radius; Height"),
+            {QStringLiteral("l = √(r² + h²)"), QStringLiteral("V = π · r² · h / 3"),
+             QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
+           {QStringLiteral("Diameter; Height"),
+            {QStringLiteral("l = √((d / 2)² + h²)"), QStringLiteral("V = π · h · d² / 12"),
+             QStringLiteral("S = π · d / 2 · (d / 2 + √(h² + d² / 4))"),
+             QStringLiteral("s = π · d² / 4")}},
+           {QStringLiteral("Radius; Generatrix"),
+            {QStringLiteral("h = √(l² − r²)"), QStringLiteral("V = π · r² · h / 3"),
+             QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
+           {QStringLiteral("Diameter; Generatrix"),
+            {QStringLiteral("h = √(l² − (d / 2)²)"), QStringLiteral("V = (1/3)π · d² / 4 · h"),
+             QStringLiteral("S = π · d / 2 · (d / 2 + l)"), QStringLiteral("s = π · d² / 4")}},
+           {QStringLiteral("Height; Generatrix"),
+            {QStringLiteral("r = √(l² − h²)"), QStringLiteral("V = (1/3)π · h · (l² − h²)"),
+             QStringLiteral("S = π · ((l² − h²) + l · r)"),
+             QStringLiteral("s = π · (l² − h²)")}}}}},
+        QStringLiteral("r radius · d diameter · h height · l generatrix (longer than r and "
+                       "h) · V volume · S surface area · s basal area")};
+    return sheet;
+}
+
+} // namespace geo::family::cone
