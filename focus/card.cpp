@@ -41,8 +41,6 @@ const std::vector<Layout>& layouts() {
         {Method::CircleByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diameter}},
         {Method::CircleByDiameter, {diameterInput}, {square, circumference, radius}},
         {Method::SectorByRadiusAndAngle, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Central Angle=")}, {square, circumference, arcLength}, {Variant::Circle}},
-        {Method::FrustumByHeight, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea, generatrix}},
-        {Method::FrustumByGeneratrix, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side R="), QT_TRANSLATE_NOOP("Card", "Side l=")}, {volume, surfaceArea, basalArea, height}},
     };
     // clang-format on
     return table;

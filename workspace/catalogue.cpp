@@ -65,10 +65,8 @@ constexpr SlotUse sideC{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 25
 constexpr SlotUse sideD{L::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
 using catalogue::radius;
 using catalogue::diameter;
-constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
+using catalogue::sideR1;
 constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
-constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
-using catalogue::heightAt2520;
 constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
 constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
 constexpr SlotUse angleCAt2520{L::AngleC, "C", 2520};
@@ -81,7 +79,6 @@ constexpr SlotUse sideM{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side m"), 12
 constexpr SlotUse sideN{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side n"), 1905};
 constexpr SlotUse sideCAt1920{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 1920};
 constexpr SlotUse centralAngle{L::CentralAngle, /*: Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks. */ QT_TRANSLATE_NOOP("Catalogue", "  Central        Angle"), 1815};
-constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2600};
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
@@ -99,12 +96,6 @@ constexpr ResultRow squareOnly[] = {{F::Area, 3360}};
 constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
 constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
 constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
-using catalogue::solidGeneratrix;
-using catalogue::solidHeight;
-
-// The frustum's re-selection puts the third slot's label back at 2520.
-constexpr Reshown heightReshown{L::Height, 2520};
-constexpr Reshown generatrixReshown{L::Generatrix, 2520};
 
 // One row a configuration: method, entry, slots 1 to 4, frame height, result rows, hint,
 // and where a row needs them, its hint hidden when chosen and its re-shown label.
@@ -148,10 +139,6 @@ constexpr Configuration circleMethods[] = {
 constexpr Configuration sectorMethods[] = {
     {M::SectorByRadiusAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Radius;Central Angle"), {radius, centralAngle, none, none}, 2350, sector, nullptr},
 };
-constexpr Configuration frustumMethods[] = {
-    {M::FrustumByHeight, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Height"), {sideR1, sideR2At1920, heightAt2520, none}, 3000, solidGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, heightReshown},
-    {M::FrustumByGeneratrix, QT_TRANSLATE_NOOP("Catalogue", "Side r;Side R;Generatrix"), {sideR1, sideR2At1920, generatrixAt2600, none}, 3000, solidHeight, QT_TRANSLATE_NOOP("Catalogue", "( Side r < Side R )"), false, generatrixReshown},
-};
 
 // What a method selection empties and makes idle, per variant.
 constexpr Field triangleIdle[] = {F::Area, F::Circumference, F::Hypotenuse, F::Determine};
@@ -160,7 +147,6 @@ constexpr Field rhombusIdle[] = {F::Area, F::Circumference, F::Determine, F::Sid
 constexpr Field squareIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Side0a};
 constexpr Field trapeziumIdle[] = {F::Area, F::Circumference};
 constexpr Field circleIdle[] = {F::Area, F::Circumference, F::Diameter, F::Radius, F::Determine};
-constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
 constexpr MethodReset noProcedure{false, 0, {}};
 
 // One row a variant: variant, family, selector entry, title, failure, picture, method
@@ -181,9 +167,6 @@ constexpr VariantInfo circleVariants[] = {
     {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
     {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
 };
-constexpr VariantInfo frustumVariants[] = {
-    {V::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), Failure::NotAFrustumOfACone, "Frustum of a Cone.jpg", "combomethodfrustumofacone", frustumMethods, {true, 4, frustumIdle}},
-};
 
 // One row a family: family, name, rail entry, its caption and style, its top, variant
 // selector, variants, what choosing a variant runs and whether it hides the angle labels,
@@ -195,7 +178,6 @@ constexpr FamilyInfo legacyFamilies[] = {
     {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
-    {Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), R::TwoLines, 5040, "combofrustumofacone", frustumVariants, C::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300},
 };
 
 // clang-format on

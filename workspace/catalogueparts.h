@@ -16,6 +16,9 @@ inline constexpr SlotUse diameter{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogu
 // The first two sides beside slots 1 and 2 (the triangles, the quadrilaterals, the cuboid).
 inline constexpr SlotUse sideA{SideLabel::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
 inline constexpr SlotUse sideB{SideLabel::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+// "Side r" beside the first slot (the inradius of the equilateral triangle and the square, the
+// frustum's top radius).
+inline constexpr SlotUse sideR1{SideLabel::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
 // "Height" beside the second slot (the cylinder, the cone by its height).
 inline constexpr SlotUse heightAt1920{SideLabel::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"),
                                       1920};

@@ -22,7 +22,6 @@ void solveFamily(SolverOutput& output, const Selection& selection, const InputVa
         case Family::CircularCone:
         case Family::FrustumOfACone:
         case Family::Globe: // a module under families/
-            solveSolid(output, selection, values);
             break;
         }
 }

@@ -21,6 +21,5 @@ void solveFamily(SolverOutput& output, const Selection& selection, const InputVa
 void solveTriangle(SolverOutput& output, const Selection& selection, const InputValues& values);
 void solveQuadrilateralOrCircle(SolverOutput& output, const Selection& selection,
                                 const InputValues& values);
-void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values);
 
 } // namespace geo

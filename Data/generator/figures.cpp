@@ -169,39 +169,6 @@ void sector(Sketch& s, QPainter& painter) {
     s.letter(polar(o, radius + 10, (from + to) / 2), QStringLiteral("L"));
 }
 
-void frustum(Sketch& s, QPainter& painter) {
-    const qreal topRx = 30, topRy = 8, baseRx = 58, baseRy = 15;
-    const QPointF top(80.5, 36), base(80.5, 118);
-    QPainterPath body;
-    body.moveTo(top.x() - topRx, top.y());
-    body.lineTo(base.x() - baseRx, base.y());
-    body.arcTo(around(base, baseRx, baseRy), 180, 180);
-    body.lineTo(top.x() + topRx, top.y());
-    body.closeSubpath();
-    QLinearGradient shade(base.x() - baseRx, 0, base.x() + baseRx, 0);
-    shade.setColorAt(0, QColor(214, 224, 255));
-    shade.setColorAt(0.45, QColor(238, 242, 255));
-    shade.setColorAt(1, QColor(184, 198, 252));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawPath(body);
-    s.ellipseBack(around(base, baseRx, baseRy));
-    s.ellipseFront(around(base, baseRx, baseRy));
-    const QPointF topRight = top + QPointF(topRx, 0), baseRight = base + QPointF(baseRx, 0);
-    s.edge(top - QPointF(topRx, 0), base - QPointF(baseRx, 0));
-    s.edge(topRight, baseRight);
-    s.ellipse(around(top, topRx, topRy), kFillLight);
-    s.measure(top, base);
-    s.measure(top, topRight);
-    s.measure(base, baseRight);
-    s.dot(top);
-    s.dot(base);
-    s.letter(QPointF(top.x() + topRx / 2, top.y() - 15), QStringLiteral("r"));
-    s.letter(QPointF(base.x() + baseRx / 2, base.y() - 8), QStringLiteral("R"));
-    s.letter(QPointF(top.x() - 8, 80), QStringLiteral("h"));
-    s.sideLetter(topRight, baseRight, base, QStringLiteral("l"));
-}
-
 Draw drawing(Variant variant) {
     if (Draw own = family::drawingOf(variant)) return own;
     switch (variant) {
@@ -223,12 +190,11 @@ Draw drawing(Variant variant) {
         return circle;
     case Variant::Sector:
         return sector;
-    case Variant::FrustumOfACone:
-        return frustum;
     case Variant::Cuboid: // a module under families/
     case Variant::Cube:
     case Variant::CircularCylinder:
     case Variant::CircularCone:
+    case Variant::FrustumOfACone:
     case Variant::Globe: // a module under families/
         break;
     }

@@ -115,19 +115,6 @@ const QList<Sheet>& sheets() {
             {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
          QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
                         "L arc length · S area · C perimeter · π = 3.14159265358979")},
-        {Family::FrustumOfACone,
-         {{Variant::FrustumOfACone,
-           {{QStringLiteral("Side r; Side R; Height"),
-             {QStringLiteral("l = √(h² + (R − r)²)"),
-              QStringLiteral("V = (1/3)π · h · (r² + R² + r · R)"),
-              QStringLiteral("S = π · (r · l + R · l + r² + R²)"), QStringLiteral("s = π · R²")}},
-            {QStringLiteral("Side r; Side R; Generatrix"),
-             {QStringLiteral("h = √(l² − (R − r)²)"),
-              QStringLiteral("V = (1/3)π · h · (R² + r² + r · R)"),
-              QStringLiteral("S = π · (r · l + R · l + r² + R²)"),
-              QStringLiteral("s = π · R²")}}}}},
-         QStringLiteral("r, R radii of the top and the base (r < R) · h height · l generatrix · "
-                        "V volume · S surface area · s basal area")},
     };
     return all;
 }

@@ -328,25 +328,6 @@ bool roundSolid(Builder& out, double bottom, double top, double h, const QString
     return true;
 }
 
-namespace {
-
-bool solidFigure(Builder& out, Method method) {
-    switch (method) {
-    case Method::FrustumByHeight:
-    case Method::FrustumByGeneratrix: {
-        const auto r = out.m("r"), R = out.m("R"), h = out.m("h"), l = out.m("l");
-        if (!r || !R || !h || !(*r < *R)) return false;
-        return roundSolid(out, *R, *r, *h, named(QStringLiteral("r"), *r),
-                          named(QStringLiteral("R"), *R), named(QStringLiteral("h"), *h),
-                          l ? named(QStringLiteral("l"), *l) : QString());
-    }
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 QString labelNumber(double value) {
     return numberText(QString::number(value, 'g', 6).toDouble());
 }
@@ -368,8 +349,7 @@ Figure buildFigure(const Working& working) {
         case Family::Circle:
             drawn = circleFigure(out, working.selection().method);
             break;
-        default:
-            drawn = solidFigure(out, working.selection().method);
+        default: // a module under families/
             break;
         }
     if (!drawn) return {};
