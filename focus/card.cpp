@@ -19,15 +19,6 @@ using namespace card;
 const std::vector<Layout>& layouts() {
     // clang-format off
     static const std::vector<Layout> table = {
-        {Method::TriangleBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}, {Variant::RightTriangle, Variant::EquilateralTriangle}},
-        {Method::TriangleByAngleA, {QT_TRANSLATE_NOOP("Card", "Sin a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
-        {Method::TriangleByAngleB, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Sin b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
-        {Method::TriangleByAngleC, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Sin c=")}, {square, circumference}},
-        {Method::RightTriangleBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
-        {Method::RightTriangleBySideAndAngle, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Sin a=")}, {square, circumference}},
-        {Method::EquilateralBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c=")}, {square, circumference}},
-        {Method::EquilateralByInradius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference}},
-        {Method::EquilateralByCircumradius, {QT_TRANSLATE_NOOP("Card", "Side R=")}, {square, circumference}},
         {Method::RectangleBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side c="), QT_TRANSLATE_NOOP("Card", "Side d=")}, {square, circumference, diagonal}, {Variant::Square}},
         {Method::RectangleByDiagonal, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side d'=")}, {square, circumference, sideB}},
         // Rhombus: chosen from the inputs, see rhombus().

@@ -59,22 +59,18 @@ constexpr SideLabelInfo sideLabelTable[sideLabelCount] = {
 };
 
 // Slot cells of the configuration table.
-constexpr SlotUse sideA{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
-constexpr SlotUse sideB{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
-constexpr SlotUse sideC{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 2520};
-constexpr SlotUse sideD{L::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
+using catalogue::sideA;
+using catalogue::sideB;
+using catalogue::sideC;
+using catalogue::sideD;
 using catalogue::radius;
 using catalogue::diameter;
-constexpr SlotUse sideR1{L::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
-constexpr SlotUse sideR2At1320{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1320};
+using catalogue::sideR1;
+using catalogue::sideR2At1320;
 constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
 constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
 constexpr SlotUse heightAt2520{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 2520};
 constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
-constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
-constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
-constexpr SlotUse angleCAt2520{L::AngleC, "C", 2520};
-constexpr SlotUse angleAInSlot2{L::AngleB, "A", 1920}; // the right triangle's angle, beside slot 2
 constexpr SlotUse diagonalAt1320{L::Diagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1320};
 constexpr SlotUse diagonalAt1920{L::Diagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1920};
 constexpr SlotUse sideHAt1920{L::Height0h, QT_TRANSLATE_NOOP("Catalogue", "Side h"), 1920};
@@ -88,9 +84,7 @@ constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue",
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
-constexpr ResultRow sqCircDet[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
-constexpr ResultRow sqCirc[] = {{F::Area, 3360}, {F::Circumference, 3840}};
-constexpr ResultRow sqCircHyp[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Hypotenuse, 4320}};
+using catalogue::sqCirc;
 constexpr ResultRow rectangleSides[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
 constexpr ResultRow rectangleDiagonal[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
 constexpr ResultRow rhombusHeight[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
@@ -115,21 +109,6 @@ constexpr Reshown generatrixReshown{L::Generatrix, 2520};
 
 // One row a configuration: method, entry, slots 1 to 4, frame height, result rows, hint,
 // and where a row needs them, its hint hidden when chosen and its re-shown label.
-constexpr Configuration triangleMethods[] = {
-    {M::TriangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
-    {M::TriangleByAngleA, QT_TRANSLATE_NOOP("Catalogue", "A;Side b;Side c"), {angleAAt1320, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
-    {M::TriangleByAngleB, QT_TRANSLATE_NOOP("Catalogue", "Side a;B;Side c"), {sideA, angleBAt1920, sideC, none}, 3000, sqCirc, "( B < 180 )"},
-    {M::TriangleByAngleC, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;C"), {sideA, sideB, angleCAt2520, none}, 3000, sqCirc, "( C < 180 )"},
-};
-constexpr Configuration rightTriangleMethods[] = {
-    {M::RightTriangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCircHyp, QT_TRANSLATE_NOOP("Catalogue", "( Side a < Side c ; Side b < Side c )")},
-    {M::RightTriangleBySideAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Side a;A"), {sideA, angleAInSlot2, none, none}, 2350, sqCircHyp, "( A < 90 )"},
-};
-constexpr Configuration equilateralMethods[] = {
-    {M::EquilateralBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c"), false, none, &catalogue::threeEqual},
-    {M::EquilateralByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, sqCirc, nullptr, false, none, &catalogue::threeEqual},
-    {M::EquilateralByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr, false, none, &catalogue::threeEqual},
-};
 constexpr Configuration rectangleMethods[] = {
     {M::RectangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, rectangleSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d"), true, none, &catalogue::oppositeEqual},
     {M::RectangleByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a;Diagonal"), {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d ( Side a < Side d' )"), false, none, &catalogue::oppositeEqual},
@@ -178,7 +157,6 @@ constexpr Configuration frustumMethods[] = {
 };
 
 // What a method selection empties and makes idle, per variant.
-constexpr Field triangleIdle[] = {F::Area, F::Circumference, F::Hypotenuse, F::Determine};
 constexpr Field rectangleIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Determine, F::Side0b};
 constexpr Field rhombusIdle[] = {F::Area, F::Circumference, F::Determine, F::Side0a};
 constexpr Field squareIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Side0a};
@@ -193,11 +171,6 @@ constexpr MethodReset noProcedure{false, 0, {}};
 // One row a variant: variant, family, selector entry, title, failure, picture, method
 // selector, methods, what choosing a method resets, and where the variant selection spells
 // the picture otherwise.
-constexpr VariantInfo triangleVariants[] = {
-    {V::Triangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(Triangle)"), Failure::NotATriangle, "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, triangleIdle, true}},
-    {V::RightTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "RightTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(RightTriangle)"), Failure::NotATriangle, "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, triangleIdle}},
-    {V::EquilateralTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "EquilateralTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(EquilateralTriangle)"), Failure::NotATriangle, "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, triangleIdle}},
-};
 constexpr VariantInfo quadrilateralVariants[] = {
     {V::Rectangle, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rectangle"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rectangle)"), Failure::NotARectangle, "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
     {V::Rhombus, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rhombus"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rhombus)"), Failure::NotARhombus, "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
@@ -231,7 +204,6 @@ using R = RailCaption;
 using C = VariantChoice;
 // The families still described here; the others are modules under families/.
 constexpr FamilyInfo legacyFamilies[] = {
-    {Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), R::Large, 600, "combotriangle", triangleVariants, C::Selection, true, "Formula for Triangle.jpg", 8385},
     {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
     {Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},

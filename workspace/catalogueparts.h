@@ -8,11 +8,26 @@
 
 namespace geo::catalogue {
 
+// The sides a to d beside the four slots, and the radii r and R beside the first.
+inline constexpr SlotUse sideA{SideLabel::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
+inline constexpr SlotUse sideB{SideLabel::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+inline constexpr SlotUse sideC{SideLabel::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 2520};
+inline constexpr SlotUse sideD{SideLabel::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
+inline constexpr SlotUse sideR1{SideLabel::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
+inline constexpr SlotUse sideR2At1320{SideLabel::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"),
+                                      1320};
+
 // "Rradius" beside the first slot: "Radius" at 14 pt, "Diameter" at 10 pt.
 inline constexpr SlotUse radius{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), 1320,
                                 14};
 inline constexpr SlotUse diameter{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue", "Diameter"),
                                   1320, 10};
+
+// The area and the perimeter alone.
+inline constexpr ResultRow sqCirc[] = {{Field::Area, 3360}, {Field::Circumference, 3840}};
+
+// A method selection that runs nothing.
+inline constexpr MethodReset noProcedure{false, 0, {}};
 
 // Slot copies of the figures whose sides are equal: each slot into the others that must equal
 // it, in copying order.

@@ -10,8 +10,7 @@ void solveFamily(SolverOutput& output, const Selection& selection, const InputVa
         parts->solve(output, selection, values);
     else
         switch (selection.family()) {
-        case Family::Triangle:
-            solveTriangle(output, selection, values);
+        case Family::Triangle: // a module under families/
             break;
         case Family::Quadrilateral:
         case Family::Circle:

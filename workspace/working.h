@@ -33,6 +33,7 @@ struct WorkingStep {
     double exact = 0;           // the computed value
     std::optional<Field> field; // the result field it wrote, if any
     int slot = -1;              // the input slot it wrote, if any
+    int quantity = -1;          // the family's id of the intermediate quantity, if it names one
     QString text() const;
 };
 
@@ -67,6 +68,8 @@ public:
     // measure given in an input slot.
     std::optional<double> result(Field field) const;
     std::optional<double> input(int slot) const;
+    // An intermediate quantity the solver worked out under an id of its family.
+    std::optional<double> quantity(int id) const;
 
     // The working as lines of plain text: the title, the measures given, the verdict's or
     // failure's test, then one line per step.

@@ -17,67 +17,6 @@
 namespace geo::data {
 namespace {
 
-QPointF centroid(const QPolygonF& points) {
-    QPointF sum;
-    for (const QPointF& point : points)
-        sum += point;
-    return sum / points.size();
-}
-
-QPointF polar(QPointF centre, qreal radius, qreal degrees) {
-    const qreal radians = qDegreesToRadians(degrees);
-    return {centre.x() + radius * qCos(radians), centre.y() - radius * qSin(radians)};
-}
-
-void triangle(Sketch& s, QPainter&) {
-    const QPointF a(22, 124), b(140, 124), c(98, 28);
-    const QPolygonF outline{a, b, c};
-    const QPointF inside = centroid(outline);
-    s.shape(outline, kFill);
-    s.angleArc(a, b, c, 15);
-    s.angleArc(b, c, a, 13);
-    s.angleArc(c, a, b, 12);
-    s.pointLetter(a, inside, QStringLiteral("A"), 10, true);
-    s.pointLetter(b, inside, QStringLiteral("B"), 10, true);
-    s.pointLetter(c, inside, QStringLiteral("C"), 10, true);
-    s.sideLetter(b, c, inside, QStringLiteral("a"));
-    s.sideLetter(c, a, inside, QStringLiteral("b"));
-    s.sideLetter(a, b, inside, QStringLiteral("c"));
-}
-
-void rightTriangle(Sketch& s, QPainter&) {
-    const QPointF c(30, 122), a(138, 122), b(30, 28);
-    const QPolygonF outline{c, a, b};
-    const QPointF inside = centroid(outline);
-    s.shape(outline, kFill);
-    s.rightAngle(c, a, b, 9);
-    s.angleArc(a, b, c, 17);
-    s.pointLetter(a, inside, QStringLiteral("A"), 10, true);
-    s.pointLetter(b, inside, QStringLiteral("B"), 10, true);
-    s.pointLetter(c, inside, QStringLiteral("C"), 10, true);
-    s.sideLetter(c, b, inside, QStringLiteral("a"));
-    s.sideLetter(c, a, inside, QStringLiteral("b"));
-    s.sideLetter(a, b, inside, QStringLiteral("c"));
-}
-
-void equilateralTriangle(Sketch& s, QPainter&) {
-    const QPointF o(80.5, 84);
-    const qreal big = 60;
-    const QPointF top = polar(o, big, 90), left = polar(o, big, 210), right = polar(o, big, 330);
-    s.ellipse(around(o, big, big), Qt::NoBrush);
-    s.shape({top, left, right}, kFill);
-    s.ellipse(around(o, big / 2, big / 2), QColor(255, 255, 255, 90));
-    const QPointF foot = (left + right) / 2;
-    s.measure(o, foot);
-    s.measure(o, top);
-    s.dot(o);
-    s.sideLetter(left, right, o, QStringLiteral("a"));
-    s.sideLetter(right, top, o, QStringLiteral("b"));
-    s.sideLetter(top, left, o, QStringLiteral("c"));
-    s.letter(o + QPointF(7, 16), QStringLiteral("r"));
-    s.letter(o + QPointF(-8, -32), QStringLiteral("R"));
-}
-
 void rectangle(Sketch& s, QPainter&) {
     const QRectF box(24, 36, 113, 82);
     const QPointF inside = box.center();
@@ -288,12 +227,10 @@ void frustum(Sketch& s, QPainter& painter) {
 Draw drawing(Variant variant) {
     if (Draw own = family::drawingOf(variant)) return own;
     switch (variant) {
-    case Variant::Triangle:
-        return triangle;
+    case Variant::Triangle: // modules under families/
     case Variant::RightTriangle:
-        return rightTriangle;
     case Variant::EquilateralTriangle:
-        return equilateralTriangle;
+        break;
     case Variant::Rectangle:
         return rectangle;
     case Variant::Rhombus:

@@ -69,57 +69,6 @@ namespace {
 
 // ---- Plane figures --------------------------------------------------------------------
 
-// The triangle of sides a = BC, b = CA, c = AB, counter-clockwise A, B, C.
-bool triangle(Builder& out, double a, double b, double c, bool labelSides) {
-    if (!(a > 0 && b > 0 && c > 0)) return false;
-    const double x = (b * b + c * c - a * a) / (2 * c);
-    const double yy = b * b - x * x;
-    if (!std::isfinite(yy) || yy < 0) return false;
-    const QPointF A(0, 0), B(c, 0), C(x, std::sqrt(yy));
-    const std::vector<QPointF> p{A, B, C};
-    out.face(p);
-    if (labelSides) {
-        out.sideLabel(named(QStringLiteral("a"), a), B, C);
-        out.sideLabel(named(QStringLiteral("b"), b), C, A);
-        out.sideLabel(named(QStringLiteral("c"), c), A, B);
-    }
-    out.cornerAngles(p);
-    return true;
-}
-
-bool triangleFigure(Builder& out, Method method) {
-    switch (method) {
-    case Method::EquilateralByInradius: {
-        const auto r = out.m("r");
-        if (!r) return false;
-        const double side = 2 * std::sqrt(3.0) * *r;
-        if (!triangle(out, side, side, side, true)) return false;
-        const QPointF centre(side / 2, *r);
-        out.line(Stroke::Dimension, {centre, QPointF(side / 2, 0)});
-        out.label(named(QStringLiteral("r"), *r), centre, QPointF(1, 0.3));
-        return true;
-    }
-    case Method::EquilateralByCircumradius: {
-        const auto R = out.m("R");
-        if (!R) return false;
-        const double side = std::sqrt(3.0) * *R;
-        if (!triangle(out, side, side, side, true)) return false;
-        const QPointF centre(side / 2, *R / 2);
-        out.line(Stroke::Dimension, {centre, QPointF(0, 0)});
-        out.label(named(QStringLiteral("R"), *R), (centre + QPointF(0, 0)) / 2, QPointF(0.3, 1));
-        return true;
-    }
-    case Method::RightTriangleBySideAndAngle: {
-        const auto a = out.m("a"), b = out.m("b"), c = out.m("H");
-        return a && b && c && triangle(out, *a, *b, *c, true);
-    }
-    default: {
-        const auto a = out.m("a"), b = out.m("b"), c = out.m("c");
-        return a && b && c && triangle(out, *a, *b, *c, true);
-    }
-    }
-}
-
 bool polygonWithSides(Builder& out, const std::vector<QPointF>& p,
                       const std::vector<QString>& sideTexts) {
     out.face(p);
@@ -401,8 +350,7 @@ Figure buildFigure(const Working& working) {
         drawn = draw(out, working.selection().method);
     else
         switch (working.selection().family()) {
-        case Family::Triangle:
-            drawn = triangleFigure(out, working.selection().method);
+        case Family::Triangle: // a module under families/
             break;
         case Family::Quadrilateral:
             drawn = quadrilateralFigure(out, working.selection().method);

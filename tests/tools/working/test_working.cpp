@@ -151,6 +151,8 @@ private slots:
     void aFormulaThatCannotBeComputedIsNoted();
     void triangleIsDrawnToScale();
     void failedFiguresDrawNothing();
+    void trianglesDrawTheSidesWorkedOut_data();
+    void trianglesDrawTheSidesWorkedOut();
     void globeIsDrawnFromItsSlotOrItsRadius_data();
     void globeIsDrawnFromItsSlotOrItsRadius();
     void labelsKeepClearOfEachOtherAndTheLines_data();
@@ -278,6 +280,34 @@ void TestWorking::triangleIsDrawnToScale() {
         angles << a.text;
     angles.sort();
     QCOMPARE(angles, (QStringList{"36.8699°", "53.1301°", "90°"}));
+}
+
+// A side that is neither typed nor a result field is drawn all the same: the third side
+// worked out from an angle, the leg of a right triangle by side and angle.
+void TestWorking::trianglesDrawTheSidesWorkedOut_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("angle A") << int(M::TriangleByAngleA) << QStringList{"60", "2", "2"}
+                             << QStringList{"a = 2", "b = 2", "c = 2"};
+    QTest::newRow("angle B") << int(M::TriangleByAngleB) << QStringList{"3", "90", "4"}
+                             << QStringList{"a = 3", "b = 5", "c = 4"};
+    QTest::newRow("side and angle") << int(M::RightTriangleBySideAndAngle) << QStringList{"3", "30"}
+                                    << QStringList{"a = 3", "b = 5.19615", "c = 6"};
+}
+
+void TestWorking::trianglesDrawTheSidesWorkedOut() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, labels);
+    const auto sheet = calculated(method, typed);
+    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    QCOMPARE(figure.paths.size(), std::size_t(1));
+    QStringList texts;
+    for (const auto& l : figure.labels)
+        texts << l.text;
+    texts.sort();
+    QCOMPARE(texts, labels);
 }
 
 void TestWorking::failedFiguresDrawNothing() {
