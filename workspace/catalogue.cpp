@@ -71,13 +71,6 @@ constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 
 constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
 constexpr SlotUse heightAt2520{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 2520};
 constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
-constexpr SlotUse diagonalAt1320{L::Diagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1320};
-constexpr SlotUse diagonalAt1920{L::Diagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), 1920};
-constexpr SlotUse sideHAt1920{L::Height0h, QT_TRANSLATE_NOOP("Catalogue", "Side h"), 1920};
-constexpr SlotUse sideHAt2520{L::Height0h, QT_TRANSLATE_NOOP("Catalogue", "Side h"), 2520};
-constexpr SlotUse sideM{L::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side m"), 1275};
-constexpr SlotUse sideN{L::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side n"), 1905};
-constexpr SlotUse sideCAt1920{L::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 1920};
 constexpr SlotUse centralAngle{L::CentralAngle, /*: Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks. */ QT_TRANSLATE_NOOP("Catalogue", "  Central        Angle"), 1815};
 constexpr SlotUse heightAt1320{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1320};
 constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2600};
@@ -85,14 +78,6 @@ constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
 using catalogue::sqCirc;
-constexpr ResultRow rectangleSides[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Determine, 4800}};
-constexpr ResultRow rectangleDiagonal[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0b, 4320}};
-constexpr ResultRow rhombusHeight[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
-constexpr ResultRow rhombusDiagonals[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}, {F::Determine, 4800}};
-constexpr ResultRow squareSides[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}};
-constexpr ResultRow squareDiagonal[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Side0a, 4320}};
-constexpr ResultRow squareRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diagonal, 4320}, {F::Side0a, 4800}};
-constexpr ResultRow squareOnly[] = {{F::Area, 3360}};
 constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
 constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
 constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
@@ -109,24 +94,6 @@ constexpr Reshown generatrixReshown{L::Generatrix, 2520};
 
 // One row a configuration: method, entry, slots 1 to 4, frame height, result rows, hint,
 // and where a row needs them, its hint hidden when chosen and its re-shown label.
-constexpr Configuration rectangleMethods[] = {
-    {M::RectangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, rectangleSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d"), true, none, &catalogue::oppositeEqual},
-    {M::RectangleByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a;Diagonal"), {sideA, diagonalAt1920, none, none}, 2350, rectangleDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side c ; Side b = Side d ( Side a < Side d' )"), false, none, &catalogue::oppositeEqual},
-};
-constexpr Configuration rhombusMethods[] = {
-    {M::RhombusBySideAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side h"), {sideA, sideHAt1920, none, none}, 2350, rhombusHeight, nullptr},
-    {M::RhombusByDiagonals, QT_TRANSLATE_NOOP("Catalogue", "Side m;Side n"), {sideM, sideN, none, none}, 2350, rhombusDiagonals, nullptr},
-};
-constexpr Configuration squareMethods[] = {
-    {M::SquareBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, squareSides, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c = Side d"), false, none, &catalogue::fourEqual},
-    {M::SquareByDiagonal, QT_TRANSLATE_NOOP("Catalogue", "Diagonal"), {diagonalAt1320, none, none, none}, 1750, squareDiagonal, nullptr, false, none, &catalogue::fourEqual},
-    {M::SquareByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, squareRadius, nullptr, false, none, &catalogue::fourEqual},
-    {M::SquareByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, squareRadius, nullptr, false, none, &catalogue::fourEqual},
-};
-constexpr Configuration trapeziumMethods[] = {
-    {M::TrapeziumByBasesAndHeight, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side h"), {sideA, sideCAt1920, sideHAt2520, none}, 3000, squareOnly, nullptr},
-    {M::TrapeziumBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c;Side d"), {sideA, sideB, sideC, sideD}, 3600, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side b = Side d ( Side a > Side c )"), false, none, &catalogue::legsEqual},
-};
 constexpr Configuration circleMethods[] = {
     {M::CircleByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), {radius, none, none, none}, 1750, circleRadius, nullptr},
     {M::CircleByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), {diameter, none, none, none}, 1750, circleDiameter, nullptr},
@@ -157,10 +124,6 @@ constexpr Configuration frustumMethods[] = {
 };
 
 // What a method selection empties and makes idle, per variant.
-constexpr Field rectangleIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Determine, F::Side0b};
-constexpr Field rhombusIdle[] = {F::Area, F::Circumference, F::Determine, F::Side0a};
-constexpr Field squareIdle[] = {F::Area, F::Circumference, F::Diagonal, F::Side0a};
-constexpr Field trapeziumIdle[] = {F::Area, F::Circumference};
 constexpr Field circleIdle[] = {F::Area, F::Circumference, F::Diameter, F::Radius, F::Determine};
 constexpr Field cylinderIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 constexpr Field coneIdle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
@@ -171,12 +134,6 @@ constexpr MethodReset noProcedure{false, 0, {}};
 // One row a variant: variant, family, selector entry, title, failure, picture, method
 // selector, methods, what choosing a method resets, and where the variant selection spells
 // the picture otherwise.
-constexpr VariantInfo quadrilateralVariants[] = {
-    {V::Rectangle, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rectangle"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rectangle)"), Failure::NotARectangle, "Quadrilateral-Rectangle.jpg", "combomethodquadrilateralrectangle", rectangleMethods, {true, 4, rectangleIdle}},
-    {V::Rhombus, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Rhombus"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Rhombus)"), Failure::NotARhombus, "Quadrilateral-Rhombus.jpg", "combomethodquadrilateralrhombus", rhombusMethods, {true, 4, rhombusIdle}},
-    {V::Square, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Square"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Square)"), Failure::NotASquare, "Quadrilateral-Square.jpg", "combomethodquadrilateralsquare", squareMethods, {true, 4, squareIdle}},
-    {V::Trapezium, Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Trapezium"), QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral(Trapezium)"), Failure::NotATrapezium, "Quadrilateral-Trapezium.jpg", "combomethodquadrilateraltrapezium", trapeziumMethods, {true, 4, trapeziumIdle}},
-};
 constexpr VariantInfo circleVariants[] = {
     {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
     {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
@@ -204,7 +161,6 @@ using R = RailCaption;
 using C = VariantChoice;
 // The families still described here; the others are modules under families/.
 constexpr FamilyInfo legacyFamilies[] = {
-    {Family::Quadrilateral, QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), "Squadrilateral", QT_TRANSLATE_NOOP("Catalogue", "Quadrilateral"), R::Small, 1080, "comboquadrilateral", quadrilateralVariants, C::Selection, false, "Formula for Quadrilateral.jpg", 10500},
     {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
     {Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
     {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},

@@ -12,7 +12,8 @@ void solveFamily(SolverOutput& output, const Selection& selection, const InputVa
         switch (selection.family()) {
         case Family::Triangle: // a module under families/
             break;
-        case Family::Quadrilateral:
+        case Family::Quadrilateral: // a module under families/
+            break;
         case Family::Circle:
             solveQuadrilateralOrCircle(output, selection, values);
             break;
