@@ -19,9 +19,6 @@ using namespace card;
 const std::vector<Layout>& layouts() {
     // clang-format off
     static const std::vector<Layout> table = {
-        {Method::CircleByRadius, {QT_TRANSLATE_NOOP("Card", "Side r=")}, {square, circumference, diameter}},
-        {Method::CircleByDiameter, {diameterInput}, {square, circumference, radius}},
-        {Method::SectorByRadiusAndAngle, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Central Angle=")}, {square, circumference, arcLength}, {Variant::Circle}},
         {Method::CuboidBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}, {Variant::Cube}},
         {Method::CubeBySides, {QT_TRANSLATE_NOOP("Card", "Side a="), QT_TRANSLATE_NOOP("Card", "Side b="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},
         {Method::CylinderByRadius, {QT_TRANSLATE_NOOP("Card", "Side r="), QT_TRANSLATE_NOOP("Card", "Side h=")}, {volume, surfaceArea, basalArea}},

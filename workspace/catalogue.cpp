@@ -71,16 +71,12 @@ constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 
 constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
 constexpr SlotUse heightAt2520{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 2520};
 constexpr SlotUse generatrixAt2000{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2000};
-constexpr SlotUse centralAngle{L::CentralAngle, /*: Two lines beside an input slot, 57 x 33 px: the run of blanks is where the line breaks. */ QT_TRANSLATE_NOOP("Catalogue", "  Central        Angle"), 1815};
 constexpr SlotUse heightAt1320{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1320};
 constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue", "Generatrix"), 2600};
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
 using catalogue::sqCirc;
-constexpr ResultRow circleRadius[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Diameter, 4320}};
-constexpr ResultRow circleDiameter[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Radius, 4320}};
-constexpr ResultRow sector[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::ArcLength, 4320}, {F::Determine, 4800}};
 constexpr ResultRow cuboid[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
 constexpr ResultRow cube[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}};
 constexpr ResultRow solidDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
@@ -94,13 +90,6 @@ constexpr Reshown generatrixReshown{L::Generatrix, 2520};
 
 // One row a configuration: method, entry, slots 1 to 4, frame height, result rows, hint,
 // and where a row needs them, its hint hidden when chosen and its re-shown label.
-constexpr Configuration circleMethods[] = {
-    {M::CircleByRadius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), {radius, none, none, none}, 1750, circleRadius, nullptr},
-    {M::CircleByDiameter, QT_TRANSLATE_NOOP("Catalogue", "Diameter"), {diameter, none, none, none}, 1750, circleDiameter, nullptr},
-};
-constexpr Configuration sectorMethods[] = {
-    {M::SectorByRadiusAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Radius;Central Angle"), {radius, centralAngle, none, none}, 2350, sector, nullptr},
-};
 constexpr Configuration cuboidMethods[] = {
     {M::CuboidBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Height"), {sideA, sideB, heightAt2520, none}, 3000, cuboid, nullptr},
 };
@@ -124,20 +113,15 @@ constexpr Configuration frustumMethods[] = {
 };
 
 // What a method selection empties and makes idle, per variant.
-constexpr Field circleIdle[] = {F::Area, F::Circumference, F::Diameter, F::Radius, F::Determine};
 constexpr Field cylinderIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 constexpr Field coneIdle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
                               F::Diameter, F::Generatrix,  F::Side0h};
 constexpr Field frustumIdle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
-constexpr MethodReset noProcedure{false, 0, {}};
+using catalogue::noProcedure;
 
 // One row a variant: variant, family, selector entry, title, failure, picture, method
 // selector, methods, what choosing a method resets, and where the variant selection spells
 // the picture otherwise.
-constexpr VariantInfo circleVariants[] = {
-    {V::Circle, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Circle)"), Failure::NotACircle, "Circle-Circle.jpg", "combomethodcirclecircle", circleMethods, {true, 1, circleIdle}},
-    {V::Sector, Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Sector"), QT_TRANSLATE_NOOP("Catalogue", "Circle(Sector)"), Failure::NotASector, "Circle-Sector.jpg", "combomethodcirclesector", sectorMethods, noProcedure},
-};
 // The variant selection names these two pictures with a lower-case first letter; the
 // lookup ignores case, so they load the same files as the family selection's.
 constexpr VariantInfo cuboidVariants[] = {
@@ -161,7 +145,6 @@ using R = RailCaption;
 using C = VariantChoice;
 // The families still described here; the others are modules under families/.
 constexpr FamilyInfo legacyFamilies[] = {
-    {Family::Circle, QT_TRANSLATE_NOOP("Catalogue", "Circle"), "Scircle", QT_TRANSLATE_NOOP("Catalogue", "Circle"), R::Large, 1560, "combocircle", circleVariants, C::Selection, false, "Formula for Circle.jpg", 4200, true},
     {Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), R::Large, 3600, "combocuboid", cuboidVariants, C::Selection, false, "Formula for Cuboid.jpg", 3500},
     {Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), R::TwoLines, 4080, "combocircularcylinder", cylinderVariants, C::None, false, "Formula for Circular Cylinder.jpg", 3300},
     {Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), R::Small, 4560, "combocircularcone", coneVariants, C::None, false, "Formula for Circular Cone.jpg", 6900},

@@ -10,12 +10,9 @@ void solveFamily(SolverOutput& output, const Selection& selection, const InputVa
         parts->solve(output, selection, values);
     else
         switch (selection.family()) {
-        case Family::Triangle: // a module under families/
-            break;
-        case Family::Quadrilateral: // a module under families/
-            break;
+        case Family::Triangle: // modules under families/
+        case Family::Quadrilateral:
         case Family::Circle:
-            solveQuadrilateralOrCircle(output, selection, values);
             break;
         case Family::Cuboid:
         case Family::CircularCylinder:

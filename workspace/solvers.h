@@ -18,8 +18,6 @@ void calculate(SolverOutput& output);
 void solveFamily(SolverOutput& output, const Selection& selection, const InputValues& values);
 
 // The solver of one family group on already read values (no closing rule).
-void solveQuadrilateralOrCircle(SolverOutput& output, const Selection& selection,
-                                const InputValues& values);
 void solveSolid(SolverOutput& output, const Selection& selection, const InputValues& values);
 
 } // namespace geo

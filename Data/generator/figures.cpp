@@ -17,32 +17,6 @@
 namespace geo::data {
 namespace {
 
-void circle(Sketch& s, QPainter&) {
-    const QPointF o(80.5, 76.5);
-    const qreal radius = 60;
-    s.ellipse(around(o, radius, radius), kFill);
-    s.measure(o - QPointF(radius, 0), o + QPointF(radius, 0));
-    const QPointF rim = polar(o, radius, 55);
-    s.measure(o, rim);
-    s.dot(o);
-    s.letter(QPointF(48, 87), QStringLiteral("d"));
-    s.letter((o + rim) / 2 + QPointF(9, 5), QStringLiteral("r"));
-}
-
-void sector(Sketch& s, QPainter& painter) {
-    const QPointF o(30, 126);
-    const qreal radius = 108, from = 8, to = 72;
-    const QRectF box = around(o, radius, radius);
-    painter.setPen(QPen(QColor(54, 62, 128), 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(kFill);
-    painter.drawPie(box, qRound(from * 16), qRound((to - from) * 16));
-    s.angleArc(o, polar(o, 10, from), polar(o, 10, to), 20);
-    s.dot(o);
-    s.sideLetter(o, polar(o, radius, from), polar(o, radius, to), QStringLiteral("r"));
-    s.letter(polar(o, 31, (from + to) / 2), QStringLiteral("θ"), true);
-    s.letter(polar(o, radius + 10, (from + to) / 2), QStringLiteral("L"));
-}
-
 // A box in oblique view: front face, depth going up and to the right.
 void box(Sketch& s, const QRectF& front, QPointF depth) {
     const QPointF fbl = front.bottomLeft(), fbr = front.bottomRight(), ftr = front.topRight(),
@@ -171,10 +145,9 @@ Draw drawing(Variant variant) {
     case Variant::Square:
     case Variant::Trapezium:
         break;
-    case Variant::Circle:
-        return circle;
+    case Variant::Circle: // modules under families/
     case Variant::Sector:
-        return sector;
+        break;
     case Variant::Cuboid:
         return cuboid;
     case Variant::Cube:

@@ -24,21 +24,6 @@ constexpr int kThumbHeight = 153;
 
 const QList<Sheet>& sheets() {
     static const QList<Sheet> all = {
-        {Family::Circle,
-         {{Variant::Circle,
-           {{QStringLiteral("Radius"),
-             {QStringLiteral("S = π · r²"), QStringLiteral("C = 2 · π · r"),
-              QStringLiteral("d = 2r")}},
-            {QStringLiteral("Diameter"),
-             {QStringLiteral("S = π · (d / 2)²"), QStringLiteral("C = π · d"),
-              QStringLiteral("r = d / 2")}}}},
-          {Variant::Sector,
-           {{QStringLiteral("Radius; Central Angle"),
-             {QStringLiteral("S = θ · π · r² / 360"), QStringLiteral("L = θ · π · r / 180"),
-              QStringLiteral("C = L + 2r")}},
-            {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
-         QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
-                        "L arc length · S area · C perimeter · π = 3.14159265358979")},
         {Family::Cuboid,
          {{Variant::Cuboid,
            {{QStringLiteral("Side a; Side b; Height"),

@@ -67,48 +67,6 @@ std::vector<QPointF> ring(double radius, double y) {
 
 namespace {
 
-// ---- Plane figures --------------------------------------------------------------------
-
-bool circleFigure(Builder& out, Method method) {
-    if (method == Method::SectorByRadiusAndAngle) {
-        const auto r = out.m("r"), theta = out.m("θ");
-        if (!r || !theta || !(*r > 0 && *theta > 0 && *theta <= 360)) return false;
-        const QPointF o(0, 0);
-        const int steps = std::max(8, int(std::ceil(*theta / 4)));
-        std::vector<QPointF> p = arcPoints(o, *r, 0, *theta, steps);
-        if (*theta < 360)
-            p.insert(p.begin(), o);
-        else
-            p.pop_back();
-        out.face(p);
-        const QPointF start(*r, 0);
-        const QPointF end(*r * std::cos(*theta * degree), *r * std::sin(*theta * degree));
-        if (*theta >= 360) out.line(Stroke::Dimension, {o, start});
-        out.label(named(QStringLiteral("r"), *r), start / 2, QPointF(0, -1));
-        if (*theta < 360) out.label(named(QStringLiteral("r"), *r), end / 2, normalOf(end, o));
-        const double mid = *theta / 2 * degree;
-        const QPointF arcMid(*r * std::cos(mid), *r * std::sin(mid));
-        if (const auto L = out.m("L")) out.label(named(QStringLiteral("L"), *L), arcMid, arcMid);
-        out.angle(o, start, *theta >= 360 ? start : end, *theta);
-        return true;
-    }
-    const auto r = out.m("r");
-    const auto d = out.m("d");
-    const double radius = r ? *r : d ? *d / 2 : 0;
-    if (!(radius > 0)) return false;
-    std::vector<QPointF> p = arcPoints({0, 0}, radius, 0, 360, 96);
-    p.pop_back();
-    out.face(p);
-    if (method == Method::CircleByDiameter && d) {
-        out.line(Stroke::Dimension, {QPointF(-radius, 0), QPointF(radius, 0)});
-        out.label(named(QStringLiteral("d"), *d), QPointF(-radius / 2, 0), QPointF(0, 1));
-    } else {
-        out.line(Stroke::Dimension, {QPointF(0, 0), QPointF(radius, 0)});
-        out.label(named(QStringLiteral("r"), radius), QPointF(radius / 2, 0), QPointF(0, 1));
-    }
-    return true;
-}
-
 // ---- Solids: cabinet projection (depth at 45°, halved) ---------------------------------
 
 // The two points of a ring where a line from `apex` touches it (left, right).
@@ -256,12 +214,9 @@ Figure buildFigure(const Working& working) {
         drawn = draw(out, working.selection().method);
     else
         switch (working.selection().family()) {
-        case Family::Triangle: // a module under families/
-            break;
-        case Family::Quadrilateral: // a module under families/
-            break;
+        case Family::Triangle: // modules under families/
+        case Family::Quadrilateral:
         case Family::Circle:
-            drawn = circleFigure(out, working.selection().method);
             break;
         default:
             drawn = solidFigure(out, working.selection().method);

@@ -153,8 +153,8 @@ private slots:
     void failedFiguresDrawNothing();
     void trianglesDrawTheSidesWorkedOut_data();
     void trianglesDrawTheSidesWorkedOut();
-    void globeIsDrawnFromItsSlotOrItsRadius_data();
-    void globeIsDrawnFromItsSlotOrItsRadius();
+    void roundFiguresAreDrawnFromTheirSlotOrRadius_data();
+    void roundFiguresAreDrawnFromTheirSlotOrRadius();
     void labelsKeepClearOfEachOtherAndTheLines_data();
     void labelsKeepClearOfEachOtherAndTheLines();
     void placementAvoidsObstacles();
@@ -317,18 +317,21 @@ void TestWorking::failedFiguresDrawNothing() {
     QVERIFY(sheet::buildFigure(flat->working()).empty());
 }
 
-// The globe's drawing reads its measures by slot and by field: the radius typed, or the
-// radius field worked out from the diameter typed; the label names what was typed.
-void TestWorking::globeIsDrawnFromItsSlotOrItsRadius_data() {
+// The drawings of the globe and the circle read their measures by slot and by field: the
+// radius typed, or the radius field worked out from the diameter typed; the label names what
+// was typed.
+void TestWorking::roundFiguresAreDrawnFromTheirSlotOrRadius_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("radius");
     QTest::addColumn<QString>("label");
     QTest::newRow("radius") << int(M::GlobeByRadius) << "3" << 3.0 << "r = 3";
     QTest::newRow("diameter") << int(M::GlobeByDiameter) << "7" << 3.5 << "d = 7";
+    QTest::newRow("circle radius") << int(M::CircleByRadius) << "2" << 2.0 << "r = 2";
+    QTest::newRow("circle diameter") << int(M::CircleByDiameter) << "5" << 2.5 << "d = 5";
 }
 
-void TestWorking::globeIsDrawnFromItsSlotOrItsRadius() {
+void TestWorking::roundFiguresAreDrawnFromTheirSlotOrRadius() {
     QFETCH(int, method);
     QFETCH(QString, typed);
     QFETCH(double, radius);
