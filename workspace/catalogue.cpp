@@ -61,12 +61,9 @@ constexpr SideLabelInfo sideLabelTable[sideLabelCount] = {
 // Slot cells of the configuration table.
 using catalogue::sideA;
 using catalogue::sideB;
-using catalogue::sideC;
-using catalogue::sideD;
 using catalogue::radius;
 using catalogue::diameter;
 using catalogue::sideR1;
-using catalogue::sideR2At1320;
 constexpr SlotUse sideR2At1920{L::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"), 1920};
 constexpr SlotUse heightAt1920{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 1920};
 constexpr SlotUse heightAt2520{L::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"), 2520};
@@ -76,7 +73,6 @@ constexpr SlotUse generatrixAt2600{L::Generatrix, QT_TRANSLATE_NOOP("Catalogue",
 constexpr std::nullopt_t none = std::nullopt;
 
 // Result rows.
-using catalogue::sqCirc;
 constexpr ResultRow cuboid[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Determine, 4800}};
 constexpr ResultRow cube[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}};
 constexpr ResultRow solidDiameter[] = {{F::Volume, 3360}, {F::SurfaceArea, 3840}, {F::BasalArea, 4320}, {F::Diameter, 4800}};
