@@ -1,5 +1,7 @@
 #include "families/family.h"
 
+#include <iterator>
+
 namespace geo::family {
 namespace {
 
@@ -8,6 +10,7 @@ constexpr FamilyModule moduleTable[] = {
 #include "families/families.def"
 #undef GEOMETRY_FAMILY
 };
+static_assert(std::size(moduleTable) == familyCount, "every family has its row in families.def");
 
 } // namespace
 

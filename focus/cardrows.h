@@ -1,9 +1,11 @@
 #pragma once
 
+#include "focus/card.h"
 #include "workspace/catalogue.h"
 
 #include <QtGlobal>
 
+#include <array>
 #include <vector>
 
 // The rows of the summary card, as the families list them for their methods
@@ -37,13 +39,26 @@ inline const RowSource generatrix{QT_TRANSLATE_NOOP("Card", "Generatrix"), Field
 // languages the two are different words. Recognised by its address.
 inline const char* const diameterInput = "Side d=";
 
+// The input values as the card reads them (a reading that overflows leaves 0).
+using CardInputs = std::array<double, slotCount>;
+
 // The card's title and picture are its variant's selector entry and picture. A verdict
-// naming one of `verdicts` shows that variant's picture and adds a "Determine" row.
+// naming one of `verdicts` shows that variant's picture and adds a "Determine" row. A layout
+// whose rows depend on the inputs composes the card itself (`compose`, the rows unused).
 struct Layout {
     Method method;
     std::vector<const char*> inputs; // row labels; row k shows input slot k
     std::vector<RowSource> results;
     std::vector<Variant> verdicts = {};
+    CardContent (*compose)(const Calculation&, Method, const CardInputs&) = nullptr;
 };
+
+// The parts of a card as composeCard writes them, for a layout that composes its own.
+QString picturePath(Variant variant);
+// The input row: its label, in the user's language, and the value.
+void addInput(CardContent& card, const char* label, double value);
+void addResult(CardContent& card, const Calculation& calculation, const RowSource& row);
+// The four result-row heights: one row 3720, each further row 450 more.
+int heightForRows(qsizetype rows);
 
 } // namespace geo::card

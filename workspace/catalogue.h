@@ -162,7 +162,8 @@ struct VariantInfo {
     Family family;
     const char* entry;          // entry of the variant selector
     const char* title;          // success title, e.g. "Triangle(RightTriangle)"
-    Failure failure;            // what a failed Calculate says, e.g. "Not a Triangle"
+    Failure failure;            // the kind of a failed Calculate
+    const char* failureTitle;   // what a failed Calculate says, e.g. "Not a Triangle"
     const char* picture;        // file name in \Data\Image\Shape\, e.g. "Cuboid-Cube.jpg"
     const char* methodSelector; // objectName of the method selector
     std::span<const Configuration> methods;

@@ -8,17 +8,20 @@
 
 namespace geo::catalogue {
 
+// The sides a to d beside the four slots, and the radii r and R beside the first.
+inline constexpr SlotUse sideA{SideLabel::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
+inline constexpr SlotUse sideB{SideLabel::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
+inline constexpr SlotUse sideC{SideLabel::Label0c, QT_TRANSLATE_NOOP("Catalogue", "Side c"), 2520};
+inline constexpr SlotUse sideD{SideLabel::Label0d, QT_TRANSLATE_NOOP("Catalogue", "Side d"), 3120};
+inline constexpr SlotUse sideR1{SideLabel::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
+inline constexpr SlotUse sideR2At1320{SideLabel::R2, QT_TRANSLATE_NOOP("Catalogue", "Side R"),
+                                      1320};
+
 // "Rradius" beside the first slot: "Radius" at 14 pt, "Diameter" at 10 pt.
 inline constexpr SlotUse radius{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue", "Radius"), 1320,
                                 14};
 inline constexpr SlotUse diameter{SideLabel::Radius, QT_TRANSLATE_NOOP("Catalogue", "Diameter"),
                                   1320, 10};
-// The first two sides beside slots 1 and 2 (the triangles, the quadrilaterals, the cuboid).
-inline constexpr SlotUse sideA{SideLabel::Label0a, QT_TRANSLATE_NOOP("Catalogue", "Side a"), 1275};
-inline constexpr SlotUse sideB{SideLabel::Label0b, QT_TRANSLATE_NOOP("Catalogue", "Side b"), 1905};
-// "Side r" beside the first slot (the inradius of the equilateral triangle and the square, the
-// frustum's top radius).
-inline constexpr SlotUse sideR1{SideLabel::R1, QT_TRANSLATE_NOOP("Catalogue", "Side r"), 1320};
 // "Height" beside the second slot (the cylinder, the cone by its height).
 inline constexpr SlotUse heightAt1920{SideLabel::Height, QT_TRANSLATE_NOOP("Catalogue", "Height"),
                                       1920};
@@ -33,6 +36,12 @@ inline constexpr ResultRow solidRadius[] = {{Field::Volume, 3360}, {Field::Surfa
 inline constexpr ResultRow solidGeneratrix[] = {{Field::Volume, 3360}, {Field::SurfaceArea, 3840}, {Field::BasalArea, 4320}, {Field::Generatrix, 4800}};
 inline constexpr ResultRow solidHeight[] = {{Field::Volume, 3360}, {Field::SurfaceArea, 3840}, {Field::BasalArea, 4320}, {Field::Side0h, 4800}};
 // clang-format on
+
+// The area and the perimeter alone.
+inline constexpr ResultRow sqCirc[] = {{Field::Area, 3360}, {Field::Circumference, 3840}};
+
+// A method selection that runs nothing.
+inline constexpr MethodReset noProcedure{false, 0, {}};
 
 // Slot copies of the figures whose sides are equal: each slot into the others that must equal
 // it, in copying order.

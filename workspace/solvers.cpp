@@ -8,22 +8,6 @@ namespace geo {
 void solveFamily(SolverOutput& output, const Selection& selection, const InputValues& values) {
     if (const family::FamilyModule* parts = family::familyModule(selection.family()))
         parts->solve(output, selection, values);
-    else
-        switch (selection.family()) {
-        case Family::Triangle:
-            solveTriangle(output, selection, values);
-            break;
-        case Family::Quadrilateral:
-        case Family::Circle:
-            solveQuadrilateralOrCircle(output, selection, values);
-            break;
-        case Family::Cuboid:
-        case Family::CircularCylinder:
-        case Family::CircularCone:
-        case Family::FrustumOfACone:
-        case Family::Globe: // a module under families/
-            break;
-        }
 }
 
 void calculate(SolverOutput& output) {

@@ -13,13 +13,8 @@ using InputValues = std::array<double, slotCount>;
 
 void calculate(SolverOutput& output);
 
-// The solver of the selection's family on already read values (no closing rule): the
-// family's module under families/, else its group's solver below.
+// The solver of the selection's family (its module under families/) on already read values
+// (no closing rule).
 void solveFamily(SolverOutput& output, const Selection& selection, const InputValues& values);
-
-// The solver of one family group on already read values (no closing rule).
-void solveTriangle(SolverOutput& output, const Selection& selection, const InputValues& values);
-void solveQuadrilateralOrCircle(SolverOutput& output, const Selection& selection,
-                                const InputValues& values);
 
 } // namespace geo

@@ -80,9 +80,12 @@ public:
     }
 
     // An intermediate quantity: its step is written, and formulas then use it by name.
-    Term let(const char* symbol, const Term& term) {
+    Term let(const char* symbol, const Term& term) { return let(-1, symbol, term); }
+    // The same under an id of the family (>= 0), by which the working sheet's figure finds
+    // a quantity that is neither a shown result nor an input.
+    Term let(int quantity, const char* symbol, const Term& term) {
         const QString name = QString::fromUtf8(symbol);
-        record(name, term, std::nullopt, -1);
+        record(name, term, std::nullopt, -1, quantity);
         return Term::symbol(name, term.value());
     }
 
@@ -176,9 +179,10 @@ private:
         }
     }
 
-    void record(const QString& name, const Term& term, std::optional<Field> field, int slot) {
+    void record(const QString& name, const Term& term, std::optional<Field> field, int slot,
+                int quantity = -1) {
         working_.addStep({name, term.formula(), term.numbers(), numberText(term.value()),
-                          term.value().value(), field, slot});
+                          term.value().value(), field, slot, quantity});
     }
 
     SolverOutput& output_;

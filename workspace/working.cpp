@@ -82,6 +82,7 @@ void Working::addStep(WorkingStep step) {
         // The result shows a quantity already worked out: the step now stands for it too.
         if (step.field) it->field = step.field;
         if (step.slot >= 0) it->slot = step.slot;
+        if (step.quantity >= 0) it->quantity = step.quantity;
         return;
     }
     steps_.push_back(std::move(step));
@@ -128,14 +129,6 @@ void Working::addNote(const QString& note) {
     if (!notes_.contains(note)) notes_.push_back(note);
 }
 
-std::optional<double> Working::measure(const QString& symbol) const {
-    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
-        if (it->name == symbol) return it->exact;
-    for (const GivenMeasure& g : given_)
-        if (g.symbol == symbol) return g.value;
-    return std::nullopt;
-}
-
 std::optional<double> Working::result(Field field) const {
     for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
         if (it->field == field) return it->exact;
@@ -146,6 +139,13 @@ std::optional<double> Working::input(int slot) const {
     if (slot < 0) return std::nullopt;
     for (const GivenMeasure& g : given_)
         if (g.slot == slot) return g.value;
+    return std::nullopt;
+}
+
+std::optional<double> Working::quantity(int id) const {
+    if (id < 0) return std::nullopt;
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+        if (it->quantity == id) return it->exact;
     return std::nullopt;
 }
 

@@ -33,6 +33,7 @@ struct WorkingStep {
     double exact = 0;           // the computed value
     std::optional<Field> field; // the result field it wrote, if any
     int slot = -1;              // the input slot it wrote, if any
+    int quantity = -1;          // the family's id of the intermediate quantity, if it names one
     QString text() const;
 };
 
@@ -61,12 +62,12 @@ public:
     bool failed() const { return failed_; }
     const std::vector<GivenMeasure>& given() const { return given_; }
     const std::vector<WorkingStep>& steps() const { return steps_; }
-    // A measure of the figure by its symbol: the last step of that name, else the given one.
-    std::optional<double> measure(const QString& symbol) const;
-    // The same by typed id: the value of the last step that wrote a result field, and the
-    // measure given in an input slot.
+    // A measure of the figure by typed id: the value of the last step that wrote a result
+    // field, and the measure given in an input slot.
     std::optional<double> result(Field field) const;
     std::optional<double> input(int slot) const;
+    // An intermediate quantity the solver worked out under an id of its family.
+    std::optional<double> quantity(int id) const;
 
     // The working as lines of plain text: the title, the measures given, the verdict's or
     // failure's test, then one line per step.

@@ -10,6 +10,7 @@
 #include <QRectF>
 #include <QString>
 #include <QStringList>
+#include <QtMath>
 
 #include <functional>
 
@@ -27,6 +28,20 @@ inline const QColor kFillDark(184, 198, 252, 170);
 
 inline QRectF around(QPointF centre, qreal rx, qreal ry) {
     return {centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry};
+}
+
+// The mean of a polygon's corners: the side letters are placed away from it.
+inline QPointF centroid(const QPolygonF& points) {
+    QPointF sum;
+    for (const QPointF& point : points)
+        sum += point;
+    return sum / points.size();
+}
+
+// The point at `degrees` (counter-clockwise from the right) on a circle around `centre`.
+inline QPointF polar(QPointF centre, qreal radius, qreal degrees) {
+    const qreal radians = qDegreesToRadians(degrees);
+    return {centre.x() + radius * qCos(radians), centre.y() - radius * qSin(radians)};
 }
 
 struct MethodFormulas {

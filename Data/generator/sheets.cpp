@@ -22,111 +22,6 @@ constexpr int kSelectorLeft = 512; // the selector covers the top-right corner f
 constexpr int kThumbWidth = 161;
 constexpr int kThumbHeight = 153;
 
-const QList<Sheet>& sheets() {
-    const QString heron = QStringLiteral("S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2");
-    static const QList<Sheet> all = {
-        {Family::Triangle,
-         {{Variant::Triangle,
-           {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
-            {QStringLiteral("A; Side b; Side c"),
-             {QStringLiteral("S = ½ · b · c · sin A"),
-              QStringLiteral("a = √((c − b · cos A)² + (b · sin A)²)"),
-              QStringLiteral("C = b + c + a")}},
-            {QStringLiteral("Side a; B; Side c"),
-             {QStringLiteral("S = ½ · a · c · sin B"),
-              QStringLiteral("b = √((c − a · cos B)² + (a · sin B)²)"),
-              QStringLiteral("C = a + c + b")}},
-            {QStringLiteral("Side a; Side b; C"),
-             {QStringLiteral("S = ½ · a · b · sin C"),
-              QStringLiteral("c = √((b − a · cos C)² + (a · sin C)²)"),
-              QStringLiteral("C = a + b + c")}},
-            {QStringLiteral("Determine"),
-             {QStringLiteral("a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle"),
-              QStringLiteral("a = b = c: EquilateralTriangle")}}}},
-          {Variant::RightTriangle,
-           {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
-            {QStringLiteral("one side empty"),
-             {QStringLiteral("c = √(a² + b²), H = c"), QStringLiteral("a = √(c² − b²)"),
-              QStringLiteral("b = √(c² − a²)")}},
-            {QStringLiteral("Side a; A"),
-             {QStringLiteral("b = √(a² / (sin A)² − a²)"), QStringLiteral("S = a · b / 2"),
-              QStringLiteral("C = a + a / sin A + b"), QStringLiteral("H = a / sin A")}}}},
-          {Variant::EquilateralTriangle,
-           {{QStringLiteral("Side a; Side b; Side c"),
-             {QStringLiteral("S = √(s(s − a)(s − b)(s − c)) = (√3 / 4) · a²"),
-              QStringLiteral("C = a + b + c = 3a")}},
-            {QStringLiteral("Side r"),
-             {QStringLiteral("S = 3 · √3 · r²"), QStringLiteral("C = 6 · √3 · r")}},
-            {QStringLiteral("Side R"),
-             {QStringLiteral("S = 3 · √3 · R² / 4"), QStringLiteral("C = 3 · √3 · R")}}}}},
-         QStringLiteral("a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of "
-                        "the inscribed and circumscribed circles · S area · C perimeter · "
-                        "H hypotenuse")},
-        {Family::Quadrilateral,
-         {{Variant::Rectangle,
-           {{QStringLiteral("Side a; Side b; Side c; Side d"),
-             {QStringLiteral("S = a · b"), QStringLiteral("C = 2a + 2b"),
-              QStringLiteral("d' = √(a² + b²)")}},
-            {QStringLiteral("Side a; Diagonal"),
-             {QStringLiteral("b = √(d'² − a²)"), QStringLiteral("S = a · b"),
-              QStringLiteral("C = 2a + 2b")}},
-            {QStringLiteral("Determine"), {QStringLiteral("a = b: Square")}}}},
-          {Variant::Rhombus,
-           {{QStringLiteral("Side a; Side h"),
-             {QStringLiteral("S = a · h"), QStringLiteral("C = 4a")}},
-            {QStringLiteral("Side m; Side n"),
-             {QStringLiteral("S = m · n / 2"), QStringLiteral("C = 4 · √(m² / 4 + n² / 4)"),
-              QStringLiteral("a = √((m / 2)² + (n / 2)²)")}},
-            {QStringLiteral("Determine"), {QStringLiteral("a = h or m = n: Square")}}}},
-          {Variant::Square,
-           {{QStringLiteral("Side a; Side b; Side c; Side d"),
-             {QStringLiteral("S = a · b = a²"), QStringLiteral("C = a + b + c + d"),
-              QStringLiteral("d' = √(a² + b²)")}},
-            {QStringLiteral("Diagonal"),
-             {QStringLiteral("S = d'² / 2"), QStringLiteral("C = 2 · √2 · d'"),
-              QStringLiteral("a = √2 · d' / 2")}},
-            {QStringLiteral("Side r"),
-             {QStringLiteral("S = 4r²"), QStringLiteral("C = 8r"),
-              QStringLiteral("d' = 2 · √2 · r"), QStringLiteral("a = 2r")}},
-            {QStringLiteral("Side R"),
-             {QStringLiteral("S = 2R²"), QStringLiteral("C = 4 · √2 · R"),
-              QStringLiteral("d' = 2R"), QStringLiteral("a = √2 · R")}}}},
-          {Variant::Trapezium,
-           {{QStringLiteral("Side a; Side c; Side h"), {QStringLiteral("S = (a + c) · h / 2")}},
-            {QStringLiteral("Side a; Side b; Side c; Side d"),
-             {QStringLiteral("S = (a + c) / (4(a − c)) · √((a + b − c + d)(a − b − c + d)"
-                             "(a + b − c − d)(b − a + c + d))"),
-              QStringLiteral("C = a + b + c + d")}}}}},
-         QStringLiteral("a, b, c, d sides (trapezium: a > c parallel) · d' diagonal · m, n "
-                        "diagonals · h height · r, R radii of the inscribed and circumscribed "
-                        "circles · S area · C perimeter")},
-        {Family::Circle,
-         {{Variant::Circle,
-           {{QStringLiteral("Radius"),
-             {QStringLiteral("S = π · r²"), QStringLiteral("C = 2 · π · r"),
-              QStringLiteral("d = 2r")}},
-            {QStringLiteral("Diameter"),
-             {QStringLiteral("S = π · (d / 2)²"), QStringLiteral("C = π · d"),
-              QStringLiteral("r = d / 2")}}}},
-          {Variant::Sector,
-           {{QStringLiteral("Radius; Central Angle"),
-             {QStringLiteral("S = θ · π · r² / 360"), QStringLiteral("L = θ · π · r / 180"),
-              QStringLiteral("C = L + 2r")}},
-            {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
-         QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
-                        "L arc length · S area · C perimeter · π = 3.14159265358979")},
-    };
-    return all;
-}
-
-// The family's sheet: its module's, or its entry above.
-const Sheet* sheetOf(Family family) {
-    if (const Sheet* own = family::formulasOf(family)) return own;
-    for (const Sheet& sheet : sheets())
-        if (sheet.family == family) return &sheet;
-    return nullptr;
-}
-
 QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
@@ -169,7 +64,7 @@ void prepare(QTextDocument& document, const QString& html, int pixels, int width
 } // namespace
 
 QString formulaSheetText(Family family) {
-    if (const Sheet* found = sheetOf(family)) {
+    if (const Sheet* found = family::formulasOf(family)) {
         const Sheet& sheet = *found;
         QStringList lines;
         for (const VariantFormulas& variant : sheet.variants) {
@@ -185,7 +80,7 @@ QString formulaSheetText(Family family) {
 }
 
 QImage formulaSheet(Family family, int scale) {
-    const Sheet* sheet = sheetOf(family);
+    const Sheet* sheet = family::formulasOf(family);
     if (!sheet) return {};
     const FamilyInfo& info = familyInfo(family);
     const int height = info.formulaSheetHeight / 15;

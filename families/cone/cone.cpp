@@ -34,7 +34,7 @@ constexpr Field idle[] = {F::Volume,   F::SurfaceArea, F::BasalArea, F::Radius,
                           F::Diameter, F::Generatrix,  F::Side0h};
 
 constexpr VariantInfo variants[] = {
-    {Variant::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), Failure::NotACircularCone, "Circular Cone.jpg", "combomethodcircularcone", methods, {true, 2, idle}},
+    {Variant::CircularCone, Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), Failure::NotACircularCone, QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cone"), "Circular Cone.jpg", "combomethodcircularcone", methods, {true, 2, idle}},
 };
 
 constexpr FamilyInfo row{Family::CircularCone, QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), "Scircularcone", QT_TRANSLATE_NOOP("Catalogue", "Circular Cone"), RailCaption::Small, 4560, "combocircularcone", variants, VariantChoice::None, false, "Formula for Circular Cone.jpg", 6900};

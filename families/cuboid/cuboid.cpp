@@ -30,8 +30,8 @@ constexpr MethodReset noProcedure{false, 0, {}};
 // The variant selection names these two pictures with a lower-case first letter; the
 // lookup ignores case, so they load the same files as the family selection's.
 constexpr VariantInfo variants[] = {
-    {Variant::Cuboid, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cuboid)"), Failure::NotACuboid, "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
-    {Variant::Cube, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cube"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cube)"), Failure::NotACube, "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
+    {Variant::Cuboid, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cuboid)"), Failure::NotACuboid, QT_TRANSLATE_NOOP("Catalogue", "Not a Cuboid"), "Cuboid-Cuboid.jpg", "combomethodcuboidcuboid", cuboidMethods, noProcedure, "cuboid-Cuboid.jpg"},
+    {Variant::Cube, Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cube"), QT_TRANSLATE_NOOP("Catalogue", "Cuboid(Cube)"), Failure::NotACube, QT_TRANSLATE_NOOP("Catalogue", "Not a Cube"), "Cuboid-Cube.jpg", "combomethodcuboidcube", cubeMethods, noProcedure, "cuboid-Cube.jpg"},
 };
 
 constexpr FamilyInfo row{Family::Cuboid, QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), "Scuboid", QT_TRANSLATE_NOOP("Catalogue", "Cuboid"), RailCaption::Large, 3600, "combocuboid", variants, VariantChoice::Selection, false, "Formula for Cuboid.jpg", 3500};

@@ -24,7 +24,7 @@ constexpr Configuration methods[] = {
 constexpr Field idle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 
 constexpr VariantInfo variants[] = {
-    {Variant::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), Failure::NotACircularCylinder, "Circular Cylinder.jpg", "combomethodcircularcylinder", methods, {true, 2, idle}},
+    {Variant::CircularCylinder, Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), Failure::NotACircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Not a Circular Cylinder"), "Circular Cylinder.jpg", "combomethodcircularcylinder", methods, {true, 2, idle}},
 };
 
 constexpr FamilyInfo row{Family::CircularCylinder, QT_TRANSLATE_NOOP("Catalogue", "Circular Cylinder"), "Scircularcylinder", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "      Circular                Cylinder"), RailCaption::TwoLines, 4080, "combocircularcylinder", variants, VariantChoice::None, false, "Formula for Circular Cylinder.jpg", 3300};

@@ -30,7 +30,7 @@ constexpr Configuration methods[] = {
 constexpr Field idle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Generatrix, F::Side0h};
 
 constexpr VariantInfo variants[] = {
-    {Variant::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), Failure::NotAFrustumOfACone, "Frustum of a Cone.jpg", "combomethodfrustumofacone", methods, {true, 4, idle}},
+    {Variant::FrustumOfACone, Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), Failure::NotAFrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Not a Frustum of a Cone"), "Frustum of a Cone.jpg", "combomethodfrustumofacone", methods, {true, 4, idle}},
 };
 
 constexpr FamilyInfo row{Family::FrustumOfACone, QT_TRANSLATE_NOOP("Catalogue", "Frustum of a Cone"), "Sfrustumofacone", /*: Two lines in a rail entry of 81 x 25 px: the run of blanks is where the line breaks; keep it short. */ QT_TRANSLATE_NOOP("Catalogue", "   Frustum of a              Cone"), RailCaption::TwoLines, 5040, "combofrustumofacone", variants, VariantChoice::Reselection, false, "Formula for Frustum of a Cone.jpg", 3300};

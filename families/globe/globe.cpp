@@ -24,7 +24,7 @@ constexpr Configuration methods[] = {
 constexpr Field idle[] = {F::Volume, F::SurfaceArea, F::BasalArea, F::Radius, F::Diameter};
 
 constexpr VariantInfo variants[] = {
-    {Variant::Globe, Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Globe"), Failure::NotAGlobe, "Globe.jpg", "combomethodglobe", methods, {true, 1, idle}},
+    {Variant::Globe, Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), QT_TRANSLATE_NOOP("Catalogue", "Globe"), Failure::NotAGlobe, QT_TRANSLATE_NOOP("Catalogue", "Not a Globe"), "Globe.jpg", "combomethodglobe", methods, {true, 1, idle}},
 };
 
 constexpr FamilyInfo row{Family::Globe, QT_TRANSLATE_NOOP("Catalogue", "Globe"), "Sglobe", QT_TRANSLATE_NOOP("Catalogue", "Globe"), RailCaption::Large, 5520, "comboglobe", variants, VariantChoice::None, false, "Formula for Globe.jpg", 2700, true};

@@ -106,10 +106,13 @@ private slots:
     }
 
     void failureTitlesNameTheFigure() {
+        // Variants that fail alike (the three triangles) say the same title.
         for (const FamilyInfo& f : families())
-            for (const VariantInfo& v : f.variants)
-                QVERIFY(QString::fromLatin1(failureTitle(v.failure))
-                            .startsWith(QLatin1String("Not a ")));
+            for (const VariantInfo& v : f.variants) {
+                QVERIFY(QString::fromLatin1(v.failureTitle).startsWith(QLatin1String("Not a ")));
+                QCOMPARE(QString::fromLatin1(failureTitle(v.failure)),
+                         QString::fromLatin1(v.failureTitle));
+            }
         // Every kind is some variant's, and no two kinds share a title.
         QSet<QString> titles;
         for (int k = 0; k < failureCount; ++k) {

@@ -683,7 +683,7 @@ private slots:
         // Angle methods write before they test; the failure must undo every one of them.
         Calculation angle(Method::TriangleByAngleA);
         fillWithSentinels(angle);
-        solveTriangle(angle, angle.selection(), {200, 3, 4, 0});
+        solveFamily(angle, angle.selection(), {200, 3, 4, 0});
         QCOMPARE(angle.title(), QStringLiteral("Not a Triangle"));
         for (Field f : {F::Area, F::Circumference, F::Hypotenuse, F::Determine})
             QCOMPARE(caption(angle, f), QLatin1String(fieldInfo(f).idle));

@@ -28,10 +28,8 @@ public:
     // A finite measure: the value a result field shows, or the one given in an input slot.
     std::optional<double> result(Field field) const { return finite(w_.result(field)); }
     std::optional<double> input(int slot) const { return finite(w_.input(slot)); }
-    // The same by the symbol the working calls it (the families still drawn in figure.cpp).
-    std::optional<double> m(const char* symbol) const {
-        return finite(w_.measure(QString::fromUtf8(symbol)));
-    }
+    // An intermediate quantity by its family's id (Statements::let with an id).
+    std::optional<double> quantity(int id) const { return finite(w_.quantity(id)); }
 
     void face(std::vector<QPointF> points) {
         f_.paths.push_back({Stroke::Face, std::move(points)});

@@ -151,8 +151,10 @@ private slots:
     void aFormulaThatCannotBeComputedIsNoted();
     void triangleIsDrawnToScale();
     void failedFiguresDrawNothing();
-    void globeIsDrawnFromItsSlotOrItsRadius_data();
-    void globeIsDrawnFromItsSlotOrItsRadius();
+    void trianglesDrawTheSidesWorkedOut_data();
+    void trianglesDrawTheSidesWorkedOut();
+    void roundFiguresAreDrawnFromTheirSlotOrRadius_data();
+    void roundFiguresAreDrawnFromTheirSlotOrRadius();
     void solidsAreLabelledFromTheirSlotsAndFields_data();
     void solidsAreLabelledFromTheirSlotsAndFields();
     void labelsKeepClearOfEachOtherAndTheLines_data();
@@ -282,6 +284,34 @@ void TestWorking::triangleIsDrawnToScale() {
     QCOMPARE(angles, (QStringList{"36.8699°", "53.1301°", "90°"}));
 }
 
+// A side that is neither typed nor a result field is drawn all the same: the third side
+// worked out from an angle, the leg of a right triangle by side and angle.
+void TestWorking::trianglesDrawTheSidesWorkedOut_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("angle A") << int(M::TriangleByAngleA) << QStringList{"60", "2", "2"}
+                             << QStringList{"a = 2", "b = 2", "c = 2"};
+    QTest::newRow("angle B") << int(M::TriangleByAngleB) << QStringList{"3", "90", "4"}
+                             << QStringList{"a = 3", "b = 5", "c = 4"};
+    QTest::newRow("side and angle") << int(M::RightTriangleBySideAndAngle) << QStringList{"3", "30"}
+                                    << QStringList{"a = 3", "b = 5.19615", "c = 6"};
+}
+
+void TestWorking::trianglesDrawTheSidesWorkedOut() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, labels);
+    const auto sheet = calculated(method, typed);
+    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    QCOMPARE(figure.paths.size(), std::size_t(1));
+    QStringList texts;
+    for (const auto& l : figure.labels)
+        texts << l.text;
+    texts.sort();
+    QCOMPARE(texts, labels);
+}
+
 void TestWorking::failedFiguresDrawNothing() {
     Working never;
     QVERIFY(sheet::buildFigure(never).empty());
@@ -289,18 +319,21 @@ void TestWorking::failedFiguresDrawNothing() {
     QVERIFY(sheet::buildFigure(flat->working()).empty());
 }
 
-// The globe's drawing reads its measures by slot and by field: the radius typed, or the
-// radius field worked out from the diameter typed; the label names what was typed.
-void TestWorking::globeIsDrawnFromItsSlotOrItsRadius_data() {
+// The drawings of the globe and the circle read their measures by slot and by field: the
+// radius typed, or the radius field worked out from the diameter typed; the label names what
+// was typed.
+void TestWorking::roundFiguresAreDrawnFromTheirSlotOrRadius_data() {
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("radius");
     QTest::addColumn<QString>("label");
     QTest::newRow("radius") << int(M::GlobeByRadius) << "3" << 3.0 << "r = 3";
     QTest::newRow("diameter") << int(M::GlobeByDiameter) << "7" << 3.5 << "d = 7";
+    QTest::newRow("circle radius") << int(M::CircleByRadius) << "2" << 2.0 << "r = 2";
+    QTest::newRow("circle diameter") << int(M::CircleByDiameter) << "5" << 2.5 << "d = 5";
 }
 
-void TestWorking::globeIsDrawnFromItsSlotOrItsRadius() {
+void TestWorking::roundFiguresAreDrawnFromTheirSlotOrRadius() {
     QFETCH(int, method);
     QFETCH(QString, typed);
     QFETCH(double, radius);

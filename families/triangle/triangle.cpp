@@ -1,8 +1,62 @@
-#include "workspace/solvers.h"
+#include "families/family.h"
+#include "families/triangle/quantities.h"
+#include "workspace/catalogueparts.h"
 #include "workspace/solverstatements.h"
 
-namespace geo {
+// The triangle: any triangle by its sides or two sides and the angle between them, the right
+// triangle by its sides or a side and an angle, the equilateral triangle by its sides or a
+// radius.
+
+namespace geo::family::triangle {
 namespace {
+
+using F = Field;
+using L = SideLabel;
+using M = Method;
+using V = Variant;
+using catalogue::sideA;
+using catalogue::sideB;
+using catalogue::sideC;
+using catalogue::sideR1;
+using catalogue::sideR2At1320;
+using catalogue::sqCirc;
+constexpr std::nullopt_t none = std::nullopt;
+
+// clang-format off
+constexpr SlotUse angleAAt1320{L::AngleA, "A", 1320};
+constexpr SlotUse angleBAt1920{L::AngleB, "B", 1920};
+constexpr SlotUse angleCAt2520{L::AngleC, "C", 2520};
+constexpr SlotUse angleAInSlot2{L::AngleB, "A", 1920}; // the right triangle's angle, beside slot 2
+
+constexpr ResultRow sqCircDet[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Determine, 4320}};
+constexpr ResultRow sqCircHyp[] = {{F::Area, 3360}, {F::Circumference, 3840}, {F::Hypotenuse, 4320}};
+
+constexpr Configuration triangleMethods[] = {
+    {M::TriangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCircDet, nullptr},
+    {M::TriangleByAngleA, QT_TRANSLATE_NOOP("Catalogue", "A;Side b;Side c"), {angleAAt1320, sideB, sideC, none}, 3000, sqCirc, "( A < 180 )"},
+    {M::TriangleByAngleB, QT_TRANSLATE_NOOP("Catalogue", "Side a;B;Side c"), {sideA, angleBAt1920, sideC, none}, 3000, sqCirc, "( B < 180 )"},
+    {M::TriangleByAngleC, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;C"), {sideA, sideB, angleCAt2520, none}, 3000, sqCirc, "( C < 180 )"},
+};
+constexpr Configuration rightTriangleMethods[] = {
+    {M::RightTriangleBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCircHyp, QT_TRANSLATE_NOOP("Catalogue", "( Side a < Side c ; Side b < Side c )")},
+    {M::RightTriangleBySideAndAngle, QT_TRANSLATE_NOOP("Catalogue", "Side a;A"), {sideA, angleAInSlot2, none, none}, 2350, sqCircHyp, "( A < 90 )"},
+};
+constexpr Configuration equilateralMethods[] = {
+    {M::EquilateralBySides, QT_TRANSLATE_NOOP("Catalogue", "Side a;Side b;Side c"), {sideA, sideB, sideC, none}, 3000, sqCirc, QT_TRANSLATE_NOOP("Catalogue", "Side a = Side b = Side c"), false, none, &catalogue::threeEqual},
+    {M::EquilateralByInradius, QT_TRANSLATE_NOOP("Catalogue", "Side r"), {sideR1, none, none, none}, 1750, sqCirc, nullptr, false, none, &catalogue::threeEqual},
+    {M::EquilateralByCircumradius, QT_TRANSLATE_NOOP("Catalogue", "Side R"), {sideR2At1320, none, none, none}, 1750, sqCirc, nullptr, false, none, &catalogue::threeEqual},
+};
+
+constexpr Field idle[] = {F::Area, F::Circumference, F::Hypotenuse, F::Determine};
+
+constexpr VariantInfo variants[] = {
+    {V::Triangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(Triangle)"), Failure::NotATriangle, QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-Triangle.jpg", "combomethodtriangle", triangleMethods, {true, 3, idle, true}},
+    {V::RightTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "RightTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(RightTriangle)"), Failure::NotATriangle, QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-RightTriangle.jpg", "combomethodtrianglerighttriangle", rightTriangleMethods, {true, 3, idle}},
+    {V::EquilateralTriangle, Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "EquilateralTriangle"), QT_TRANSLATE_NOOP("Catalogue", "Triangle(EquilateralTriangle)"), Failure::NotATriangle, QT_TRANSLATE_NOOP("Catalogue", "Not a Triangle"), "Triangle-EquilateralTriangle.jpg", "combomethodtriangleequilateraltriangle", equilateralMethods, {true, 3, idle}},
+};
+
+constexpr FamilyInfo row{Family::Triangle, QT_TRANSLATE_NOOP("Catalogue", "Triangle"), "Striangle", QT_TRANSLATE_NOOP("Catalogue", "Triangle"), RailCaption::Large, 600, "combotriangle", variants, VariantChoice::Selection, true, "Formula for Triangle.jpg", 8385};
+// clang-format on
 
 using namespace solving;
 
@@ -34,19 +88,19 @@ struct Inputs {
 Inputs inputs(Statements& out, Method method, Real v1, Real v2, Real v3) {
     switch (method) {
     case Method::TriangleByAngleA:
-        return {out.given("A", v1, true), out.given("b", v2), out.given("c", v3)};
+        return {out.input(0, "A", v1, true), out.input(1, "b", v2), out.input(2, "c", v3)};
     case Method::TriangleByAngleB:
-        return {out.given("a", v1), out.given("B", v2, true), out.given("c", v3)};
+        return {out.input(0, "a", v1), out.input(1, "B", v2, true), out.input(2, "c", v3)};
     case Method::TriangleByAngleC:
-        return {out.given("a", v1), out.given("b", v2), out.given("C", v3, true)};
+        return {out.input(0, "a", v1), out.input(1, "b", v2), out.input(2, "C", v3, true)};
     case Method::RightTriangleBySideAndAngle:
-        return {out.given("a", v1), out.given("A", v2, true), Term::symbol(QString(), v3)};
+        return {out.input(0, "a", v1), out.input(1, "A", v2, true), Term::symbol(QString(), v3)};
     case Method::EquilateralByInradius:
-        return {out.given("r", v1), Term::symbol(QString(), v2), Term::symbol(QString(), v3)};
+        return {out.input(0, "r", v1), Term::symbol(QString(), v2), Term::symbol(QString(), v3)};
     case Method::EquilateralByCircumradius:
-        return {out.given("R", v1), Term::symbol(QString(), v2), Term::symbol(QString(), v3)};
+        return {out.input(0, "R", v1), Term::symbol(QString(), v2), Term::symbol(QString(), v3)};
     default:
-        return {out.given("a", v1), out.given("b", v2), out.given("c", v3)};
+        return {out.input(0, "a", v1), out.input(1, "b", v2), out.input(2, "c", v3)};
     }
 }
 
@@ -83,7 +137,7 @@ void generalResults(Statements& out, Method method, const Inputs& in) {
         out.succeed();
         out.show(Field::Area, [&] { return sin(radians(A)) * b * c * 0.5; });
         out.show(Field::Circumference,
-                 [&] { return b + c + out.let("a", oppositeSide(out, A, b, c)); });
+                 [&] { return b + c + out.let(ThirdSide, "a", oppositeSide(out, A, b, c)); });
         break;
     }
     case Method::TriangleByAngleB: {
@@ -91,7 +145,7 @@ void generalResults(Statements& out, Method method, const Inputs& in) {
         out.succeed();
         out.show(Field::Area, [&] { return sin(radians(B)) * a * c * 0.5; });
         out.show(Field::Circumference,
-                 [&] { return a + c + out.let("b", oppositeSide(out, B, a, c)); });
+                 [&] { return a + c + out.let(ThirdSide, "b", oppositeSide(out, B, a, c)); });
         break;
     }
     case Method::TriangleByAngleC: {
@@ -99,7 +153,7 @@ void generalResults(Statements& out, Method method, const Inputs& in) {
         out.succeed();
         out.show(Field::Area, [&] { return sin(radians(C)) * a * b * 0.5; });
         out.show(Field::Circumference,
-                 [&] { return a + b + out.let("c", oppositeSide(out, C, a, b)); });
+                 [&] { return a + b + out.let(ThirdSide, "c", oppositeSide(out, C, a, b)); });
         break;
     }
     default:
@@ -171,7 +225,9 @@ void rightResults(Statements& out, Method method, const Inputs& in) {
     const Term &a = in.x1, &A = in.x2;
     if (out.valid([&] { return allOf(greater(a, 0), greater(A, 0), less(A, 90)); })) {
         const auto sinA = [&] { return sin(radians(A)); };
-        const auto b = [&] { return out.let("b", sqrt(square(a) / square(sinA()) - square(a))); };
+        const auto b = [&] {
+            return out.let(OtherLeg, "b", sqrt(square(a) / square(sinA()) - square(a)));
+        };
         out.succeed();
         out.show(Field::Area, [&] { return a * b() / 2; });
         out.show(Field::Circumference, [&] { return a + a / sinA() + b(); });
@@ -210,7 +266,11 @@ void equilateralResults(Statements& out, Method method, const Inputs& in) {
 
 } // namespace
 
-void solveTriangle(SolverOutput& output, const Selection& selection, const InputValues& values) {
+const FamilyInfo& catalogue() {
+    return row;
+}
+
+void solve(SolverOutput& output, const Selection& selection, const InputValues& values) {
     Statements out(output);
     const Real v1 = values[0], v2 = values[1], v3 = values[2];
     const Variant variant = selection.variant;
@@ -239,4 +299,4 @@ void solveTriangle(SolverOutput& output, const Selection& selection, const Input
         out.fail({Field::Area, Field::Circumference, Field::Hypotenuse, Field::Determine});
 }
 
-} // namespace geo
+} // namespace geo::family::triangle

@@ -1,0 +1,132 @@
+#include "families/pictures.h"
+
+namespace geo::family::quadrilateral {
+
+using namespace data;
+
+namespace {
+
+void rectangle(Sketch& s, QPainter&) {
+    const QRectF box(24, 36, 113, 82);
+    const QPointF inside = box.center();
+    s.shape(QPolygonF(box), kFill);
+    s.measure(box.bottomLeft(), box.topRight());
+    s.rightAngle(box.bottomLeft(), box.bottomRight(), box.topLeft());
+    s.sideLetter(box.bottomLeft(), box.bottomRight(), inside, QStringLiteral("a"));
+    s.sideLetter(box.bottomRight(), box.topRight(), inside, QStringLiteral("b"));
+    s.sideLetter(box.topRight(), box.topLeft(), inside, QStringLiteral("c"));
+    s.sideLetter(box.topLeft(), box.bottomLeft(), inside, QStringLiteral("d"));
+    s.letter(inside + QPointF(-8, -12), QStringLiteral("d'"));
+}
+
+void rhombus(Sketch& s, QPainter&) {
+    const QPointF p1(16, 112), p2(96, 112), p3(144, 48), p4(64, 48);
+    const QPolygonF outline{p1, p2, p3, p4};
+    const QPointF inside = centroid(outline);
+    s.shape(outline, kFill);
+    s.measure(p1, p3);
+    s.measure(p2, p4);
+    const QPointF foot(p4.x(), p1.y());
+    s.measure(p4, foot);
+    s.rightAngle(foot, p4, p2, 6);
+    s.sideLetter(p1, p2, inside, QStringLiteral("a"));
+    s.letter(QPointF(p4.x() - 7, 101), QStringLiteral("h"));
+    s.letter(p1 + (p3 - p1) * 0.74 + QPointF(-4, -8), QStringLiteral("m"));
+    s.letter(p2 + (p4 - p2) * 0.3 + QPointF(9, 1), QStringLiteral("n"));
+}
+
+void square(Sketch& s, QPainter&) {
+    const QPointF o(80.5, 77);
+    const qreal half = 38;
+    const QRectF box(o.x() - half, o.y() - half, 2 * half, 2 * half);
+    const qreal big = half * std::sqrt(2.0);
+    s.ellipse(around(o, big, big), Qt::NoBrush);
+    s.shape(QPolygonF(box), kFill);
+    s.ellipse(around(o, half, half), QColor(255, 255, 255, 90));
+    s.measure(box.bottomLeft(), box.topRight());
+    s.measure(o, box.topLeft());
+    s.measure(o, QPointF(o.x(), box.bottom()));
+    s.dot(o);
+    s.sideLetter(box.bottomLeft(), box.bottomRight(), o, QStringLiteral("a"), 8);
+    s.sideLetter(box.bottomRight(), box.topRight(), o, QStringLiteral("b"), 8);
+    s.sideLetter(box.topRight(), box.topLeft(), o, QStringLiteral("c"), 8);
+    s.sideLetter(box.topLeft(), box.bottomLeft(), o, QStringLiteral("d"), 8);
+    s.letter(o + QPointF(22, -12), QStringLiteral("d'"));
+    s.letter(o + QPointF(-22, -11), QStringLiteral("R"));
+    s.letter(o + QPointF(7, 22), QStringLiteral("r"));
+}
+
+void trapezium(Sketch& s, QPainter&) {
+    const QPointF bl(16, 116), br(145, 116), tr(113, 42), tl(48, 42);
+    const QPolygonF outline{bl, br, tr, tl};
+    const QPointF inside = centroid(outline);
+    s.shape(outline, kFill);
+    const QPointF foot(tl.x(), bl.y());
+    s.measure(tl, foot);
+    s.rightAngle(foot, tl, br, 6);
+    s.sideLetter(bl, br, inside, QStringLiteral("a"));
+    s.sideLetter(br, tr, inside, QStringLiteral("b"));
+    s.sideLetter(tr, tl, inside, QStringLiteral("c"));
+    s.sideLetter(tl, bl, inside, QStringLiteral("d"));
+    s.letter(QPointF(tl.x() + 8, 84), QStringLiteral("h"));
+}
+
+} // namespace
+
+Draw drawing(Variant variant) {
+    switch (variant) {
+    case Variant::Rhombus:
+        return rhombus;
+    case Variant::Square:
+        return square;
+    case Variant::Trapezium:
+        return trapezium;
+    default:
+        return rectangle;
+    }
+}
+
+const Sheet& formulas() {
+    static const Sheet sheet = {
+        Family::Quadrilateral,
+        {{Variant::Rectangle,
+          {{QStringLiteral("Side a; Side b; Side c; Side d"),
+            {QStringLiteral("S = a · b"), QStringLiteral("C = 2a + 2b"),
+             QStringLiteral("d' = √(a² + b²)")}},
+           {QStringLiteral("Side a; Diagonal"),
+            {QStringLiteral("b = √(d'² − a²)"), QStringLiteral("S = a · b"),
+             QStringLiteral("C = 2a + 2b")}},
+           {QStringLiteral("Determine"), {QStringLiteral("a = b: Square")}}}},
+         {Variant::Rhombus,
+          {{QStringLiteral("Side a; Side h"),
+            {QStringLiteral("S = a · h"), QStringLiteral("C = 4a")}},
+           {QStringLiteral("Side m; Side n"),
+            {QStringLiteral("S = m · n / 2"), QStringLiteral("C = 4 · √(m² / 4 + n² / 4)"),
+             QStringLiteral("a = √((m / 2)² + (n / 2)²)")}},
+           {QStringLiteral("Determine"), {QStringLiteral("a = h or m = n: Square")}}}},
+         {Variant::Square,
+          {{QStringLiteral("Side a; Side b; Side c; Side d"),
+            {QStringLiteral("S = a · b = a²"), QStringLiteral("C = a + b + c + d"),
+             QStringLiteral("d' = √(a² + b²)")}},
+           {QStringLiteral("Diagonal"),
+            {QStringLiteral("S = d'² / 2"), QStringLiteral("C = 2 · √2 · d'"),
+             QStringLiteral("a = √2 · d' / 2")}},
+           {QStringLiteral("Side r"),
+            {QStringLiteral("S = 4r²"), QStringLiteral("C = 8r"), QStringLiteral("d' = 2 · √2 · r"),
+             QStringLiteral("a = 2r")}},
+           {QStringLiteral("Side R"),
+            {QStringLiteral("S = 2R²"), QStringLiteral("C = 4 · √2 · R"), QStringLiteral("d' = 2R"),
+             QStringLiteral("a = √2 · R")}}}},
+         {Variant::Trapezium,
+          {{QStringLiteral("Side a; Side c; Side h"), {QStringLiteral("S = (a + c) · h / 2")}},
+           {QStringLiteral("Side a; Side b; Side c; Side d"),
+            {QStringLiteral("S = (a + c) / (4(a − c)) · √((a + b − c + d)(a − b − c + d)"
+                            "(a + b − c − d)(b − a + c + d))"),
+             QStringLiteral("C = a + b + c + d")}}}}},
+        QStringLiteral("a, b, c, d sides (trapezium: a > c parallel) · d' diagonal · m, n "
+                       "diagonals · h height · r, R radii of the inscribed and circumscribed "
+                       "circles · S area · C perimeter")};
+    return sheet;
+}
+
+} // namespace geo::family::quadrilateral
