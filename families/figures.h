@@ -3,11 +3,11 @@
 #include "workspace/catalogue.h"
 
 // The working-sheet drawing of a family (families/<name>/figure.cpp, built into
-// working_core): `bool figure(sheet::Builder&, Method)` in namespace geo::family::<name>
+// working_core): `bool figure(drawing::Builder&, Method)` in namespace geo::family::<name>
 // builds the solved figure to scale from the working's measures, by field and slot; false
 // when the measures make no figure. The registry lists every row of families/families.def.
 
-namespace geo::sheet {
+namespace geo::drawing {
 class Builder;
 }
 
@@ -15,12 +15,12 @@ namespace geo::family {
 
 #define GEOMETRY_FAMILY(id, name)                                                                  \
     namespace name {                                                                               \
-    bool figure(sheet::Builder& out, Method method);                                               \
+    bool figure(drawing::Builder& out, Method method);                                             \
     }
 #include "families/families.def"
 #undef GEOMETRY_FAMILY
 
-using FigureBuilder = bool (*)(sheet::Builder& out, Method method);
+using FigureBuilder = bool (*)(drawing::Builder& out, Method method);
 
 // The family's drawing, or nullptr while the family is still drawn in tools/working.
 FigureBuilder figureOf(Family family);

@@ -14,7 +14,7 @@ data::Draw drawingOf(Variant variant) {
     }
 }
 
-const data::Sheet* formulasOf(Family family) {
+const data::FamilyFormulas* formulasOf(Family family) {
     switch (family) {
 #define GEOMETRY_FAMILY(id, name)                                                                  \
     case Family::id:                                                                               \

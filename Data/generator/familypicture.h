@@ -56,7 +56,7 @@ struct VariantFormulas {
 };
 
 // A family's name and the sheet window's height for it come from the catalogue.
-struct Sheet {
+struct FamilyFormulas {
     Family family;
     QList<VariantFormulas> variants;
     QString legend;

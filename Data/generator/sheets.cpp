@@ -64,8 +64,8 @@ void prepare(QTextDocument& document, const QString& html, int pixels, int width
 } // namespace
 
 QString formulaSheetText(Family family) {
-    if (const Sheet* found = family::formulasOf(family)) {
-        const Sheet& sheet = *found;
+    if (const FamilyFormulas* found = family::formulasOf(family)) {
+        const FamilyFormulas& sheet = *found;
         QStringList lines;
         for (const VariantFormulas& variant : sheet.variants) {
             lines << QLatin1String(variantInfo(variant.variant).title);
@@ -80,7 +80,7 @@ QString formulaSheetText(Family family) {
 }
 
 QImage formulaSheet(Family family, int scale) {
-    const Sheet* sheet = family::formulasOf(family);
+    const FamilyFormulas* sheet = family::formulasOf(family);
     if (!sheet) return {};
     const FamilyInfo& info = familyInfo(family);
     const int height = info.formulaSheetHeight / 15;

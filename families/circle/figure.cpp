@@ -6,7 +6,7 @@
 
 namespace geo::family::circle {
 
-using namespace sheet;
+using namespace drawing;
 
 // The radius or the diameter typed, or the one worked out; the sector's arc length.
 bool figure(Builder& out, Method method) {

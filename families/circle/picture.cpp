@@ -38,8 +38,8 @@ Draw drawing(Variant variant) {
     return variant == Variant::Sector ? Draw(sector) : Draw(circle);
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::Circle,
         {{Variant::Circle,
           {{QStringLiteral("Radius"),

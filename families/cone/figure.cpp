@@ -3,7 +3,7 @@
 
 namespace geo::family::cone {
 
-using namespace sheet;
+using namespace drawing;
 
 namespace {
 

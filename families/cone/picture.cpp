@@ -44,8 +44,8 @@ Draw drawing(Variant) {
     return cone;
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::CircularCone,
         {{Variant::CircularCone,
           {{QStringLiteral("Radius; Height"),

@@ -3,7 +3,7 @@
 
 namespace geo::family::cuboid {
 
-using namespace sheet;
+using namespace drawing;
 
 // The box on its base a × b, with its height h: the three measures typed.
 bool figure(Builder& out, Method) {

@@ -37,8 +37,8 @@ Draw drawing(Variant variant) {
     return variant == Variant::Cube ? Draw(cube) : Draw(cuboid);
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::Cuboid,
         {{Variant::Cuboid,
           {{QStringLiteral("Side a; Side b; Height"),

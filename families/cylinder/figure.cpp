@@ -3,7 +3,7 @@
 
 namespace geo::family::cylinder {
 
-using namespace sheet;
+using namespace drawing;
 
 // The two rings and the height: the radius typed, or the radius field worked out from the
 // diameter typed (whose label names the diameter), and the height typed.

@@ -44,8 +44,8 @@ Draw drawing(Variant) {
     return cylinder;
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::CircularCylinder,
         {{Variant::CircularCylinder,
           {{QStringLiteral("Radius; Height"),

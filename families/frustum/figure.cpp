@@ -3,7 +3,7 @@
 
 namespace geo::family::frustum {
 
-using namespace sheet;
+using namespace drawing;
 
 // The base ring of radius R, the top ring of radius r at height h, and the generatrix: the
 // radii typed, the height typed or its result field, the generatrix typed or its field.

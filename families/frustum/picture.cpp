@@ -48,8 +48,8 @@ Draw drawing(Variant) {
     return frustum;
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::FrustumOfACone,
         {{Variant::FrustumOfACone,
           {{QStringLiteral("Side r; Side R; Height"),

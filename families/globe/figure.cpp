@@ -3,7 +3,7 @@
 
 namespace geo::family::globe {
 
-using namespace sheet;
+using namespace drawing;
 
 // The outline, the equator seen from above, and the radius (or the diameter typed).
 bool figure(Builder& out, Method method) {

@@ -29,8 +29,8 @@ Draw drawing(Variant) {
     return globe;
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::Globe,
         {{Variant::Globe,
           {{QStringLiteral("Radius"),

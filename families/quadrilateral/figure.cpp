@@ -6,7 +6,7 @@
 
 namespace geo::family::quadrilateral {
 
-using namespace sheet;
+using namespace drawing;
 
 namespace {
 

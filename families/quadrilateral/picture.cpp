@@ -86,8 +86,8 @@ Draw drawing(Variant variant) {
     }
 }
 
-const Sheet& formulas() {
-    static const Sheet sheet = {
+const FamilyFormulas& formulas() {
+    static const FamilyFormulas sheet = {
         Family::Quadrilateral,
         {{Variant::Rectangle,
           {{QStringLiteral("Side a; Side b; Side c; Side d"),

@@ -6,7 +6,7 @@
 
 namespace geo::family::triangle {
 
-using namespace sheet;
+using namespace drawing;
 
 namespace {
 

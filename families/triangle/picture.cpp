@@ -68,9 +68,9 @@ Draw drawing(Variant variant) {
     }
 }
 
-const Sheet& formulas() {
+const FamilyFormulas& formulas() {
     const QString heron = QStringLiteral("S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2");
-    static const Sheet sheet = {
+    static const FamilyFormulas sheet = {
         Family::Triangle,
         {{Variant::Triangle,
           {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},

@@ -10,7 +10,7 @@
 #include <numbers>
 #include <optional>
 
-namespace geo::sheet {
+namespace geo::drawing {
 
 QPointF unit(QPointF v) {
     const double n = std::hypot(v.x(), v.y());
@@ -155,4 +155,4 @@ Figure buildFigure(const Working& working) {
     return f;
 }
 
-} // namespace geo::sheet
+} // namespace geo::drawing

@@ -15,7 +15,7 @@
 // from its measures, fitted into an area, and its labels placed where they touch neither
 // each other nor the figure's lines. A widget, a printer or a file only paints the result.
 
-namespace geo::sheet {
+namespace geo::drawing {
 
 enum class Stroke {
     Face,      // a polygon or face of the figure: one closed path
@@ -97,4 +97,4 @@ bool boxTouchesLine(const QRectF& box, const QLineF& line);
 // The straight pieces of a path, as the placement sees them.
 std::vector<QLineF> segments(const Path& path);
 
-} // namespace geo::sheet
+} // namespace geo::drawing

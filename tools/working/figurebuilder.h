@@ -11,7 +11,7 @@
 // the measures of the working by typed id, and the strokes, labels and angle marks of the
 // figure in the units of the measures (y up).
 
-namespace geo::sheet {
+namespace geo::drawing {
 
 inline constexpr double degree = std::numbers::pi / 180;
 
@@ -73,4 +73,4 @@ std::vector<QPointF> ring(double radius, double y);
 bool roundSolid(Builder& out, double bottom, double top, double h, const QString& topText,
                 const QString& bottomText, const QString& heightText, const QString& slantText);
 
-} // namespace geo::sheet
+} // namespace geo::drawing

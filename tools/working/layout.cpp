@@ -6,7 +6,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace geo::sheet {
+namespace geo::drawing {
 namespace {
 
 constexpr double gap = 4;        // between a label and what it labels
@@ -314,4 +314,4 @@ Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& mea
     return layout;
 }
 
-} // namespace geo::sheet
+} // namespace geo::drawing

@@ -85,9 +85,9 @@ std::unique_ptr<Calculation> calculated(int method, const QStringList& typed) {
     return calculated(Method(method), std::vector<QString>(typed.cbegin(), typed.cend()));
 }
 
-std::vector<double> sideLengths(const sheet::Path& face) {
+std::vector<double> sideLengths(const drawing::Path& face) {
     std::vector<double> out;
-    for (const QLineF& s : sheet::segments(face))
+    for (const QLineF& s : drawing::segments(face))
         out.push_back(s.length());
     return out;
 }
@@ -119,15 +119,15 @@ double distance(const QRectF& box, QPointF p) {
 // or another label; each label is written next to its anchor, within one and a half of its
 // lines, or else has a leader from its anchor to within a few pixels of its box. (A leader
 // may pass over a label placed close to the same anchor.)
-void checkPlacement(const std::vector<sheet::PlacedLabel>& labels, const std::vector<QLineF>& lines,
-                    const std::vector<QLineF>& leaders) {
+void checkPlacement(const std::vector<drawing::PlacedLabel>& labels,
+                    const std::vector<QLineF>& lines, const std::vector<QLineF>& leaders) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         const QRectF box = labels[i].box;
         for (std::size_t j = i + 1; j < labels.size(); ++j)
             QVERIFY2(!box.intersects(labels[j].box),
                      qPrintable(labels[i].text + QLatin1String(" / ") + labels[j].text));
         for (const QLineF& line : lines)
-            QVERIFY2(!sheet::boxTouchesLine(box, line), qPrintable(labels[i].text));
+            QVERIFY2(!drawing::boxTouchesLine(box, line), qPrintable(labels[i].text));
         const QPointF anchor = labels[i].anchor;
         if (distance(box, anchor) <= 1.5 * box.height()) continue;
         const bool led = std::any_of(leaders.begin(), leaders.end(), [&](const QLineF& l) {
@@ -209,7 +209,7 @@ void TestWorking::everyResultHasAStepThatEvaluatesToIt() {
         QVERIFY(w.lines().contains(s.text()));
     }
     // A failed run draws nothing, even with the completed hypotenuse shown.
-    QCOMPARE(sheet::buildFigure(w).empty(), w.failed());
+    QCOMPARE(drawing::buildFigure(w).empty(), w.failed());
 }
 
 void TestWorking::failuresNameTheCondition_data() {
@@ -239,7 +239,7 @@ void TestWorking::failuresNameTheCondition() {
     QVERIFY(w.failed());
     QVERIFY2(w.lines().contains(condition), qPrintable(w.lines().join(QLatin1Char('\n'))));
     QVERIFY(w.steps().empty());
-    QVERIFY(sheet::buildFigure(w).empty());
+    QVERIFY(drawing::buildFigure(w).empty());
 }
 
 void TestWorking::verdictsShowTheirTest() {
@@ -260,12 +260,12 @@ void TestWorking::aFormulaThatCannotBeComputedIsNoted() {
     QCOMPARE(sheet->title(), QStringLiteral("Frustum of a Cone"));
     QVERIFY(sheet->working().lines().contains(
         QStringLiteral("h is not computed: √(2^2 − (4 − 1)^2) has no value")));
-    QVERIFY(sheet::buildFigure(sheet->working()).empty());
+    QVERIFY(drawing::buildFigure(sheet->working()).empty());
 }
 
 void TestWorking::triangleIsDrawnToScale() {
     const auto sheet = calculated({M::TriangleByAngleC, {"3", "4", "90"}});
-    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
     QCOMPARE(figure.paths.size(), std::size_t(1));
     std::vector<double> sides = sideLengths(figure.paths.front());
     std::sort(sides.begin(), sides.end());
@@ -303,7 +303,7 @@ void TestWorking::trianglesDrawTheSidesWorkedOut() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, labels);
     const auto sheet = calculated(method, typed);
-    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
     QCOMPARE(figure.paths.size(), std::size_t(1));
     QStringList texts;
     for (const auto& l : figure.labels)
@@ -314,9 +314,9 @@ void TestWorking::trianglesDrawTheSidesWorkedOut() {
 
 void TestWorking::failedFiguresDrawNothing() {
     Working never;
-    QVERIFY(sheet::buildFigure(never).empty());
+    QVERIFY(drawing::buildFigure(never).empty());
     const auto flat = calculated({M::TriangleBySides, {"1", "2", "3"}});
-    QVERIFY(sheet::buildFigure(flat->working()).empty());
+    QVERIFY(drawing::buildFigure(flat->working()).empty());
 }
 
 // The drawings of the globe and the circle read their measures by slot and by field: the
@@ -341,10 +341,10 @@ void TestWorking::roundFiguresAreDrawnFromTheirSlotOrRadius() {
     const auto sheet = calculated(method, {typed});
     QVERIFY(sheet->working().input(0).has_value());
     QVERIFY(!sheet->working().input(1));
-    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
     QVERIFY(!figure.empty());
-    const sheet::Path& outline = figure.paths.front();
-    QCOMPARE(outline.stroke, sheet::Stroke::Face);
+    const drawing::Path& outline = figure.paths.front();
+    QCOMPARE(outline.stroke, drawing::Stroke::Face);
     for (const QPointF& p : outline.points)
         QVERIFY(qAbs(std::hypot(p.x(), p.y()) - radius) < 1e-9);
     QCOMPARE(figure.labels.size(), std::size_t(1));
@@ -391,7 +391,7 @@ void TestWorking::solidsAreLabelledFromTheirSlotsAndFields() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, labels);
     const auto sheet = calculated(method, typed);
-    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
     QVERIFY(!figure.empty());
     QStringList drawn;
     for (const auto& label : figure.labels)
@@ -428,7 +428,7 @@ void TestWorking::labelsKeepClearOfEachOtherAndTheLines_data() {
     // the origin.
     for (int i = 0; i < int(cases.size()); ++i) {
         const Case& c = cases[std::size_t(i)];
-        if (sheet::buildFigure(calculated(c)->working()).empty()) continue; // nothing drawn
+        if (drawing::buildFigure(calculated(c)->working()).empty()) continue; // nothing drawn
         QStringList typed;
         for (const char* t : c.typed)
             typed << QString::fromUtf8(t);
@@ -447,22 +447,22 @@ void TestWorking::labelsKeepClearOfEachOtherAndTheLines() {
     QFETCH(QRectF, area);
     QFETCH(bool, uneven);
     const auto sheet = calculated(method, typed);
-    const sheet::Figure figure = sheet::buildFigure(sheet->working());
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
     QVERIFY(!figure.empty());
-    const sheet::Layout layout =
-        sheet::layoutFigure(figure, area, uneven ? sheet::Measure(unevenMeasure) : evenMeasure);
+    const drawing::Layout layout =
+        drawing::layoutFigure(figure, area, uneven ? drawing::Measure(unevenMeasure) : evenMeasure);
     QCOMPARE(layout.labels.size(), figure.labels.size() + figure.angles.size());
     // The leaders are the marks of two points (an arc has more); every other path is a line
     // of the figure.
     std::vector<QLineF> lines, leaders;
-    for (const sheet::Path& p : layout.paths) {
-        if (p.stroke == sheet::Stroke::Mark && p.points.size() == 2)
+    for (const drawing::Path& p : layout.paths) {
+        if (p.stroke == drawing::Stroke::Mark && p.points.size() == 2)
             leaders.emplace_back(p.points[0], p.points[1]);
         else
-            for (const QLineF& s : sheet::segments(p))
+            for (const QLineF& s : drawing::segments(p))
                 lines.push_back(s);
     }
-    for (const sheet::PlacedLabel& label : layout.labels)
+    for (const drawing::PlacedLabel& label : layout.labels)
         QVERIFY2(area.contains(label.box), qPrintable(label.text));
     checkPlacement(layout.labels, lines, leaders);
 }
@@ -470,23 +470,23 @@ void TestWorking::labelsKeepClearOfEachOtherAndTheLines() {
 void TestWorking::placementAvoidsObstacles() {
     // Two labels asking for the same spot on a line: both move off it and apart.
     const std::vector<QLineF> lines{QLineF(0, 100, 300, 100), QLineF(150, 0, 150, 200)};
-    const std::vector<sheet::LabelRequest> requests{{"first", {150, 100}, {0, -1}},
-                                                    {"second", {150, 100}, {0, -1}},
-                                                    {"third", {150, 100}, {0, -1}}};
-    const sheet::Measure measure = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
+    const std::vector<drawing::LabelRequest> requests{{"first", {150, 100}, {0, -1}},
+                                                      {"second", {150, 100}, {0, -1}},
+                                                      {"third", {150, 100}, {0, -1}}};
+    const drawing::Measure measure = [](const QString& t) { return QSizeF(7.0 * t.size(), 14); };
     std::vector<QLineF> leaders;
-    const auto placed = sheet::placeLabels(requests, lines, measure, &leaders);
+    const auto placed = drawing::placeLabels(requests, lines, measure, &leaders);
     QCOMPARE(placed.size(), std::size_t(3));
     for (std::size_t i = 0; i < placed.size(); ++i) {
         for (const QLineF& l : lines)
-            QVERIFY(!sheet::boxTouchesLine(placed[i].box, l));
+            QVERIFY(!drawing::boxTouchesLine(placed[i].box, l));
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             QVERIFY(!placed[i].box.intersects(placed[j].box));
     }
     // The first stays next to its anchor, upwards, with no leader.
     QVERIFY(placed[0].box.bottom() <= 100 && placed[0].box.bottom() > 90);
     for (const QLineF& l : leaders)
-        QVERIFY(!sheet::boxTouchesLine(placed[0].box, l));
+        QVERIFY(!drawing::boxTouchesLine(placed[0].box, l));
 }
 
 void TestWorking::crowdedPlacementKeepsClear() {
@@ -501,7 +501,7 @@ void TestWorking::crowdedPlacementKeepsClear() {
             const QPointF a(x(random), y(random));
             lines.emplace_back(a, a + QPointF(turn(random), turn(random)) * 80);
         }
-        std::vector<sheet::LabelRequest> requests;
+        std::vector<drawing::LabelRequest> requests;
         for (int i = count(random); i > 0; --i) {
             const QPointF at = i % 3 == 0 && !requests.empty() ? requests.back().anchor
                                                                : QPointF(x(random), y(random));
@@ -509,7 +509,7 @@ void TestWorking::crowdedPlacementKeepsClear() {
                                 QPointF(turn(random), turn(random))});
         }
         std::vector<QLineF> leaders;
-        const auto placed = sheet::placeLabels(requests, lines, unevenMeasure, &leaders);
+        const auto placed = drawing::placeLabels(requests, lines, unevenMeasure, &leaders);
         QCOMPARE(placed.size(), requests.size());
         for (std::size_t i = 0; i < placed.size(); ++i) {
             QCOMPARE(placed[i].text, requests[i].text);
@@ -528,21 +528,23 @@ void TestWorking::crowdedPlacementKeepsClear() {
 void TestWorking::sameFigureMeansEveryBit() {
     // The drawing keeps its picture while the figure is the same: a repeated Calculate is,
     // other values or a point moved by far less than QPointF's fuzzy comparison are not.
-    const sheet::Figure figure =
-        sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}})->working());
-    QVERIFY(sheet::sameFigure(
-        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}})->working())));
-    QVERIFY(!sheet::sameFigure(
-        figure, sheet::buildFigure(calculated({M::TriangleBySides, {"3", "4", "6"}})->working())));
-    sheet::Figure moved = figure;
+    const drawing::Figure figure =
+        drawing::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}})->working());
+    QVERIFY(drawing::sameFigure(
+        figure,
+        drawing::buildFigure(calculated({M::TriangleBySides, {"3", "4", "5"}})->working())));
+    QVERIFY(!drawing::sameFigure(
+        figure,
+        drawing::buildFigure(calculated({M::TriangleBySides, {"3", "4", "6"}})->working())));
+    drawing::Figure moved = figure;
     QPointF& corner = moved.paths.front().points.back();
     corner.setY(std::nextafter(corner.y(), 10.0));
     QVERIFY(moved.paths.front().points.back() == figure.paths.front().points.back());
-    QVERIFY(!sheet::sameFigure(figure, moved));
-    sheet::Figure renamed = figure;
+    QVERIFY(!drawing::sameFigure(figure, moved));
+    drawing::Figure renamed = figure;
     renamed.angles.back().text = QStringLiteral("90.0001°");
-    QVERIFY(!sheet::sameFigure(figure, renamed));
-    QVERIFY(!sheet::sameFigure(figure, sheet::Figure()));
+    QVERIFY(!drawing::sameFigure(figure, renamed));
+    QVERIFY(!drawing::sameFigure(figure, drawing::Figure()));
 }
 
 QTEST_APPLESS_MAIN(TestWorking)

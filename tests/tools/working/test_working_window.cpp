@@ -249,9 +249,9 @@ private slots:
             painter.fillRect(image.rect(), pal.color(QPalette::Base));
             QFont font = drawing->font();
             font.setFamily(art::sansFamily());
-            sheet::paintDrawing(
+            drawing::paintDrawing(
                 painter, drawing->figure(), QRectF(image.rect()), font,
-                sheet::colours(pal.color(QPalette::Base), pal.color(QPalette::Text)));
+                drawing::colours(pal.color(QPalette::Base), pal.color(QPalette::Text)));
             return image;
         };
         const QImage first = shown();

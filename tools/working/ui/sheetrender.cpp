@@ -11,7 +11,7 @@
 #include <QSvgGenerator>
 #include <QTextLayout>
 
-namespace geo::sheet {
+namespace geo::drawing {
 
 Colours colours(const QColor& background, const QColor& text) {
     const bool dark = background.lightnessF() < 0.5;
@@ -176,4 +176,4 @@ QByteArray exportBytes(ExportType type, const QStringList& lines, const Figure& 
     return bytes;
 }
 
-} // namespace geo::sheet
+} // namespace geo::drawing

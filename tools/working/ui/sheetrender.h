@@ -14,7 +14,7 @@ class QPaintDevice;
 // Painting a working sheet: the drawing alone (the window's `drawing`), or the whole sheet
 // (the working's lines above the drawing) on a page, an image or a file.
 
-namespace geo::sheet {
+namespace geo::drawing {
 
 struct Colours {
     QColor background;
@@ -43,4 +43,4 @@ enum class ExportType { Pdf, Svg, Png, Text };
 QByteArray exportBytes(ExportType type, const QStringList& lines, const Figure& figure,
                        qreal screenDpi);
 
-} // namespace geo::sheet
+} // namespace geo::drawing

@@ -34,7 +34,7 @@ QString sampleText() {
 }
 
 struct TypeInfo {
-    sheet::ExportType type;
+    drawing::ExportType type;
     const char* filter; // translated where shown, in context "WorkingSheet"
     const char* suffix;
 };
@@ -43,13 +43,13 @@ struct TypeInfo {
 
 constexpr TypeInfo exportTypes[] = {
     //: File type in the export dialog; the pattern in brackets stays as it is.
-    {sheet::ExportType::Pdf, QT_TRANSLATE_NOOP("WorkingSheet", "PDF (*.pdf)"), "pdf"},
+    {drawing::ExportType::Pdf, QT_TRANSLATE_NOOP("WorkingSheet", "PDF (*.pdf)"), "pdf"},
     //: File type in the export dialog; the pattern in brackets stays as it is.
-    {sheet::ExportType::Svg, QT_TRANSLATE_NOOP("WorkingSheet", "SVG (*.svg)"), "svg"},
+    {drawing::ExportType::Svg, QT_TRANSLATE_NOOP("WorkingSheet", "SVG (*.svg)"), "svg"},
     //: File type in the export dialog; the pattern in brackets stays as it is.
-    {sheet::ExportType::Png, QT_TRANSLATE_NOOP("WorkingSheet", "PNG (*.png)"), "png"},
+    {drawing::ExportType::Png, QT_TRANSLATE_NOOP("WorkingSheet", "PNG (*.png)"), "png"},
     //: File type in the export dialog; the pattern in brackets stays as it is.
-    {sheet::ExportType::Text, QT_TRANSLATE_NOOP("WorkingSheet", "Text (*.txt)"), "txt"},
+    {drawing::ExportType::Text, QT_TRANSLATE_NOOP("WorkingSheet", "Text (*.txt)"), "txt"},
 };
 
 QString filterText(const TypeInfo& type) {
@@ -73,8 +73,8 @@ SheetDrawing::SheetDrawing(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void SheetDrawing::setFigure(sheet::Figure figure) {
-    if (!sheet::sameFigure(figure, figure_)) pictureCurrent_ = false;
+void SheetDrawing::setFigure(drawing::Figure figure) {
+    if (!drawing::sameFigure(figure, figure_)) pictureCurrent_ = false;
     // The picture's pixels stay, also through the sample state between two Calculates: the
     // next figure is painted into them instead of into memory the system has to hand out
     // (and clear) again.
@@ -104,8 +104,8 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (!target || target->devType() != QInternal::Image || base.alpha() != 255) {
         painter.fillRect(rect(), base);
-        sheet::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
-                            sheet::colours(base, ink));
+        drawing::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+                              drawing::colours(base, ink));
         return;
     }
     const QImage::Format format = static_cast<const QImage*>(target)->format();
@@ -118,8 +118,8 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
             picture_ = QImage(pixels, format);
             if (picture_.isNull()) { // no memory to keep it: painted straight on
                 painter.fillRect(rect(), base);
-                sheet::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
-                                    sheet::colours(base, ink));
+                drawing::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+                                      drawing::colours(base, ink));
                 return;
             }
         }
@@ -129,7 +129,7 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
         picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         picture_.fill(base);
         QPainter on(&picture_);
-        sheet::paintDrawing(on, figure_, QRectF(rect()), labelFont_, sheet::colours(base, ink));
+        drawing::paintDrawing(on, figure_, QRectF(rect()), labelFont_, drawing::colours(base, ink));
         pictureFont_ = labelFont_;
         pictureBase_ = base;
         pictureText_ = ink;
@@ -193,7 +193,7 @@ void WorkingWindow::showSample() {
 
 void WorkingWindow::showWorking(const Working& working) {
     QStringList lines = working.lines();
-    drawing_->setFigure(sheet::buildFigure(working));
+    drawing_->setFigure(drawing::buildFigure(working));
     if (!lines.isEmpty() && lines == lines_) {
         // The same working again (the sample state clears lines_): the text is kept and
         // only put back as a new fill leaves it, without a selection and at its top.
@@ -212,8 +212,8 @@ QImage WorkingWindow::drawingImage() const {
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    sheet::paintDrawing(painter, drawing_->figure(), QRectF(QPointF(0, 0), drawing_->size()),
-                        drawingFont(this), sheet::paperColours());
+    drawing::paintDrawing(painter, drawing_->figure(), QRectF(QPointF(0, 0), drawing_->size()),
+                          drawingFont(this), drawing::paperColours());
     return image;
 }
 
@@ -253,7 +253,7 @@ void WorkingWindow::exportSheet() {
 
     const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() * screen()->devicePixelRatio() : 96;
-    const QByteArray bytes = sheet::exportBytes(type->type, lines, drawing_->figure(), dpi);
+    const QByteArray bytes = drawing::exportBytes(type->type, lines, drawing_->figure(), dpi);
     QString error;
     if (bytes.isEmpty() || !writeFileWhole(path, bytes, &error)) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
@@ -277,8 +277,8 @@ void WorkingWindow::printSheet() {
     font.setPointSizeF(10);
     const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     // One page: the working on top, the drawing fitted into the rest.
-    sheet::paintSheet(painter, lines, drawing_->figure(), QRectF(0, 0, page.width(), page.height()),
-                      font, sheet::paperColours());
+    drawing::paintSheet(painter, lines, drawing_->figure(),
+                        QRectF(0, 0, page.width(), page.height()), font, drawing::paperColours());
     painter.end();
 }
 

@@ -22,15 +22,15 @@ class SheetDrawing : public QWidget {
     Q_OBJECT
 public:
     explicit SheetDrawing(QWidget* parent = nullptr);
-    void setFigure(sheet::Figure figure);
-    const sheet::Figure& figure() const { return figure_; }
+    void setFigure(drawing::Figure figure);
+    const drawing::Figure& figure() const { return figure_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
-    sheet::Figure figure_;
+    drawing::Figure figure_;
     // The labels' font, worked out again only when the widget's font changes.
     QFont labelFont_;
     // The figure as last painted, with what it was painted for: a repaint, another
