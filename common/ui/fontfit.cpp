@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace geo {
 namespace {
@@ -194,10 +193,9 @@ QList<QFont> fitSteps(const QFont& font, const FitRule& rule) {
 
 QFont firstFitting(const QList<QFont>& steps, const FontTest& fits) {
     if (steps.size() == 1 || fits(steps.front())) return steps.front();
-    const auto rest = std::views::iota(qsizetype(1), steps.size());
-    const auto found =
-        std::ranges::partition_point(rest, [&](qsizetype at) { return !fits(steps[at]); });
-    return found == rest.end() ? steps.back() : steps[*found];
+    const auto found = std::partition_point(steps.begin() + 1, steps.end(),
+                                            [&](const QFont& step) { return !fits(step); });
+    return found == steps.end() ? steps.back() : *found;
 }
 
 QFont fitFont(const QFont& font, const FitRule& rule, const QStringList& lines, int room,
