@@ -17,7 +17,7 @@ namespace geo::family {
 #include "families/families.def"
 #undef GEOMETRY_FAMILY
 
-// The family's layouts; empty while the family's rows are still in focus/card.cpp.
+// The family's layouts (empty for a family without a row in families.def).
 std::span<const card::Layout> cardLayoutsOf(Family family);
 
 } // namespace geo::family

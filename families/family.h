@@ -7,7 +7,7 @@
 
 // The core part of a family (families/<name>/<name>.cpp, built into workspace_core): its
 // catalogue rows and its solver, in namespace geo::family::<name>. The registry lists every
-// row of families/families.def; the catalogue and Calculate ask it first.
+// row of families/families.def; the catalogue and Calculate read it.
 
 namespace geo::family {
 
@@ -26,7 +26,7 @@ struct FamilyModule {
 };
 
 std::span<const FamilyModule> familyModules();
-// The module of a family, or nullptr while the family is still described in workspace/.
+// The module of a family (nullptr for a family without a row in families.def).
 const FamilyModule* familyModule(Family family);
 
 } // namespace geo::family

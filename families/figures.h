@@ -22,7 +22,7 @@ namespace geo::family {
 
 using FigureBuilder = bool (*)(drawing::Builder& out, Method method);
 
-// The family's drawing, or nullptr while the family is still drawn in tools/working.
+// The family's drawing (nullptr for a family without a row in families.def).
 FigureBuilder figureOf(Family family);
 
 } // namespace geo::family

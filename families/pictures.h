@@ -17,7 +17,7 @@ namespace geo::family {
 #include "families/families.def"
 #undef GEOMETRY_FAMILY
 
-// Empty, and nullptr, while the family is still drawn in Data/generator.
+// Empty, and nullptr, for a family without a row in families.def.
 data::Draw drawingOf(Variant variant);
 const data::FamilyFormulas* formulasOf(Family family);
 
