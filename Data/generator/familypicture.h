@@ -5,8 +5,10 @@
 #include "workspace/catalogue.h"
 
 #include <QColor>
+#include <QLinearGradient>
 #include <QList>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -42,6 +44,18 @@ inline QPointF centroid(const QPolygonF& points) {
 inline QPointF polar(QPointF centre, qreal radius, qreal degrees) {
     const qreal radians = qDegreesToRadians(degrees);
     return {centre.x() + radius * qCos(radians), centre.y() - radius * qSin(radians)};
+}
+
+// The side of a round solid (cylinder, cone, frustum), shaded from `from` to `to` as light
+// falls on a curved face, without an outline.
+inline void shadeRoundSide(QPainter& painter, const QPainterPath& side, QPointF from, QPointF to) {
+    QLinearGradient shade(from, to);
+    shade.setColorAt(0, QColor(214, 224, 255));
+    shade.setColorAt(0.45, QColor(238, 242, 255));
+    shade.setColorAt(1, QColor(184, 198, 252));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shade);
+    painter.drawPath(side);
 }
 
 struct MethodFormulas {

@@ -1,6 +1,5 @@
 #include "families/pictures.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 
 namespace geo::family::cone {
@@ -18,13 +17,7 @@ void cone(Sketch& s, QPainter& painter) {
     body.lineTo(left);
     body.arcTo(around(base, rx, ry), 180, 180);
     body.closeSubpath();
-    QLinearGradient shade(left, right);
-    shade.setColorAt(0, QColor(214, 224, 255));
-    shade.setColorAt(0.45, QColor(238, 242, 255));
-    shade.setColorAt(1, QColor(184, 198, 252));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawPath(body);
+    shadeRoundSide(painter, body, left, right);
     s.ellipseBack(around(base, rx, ry));
     s.ellipseFront(around(base, rx, ry));
     s.edge(apex, left);

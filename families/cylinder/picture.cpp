@@ -1,6 +1,5 @@
 #include "families/pictures.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 
 namespace geo::family::cylinder {
@@ -18,13 +17,7 @@ void cylinder(Sketch& s, QPainter& painter) {
     body.arcTo(around(bottom, rx, ry), 180, 180);
     body.lineTo(top.x() + rx, top.y());
     body.closeSubpath();
-    QLinearGradient shade(top.x() - rx, 0, top.x() + rx, 0);
-    shade.setColorAt(0, QColor(214, 224, 255));
-    shade.setColorAt(0.45, QColor(238, 242, 255));
-    shade.setColorAt(1, QColor(184, 198, 252));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawPath(body);
+    shadeRoundSide(painter, body, QPointF(top.x() - rx, 0), QPointF(top.x() + rx, 0));
     s.ellipseBack(around(bottom, rx, ry));
     s.ellipseFront(around(bottom, rx, ry));
     s.edge(QPointF(top.x() - rx, top.y()), QPointF(bottom.x() - rx, bottom.y()));

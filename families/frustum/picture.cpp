@@ -1,6 +1,5 @@
 #include "families/pictures.h"
 
-#include <QLinearGradient>
 #include <QPainterPath>
 
 namespace geo::family::frustum {
@@ -18,13 +17,7 @@ void frustum(Sketch& s, QPainter& painter) {
     body.arcTo(around(base, baseRx, baseRy), 180, 180);
     body.lineTo(top.x() + topRx, top.y());
     body.closeSubpath();
-    QLinearGradient shade(base.x() - baseRx, 0, base.x() + baseRx, 0);
-    shade.setColorAt(0, QColor(214, 224, 255));
-    shade.setColorAt(0.45, QColor(238, 242, 255));
-    shade.setColorAt(1, QColor(184, 198, 252));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawPath(body);
+    shadeRoundSide(painter, body, QPointF(base.x() - baseRx, 0), QPointF(base.x() + baseRx, 0));
     s.ellipseBack(around(base, baseRx, baseRy));
     s.ellipseFront(around(base, baseRx, baseRy));
     const QPointF topRight = top + QPointF(topRx, 0), baseRight = base + QPointF(baseRx, 0);
