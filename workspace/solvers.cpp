@@ -20,10 +20,10 @@ void calculate(SolverOutput& output) {
     output.working().begin(selection);
     solveFamily(output, selection, values);
 
-    // The title alone decides, also one that no branch of this run wrote.
+    // The closing rule: a failure shown decides, also one that no branch of this run wrote.
     const VariantInfo& variant = variantInfo(selection.variant);
     if (!output.failed()) output.enableCard();
-    output.working().finish(output.failed() ? failureTitle(variant.failure) : variant.title,
+    output.working().finish(output.failed() ? variant.failureTitle : variant.title,
                             output.failed());
 }
 
