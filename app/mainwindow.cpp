@@ -265,8 +265,8 @@ void MainWindow::load() {
     if (!background.isNull()) surface_->setBackground(background);
     workspace_->loadFirstFigure();
     inputPanel_->markSlot(0);
-    art::registerFont(art::FontFile::Verdana);
-    art::registerFont(art::FontFile::SegoeUiBold);
+    art::registerFont(art::FontFile::WideSans);
+    art::registerFont(art::FontFile::SansBold);
     // The Edit menu's icons, by the items' names; Clear has none.
     const auto* edit = menuBar()->findChild<QMenu*>(QStringLiteral("edit"));
     using art::Icon;

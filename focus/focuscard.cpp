@@ -108,7 +108,7 @@ QLabel* FocusCard::addLabel(QWidget* parent, const QString& name, int left, int 
 }
 
 void FocusCard::fill(const Calculation& calculation) {
-    art::registerFont(art::FontFile::SegoeUiSemibold);
+    art::registerFont(art::FontFile::SansBold);
     const CardContent card = composeCard(calculation);
     record_ = cardRecordText(cardRecord(calculation));
 

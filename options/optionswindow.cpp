@@ -57,8 +57,8 @@ OptionsWindow::OptionsWindow(SettingsStore& store, MainWindowLook& look, QWidget
     ground.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
     setPalette(ground);
     setAutoFillBackground(true);
-    art::registerFont(art::FontFile::SegoeUiSemibold);
-    art::registerFont(art::FontFile::Verdana);
+    art::registerFont(art::FontFile::SansBold);
+    art::registerFont(art::FontFile::WideSans);
     buildControls();
     loadControls(store_.exists() ? store_.current() : SharedSettings{});
     showFramesOf(0);

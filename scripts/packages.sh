@@ -5,7 +5,7 @@
 # accessibility bus of at-spi2-core), and the fonts of the Data folder;
 # the translations (lupdate/lrelease and their CMake functions, Qt's own translations, a
 # font with Chinese letters).
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev libgl-dev libxcb1-dev
+BUILD_PACKAGES=(build-essential cmake ninja-build qt6-base-dev libgl-dev libxcb1-dev
                 pkg-config xvfb xauth x11-utils xdotool
                 fonts-dejavu-core fonts-liberation2 fonts-noto-core
                 qt6-svg-dev poppler-utils dbus at-spi2-core python3-pyatspi

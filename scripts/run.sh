@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and starts the program.
+# Sets everything up, builds the program and its Data folder (not the tests), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh default
+scripts/setup.sh program
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
     echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set), so no window can open." >&2
     echo "To run the program anyway on a virtual display:" >&2

@@ -3,7 +3,8 @@
 # configures and builds with a preset of CMakePresets.json.
 # Usage: scripts/setup.sh [preset] [extra cmake options...]
 #            preset: default (build/), werror (build/, warnings as errors),
-#                    sanitize (build-sanitize/); default when left out
+#                    sanitize (build-sanitize/); default when left out;
+#                    program (build/ as default, but only the program and its Data folder)
 #        scripts/setup.sh --packages   (installs what is missing, builds nothing)
 # With GEOMETRY_PRINT_TEST=1 it also installs the print server, the PDF printer and
 # pdftotext for the printing test (CI; scripts/printer.sh then sets up the printer).
@@ -19,8 +20,19 @@ ensure_packages "${packages[@]}"
 
 PRESET=${1:-default}
 shift || true
+CONFIGURE_PRESET=$PRESET
+[[ $PRESET == program ]] && CONFIGURE_PRESET=default
+# A build folder made by another generator (Makefiles, before the presets named Ninja) is
+# configured afresh; what it built is simply built again.
+binary_dir=build
+[[ $CONFIGURE_PRESET == sanitize ]] && binary_dir=build-sanitize
+if [[ -f $binary_dir/CMakeCache.txt ]] &&
+    ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$binary_dir/CMakeCache.txt"; then
+    echo "Configuring $binary_dir/ afresh for Ninja ..."
+    rm -rf "$binary_dir/CMakeCache.txt" "$binary_dir/CMakeFiles"
+fi
 echo "Building with the preset $PRESET ..."
-cmake --preset "$PRESET" "$@" >/dev/null
+cmake --preset "$CONFIGURE_PRESET" "$@" >/dev/null
 log=$(mktemp --tmpdir "geometry-build-$PRESET.XXXXXX.log")
 if ! cmake --build --preset "$PRESET" -j"$(nproc)" >"$log" 2>&1; then
     cat "$log" >&2

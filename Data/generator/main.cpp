@@ -65,10 +65,9 @@ int main(int argc, char* argv[]) {
 
     // Text is drawn only with the shipped fonts, so the pictures do not depend on what else
     // this machine has installed.
-    const QStringList fonts = {QStringLiteral("\\Data\\Font\\verdana.ttf"),
-                               QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"),
-                               QStringLiteral("\\Data\\Font\\Times New Roman.ttf")};
-    for (const QString& font : fonts) {
+    using geo::art::FontFile;
+    for (const FontFile file : {FontFile::WideSans, FontFile::SansBold, FontFile::Serif}) {
+        const QString font = geo::art::fontPath(file);
         if (geo::art::fontFamily(font).isEmpty()) {
             std::fprintf(stderr, "data_generator: the font %s is missing or unreadable\n",
                          qPrintable(font));

@@ -34,8 +34,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Frameless
     setTextColor(this, Qt::black);
     a11y::nameControl(this, tr("About Tessaly Geometry Calculator"));
 
-    art::registerFont(art::FontFile::SegoeUiSemibold);
-    art::registerFont(art::FontFile::Verdana);
+    art::registerFont(art::FontFile::SansBold);
+    art::registerFont(art::FontFile::WideSans);
     m_closer = new ModalCloser(this, ModalCloser::Keys::Characters);
 
     // The border lies under the frame, as the drawn shapes of the ground do.

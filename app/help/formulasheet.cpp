@@ -91,7 +91,7 @@ FormulaSheet::FormulaSheet(QWidget* parent)
     ground.setColor(QPalette::Window, ground.color(QPalette::Base));
     setPalette(ground);
     setAutoFillBackground(true);
-    art::registerFont(art::FontFile::SegoeUiSemibold);
+    art::registerFont(art::FontFile::SansBold);
     // Only a click on the picture closes the sheet; keys do not, Esc included.
     new ModalCloser(this, ModalCloser::Keys::Ignored);
 

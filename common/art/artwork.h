@@ -42,10 +42,11 @@ QPixmap brandWord(QSize size);
 enum class Face { Plot, Redraw, GraphClear, GraphCalculate, PolygonCalculate, PolygonClear };
 QPixmap buttonFace(Face face, QSize size);
 
-// The font files of Data/Font the windows register (the lookup ignores letter case, so
-// "verdana.ttf" and "Verdana.ttf" are one file).
-enum class FontFile { Verdana, SegoeUiBold, SegoeUiSemibold, TimesNewRoman };
-QString fontPath(FontFile file); // the Data-relative path, such as "\\Data\\Font\\verdana.ttf"
+// The font files of Data/Font the windows register: the wide sans the windows ask for as
+// "Verdana", the bold sans they ask for as "Segoe UI Semibold" and "Segoe UI", and the serif
+// they ask for as "Times New Roman".
+enum class FontFile { WideSans, SansBold, Serif };
+QString fontPath(FontFile file); // the Data-relative path, such as "\\Data\\Font\\DejaVuSans.ttf"
 void registerFont(FontFile file);
 
 // Makes the font file at a Data-relative path usable by its family name (failure is

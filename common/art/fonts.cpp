@@ -15,11 +15,11 @@
 namespace geo::art {
 namespace {
 
-// Font files by the names the windows register; the contents are free fonts (Data/Font/README).
-const QString kVerdana = QStringLiteral("\\Data\\Font\\verdana.ttf");
-const QString kSegoeBold = QStringLiteral("\\Data\\Font\\segoeuib.ttf");
-const QString kSemibold = QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf");
-const QString kTimes = QStringLiteral("\\Data\\Font\\Times New Roman.ttf");
+// The font files the windows register, named by what they are (Data/Font/README): the
+// family names the windows ask for reach them through font substitution.
+const QString kWideSans = QStringLiteral("\\Data\\Font\\DejaVuSans.ttf");
+const QString kSansBold = QStringLiteral("\\Data\\Font\\NotoSans-Bold.ttf");
+const QString kSerif = QStringLiteral("\\Data\\Font\\LiberationSerif-Regular.ttf");
 
 // The other weights of the same families, so that bold, regular and italic text does not
 // fall back to a synthesized or foreign face. Each is registered with its family's file.
@@ -29,8 +29,7 @@ const QStringList kSerifCompanions = {QStringLiteral("\\Data\\Font\\LiberationSe
                                       QStringLiteral("\\Data\\Font\\LiberationSerif-Italic.ttf")};
 
 // Registration is remembered per font file, links followed: the windows register their fonts
-// at every load, and several names lead to one file ("segoeuib.ttf" and "Segoe UI
-// Semibold.ttf"); the font database would otherwise collect a copy each time.
+// at every load, and the font database would otherwise collect a copy each time.
 QHash<QString, QString>& registered() {
     static QHash<QString, QString> families;
     return families;
@@ -74,7 +73,7 @@ void substitute(const QString& name, QStringList families) {
 // The serif's names: made when the serif file is first registered, by the windows that ask
 // for them, not at start.
 void installSerifSubstitutions() {
-    const QString serif = familyOr(kTimes, QStringLiteral("Liberation Serif"));
+    const QString serif = familyOr(kSerif, QStringLiteral("Liberation Serif"));
     substitute(QStringLiteral("Times New Roman"), {serif, QStringLiteral("Liberation Serif")});
     // The TextBoard asks for a Chinese Song face: a CJK face when the system has one, else
     // the serif, the nearest in style for Latin text.
@@ -90,13 +89,13 @@ void registerCompanions(const QString& path) {
     const auto is = [&path](const QString& relativePath) {
         return resourcePath(relativePath) == path;
     };
-    if (is(kVerdana)) {
+    if (is(kWideSans)) {
         for (const QString& companion : kWideCompanions)
             registerFont(companion);
-    } else if (is(kSemibold) || is(kSegoeBold)) {
+    } else if (is(kSansBold)) {
         for (const QString& companion : kSansCompanions)
             registerFont(companion);
-    } else if (is(kTimes)) {
+    } else if (is(kSerif)) {
         for (const QString& companion : kSerifCompanions)
             registerFont(companion);
         installSerifSubstitutions();
@@ -131,14 +130,12 @@ void registerFont(const QString& relativePath) {
 
 QString fontPath(FontFile file) {
     switch (file) {
-    case FontFile::Verdana:
-        return kVerdana;
-    case FontFile::SegoeUiBold:
-        return kSegoeBold;
-    case FontFile::SegoeUiSemibold:
-        return kSemibold;
-    case FontFile::TimesNewRoman:
-        return kTimes;
+    case FontFile::WideSans:
+        return kWideSans;
+    case FontFile::SansBold:
+        return kSansBold;
+    case FontFile::Serif:
+        return kSerif;
     }
     return {};
 }
@@ -150,25 +147,25 @@ void registerFont(FontFile file) {
 void installFontSubstitutions() {
     // The sans and the wide sans are what the first frame shows; the serif follows when its
     // file is registered (registerFont), unless it is already.
-    const QString sans = familyOr(kSemibold, QStringLiteral("Noto Sans"));
-    const QString wide = familyOr(kVerdana, QStringLiteral("DejaVu Sans"));
+    const QString sans = familyOr(kSansBold, QStringLiteral("Noto Sans"));
+    const QString wide = familyOr(kWideSans, QStringLiteral("DejaVu Sans"));
     const QStringList sansList = {sans, QStringLiteral("Noto Sans"), wide};
     substitute(QStringLiteral("Segoe UI Semibold"), sansList);
     substitute(QStringLiteral("Segoe UI"), sansList);
     substitute(QStringLiteral("Verdana"), {wide, QStringLiteral("DejaVu Sans")});
-    const QString times = resourcePath(kTimes);
+    const QString times = resourcePath(kSerif);
     if (!times.isEmpty() && registered().contains(registrationKey(times)))
         installSerifSubstitutions();
 }
 
 QString sansFamily() {
-    return familyOr(kSemibold, QStringLiteral("Noto Sans"));
+    return familyOr(kSansBold, QStringLiteral("Noto Sans"));
 }
 QString wideSansFamily() {
-    return familyOr(kVerdana, QStringLiteral("DejaVu Sans"));
+    return familyOr(kWideSans, QStringLiteral("DejaVu Sans"));
 }
 QString serifFamily() {
-    return familyOr(kTimes, QStringLiteral("Liberation Serif"));
+    return familyOr(kSerif, QStringLiteral("Liberation Serif"));
 }
 
 QFont fittedFont(const QString& family, bool bold, const QString& text, const QSizeF& box,

@@ -102,37 +102,34 @@ private slots:
     void missingFontIsSilent() {
         QTemporaryDir empty;
         setResourceRoot(empty.path());
-        registerFont(QStringLiteral("\\Data\\Font\\verdana.ttf"));
-        QVERIFY(fontFamily(QStringLiteral("\\Data\\Font\\verdana.ttf")).isEmpty());
+        registerFont(FontFile::WideSans);
+        QVERIFY(fontFamily(fontPath(FontFile::WideSans)).isEmpty());
         setResourceRoot({});
     }
 
     void damagedFontIsDropped() {
         // A font file cut to half its size: the system substitute must draw instead of it.
-        QFile whole(resourcePath(fontPath(FontFile::TimesNewRoman)));
+        QFile whole(resourcePath(fontPath(FontFile::Serif)));
         QVERIFY(whole.open(QIODevice::ReadOnly));
         const QByteArray bytes = whole.readAll();
         QTemporaryDir root;
         QVERIFY(QDir(root.path()).mkpath(QStringLiteral("Data/Font")));
-        QFile cut(root.filePath(QStringLiteral("Data/Font/Times New Roman.ttf")));
+        QFile cut(root.filePath(QStringLiteral("Data/Font/LiberationSerif-Regular.ttf")));
         QVERIFY(cut.open(QIODevice::WriteOnly));
         QCOMPARE(cut.write(bytes.left(bytes.size() / 2)), bytes.size() / 2);
         cut.close();
         setResourceRoot(root.path());
-        const QString family = fontFamily(fontPath(FontFile::TimesNewRoman));
+        const QString family = fontFamily(fontPath(FontFile::Serif));
         setResourceRoot({});
         QVERIFY2(family.isEmpty(), qPrintable(family));
         // The whole file still registers.
-        QCOMPARE(fontFamily(fontPath(FontFile::TimesNewRoman)), QStringLiteral("Liberation Serif"));
+        QCOMPARE(fontFamily(fontPath(FontFile::Serif)), QStringLiteral("Liberation Serif"));
     }
 
     void fontFamiliesOfTheShippedFiles() {
-        QCOMPARE(fontFamily(QStringLiteral("\\Data\\Font\\Verdana.ttf")),
-                 QStringLiteral("DejaVu Sans"));
-        QCOMPARE(fontFamily(QStringLiteral("\\Data\\Font\\segoeuib.ttf")),
-                 QStringLiteral("Noto Sans"));
-        QCOMPARE(fontFamily(QStringLiteral("\\Data\\Font\\Times New Roman.ttf")),
-                 QStringLiteral("Liberation Serif"));
+        QCOMPARE(fontFamily(fontPath(FontFile::WideSans)), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(fontFamily(fontPath(FontFile::SansBold)), QStringLiteral("Noto Sans"));
+        QCOMPARE(fontFamily(fontPath(FontFile::Serif)), QStringLiteral("Liberation Serif"));
     }
 
     void substitutions_data() {
@@ -154,9 +151,9 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(bool, bold);
         QFETCH(QString, family);
-        registerFont(QStringLiteral("\\Data\\Font\\verdana.ttf"));
-        registerFont(QStringLiteral("\\Data\\Font\\segoeuib.ttf"));
-        registerFont(QStringLiteral("\\Data\\Font\\Times New Roman.ttf"));
+        registerFont(FontFile::WideSans);
+        registerFont(FontFile::SansBold);
+        registerFont(FontFile::Serif);
         installFontSubstitutions();
         installFontSubstitutions(); // the windows may ask again; the lists must not grow
         QCOMPARE(QFont::substitutes(asked).count(QFont::substitutes(asked).value(0)), 1);

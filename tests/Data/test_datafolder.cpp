@@ -2,6 +2,7 @@
 // there under its name, every picture loads at the size its window expects, and the fonts
 // are the free families that stand in for the names.
 
+#include "common/art/artwork.h"
 #include "common/resources.h"
 
 #include <QCryptographicHash>
@@ -218,16 +219,16 @@ private slots:
     void fonts_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("family");
-        QTest::newRow("verdana") << QStringLiteral("\\Data\\Font\\verdana.ttf")
-                                 << QStringLiteral("DejaVu Sans");
-        QTest::newRow("Verdana") << QStringLiteral("\\Data\\Font\\Verdana.ttf")
-                                 << QStringLiteral("DejaVu Sans");
-        QTest::newRow("segoeuib") << QStringLiteral("\\Data\\Font\\segoeuib.ttf")
-                                  << QStringLiteral("Noto Sans");
-        QTest::newRow("Segoe UI Semibold")
-            << QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf") << QStringLiteral("Noto Sans");
-        QTest::newRow("Times New Roman") << QStringLiteral("\\Data\\Font\\Times New Roman.ttf")
-                                         << QStringLiteral("Liberation Serif");
+        QTest::newRow("DejaVuSans")
+            << QStringLiteral("\\Data\\Font\\DejaVuSans.ttf") << QStringLiteral("DejaVu Sans");
+        // The lookup ignores the case of letters.
+        QTest::newRow("dejavusans")
+            << QStringLiteral("\\Data\\Font\\dejavusans.ttf") << QStringLiteral("DejaVu Sans");
+        QTest::newRow("NotoSans-Bold")
+            << QStringLiteral("\\Data\\Font\\NotoSans-Bold.ttf") << QStringLiteral("Noto Sans");
+        QTest::newRow("LiberationSerif-Regular")
+            << QStringLiteral("\\Data\\Font\\LiberationSerif-Regular.ttf")
+            << QStringLiteral("Liberation Serif");
     }
     void fonts() {
         QFETCH(QString, path);
@@ -239,18 +240,19 @@ private slots:
         QCOMPARE(QFontDatabase::applicationFontFamilies(id).value(0), family);
     }
 
-    // Fonts Debian ships are links to the font packages' files, never copies; a font that
-    // only this program ships lies there once. The package's copyright file names each one
-    // (and with it its licence) in a stanza of its own.
+    // Fonts Debian ships are links to the font packages' files, never copies, and each link
+    // bears the name of the font it leads to (none is named after another maker's font); a
+    // font that only this program ships lies there once. The package's copyright file names
+    // each one (and with it its licence) in a stanza of its own.
     void fontsAreLinkedAndLicensed() {
-        const QString verdana = resourcePath(QStringLiteral("\\Data\\Font\\verdana.ttf"));
-        QVERIFY(!verdana.isEmpty());
+        const QString wideSans = resourcePath(art::fontPath(art::FontFile::WideSans));
+        QVERIFY(!wideSans.isEmpty());
         const QList<QRegularExpression> licensed = fontStanzaPatterns();
         QVERIFY(!licensed.isEmpty());
         const QString fontRoot = QDir(QStringLiteral(GEOMETRY_FONT_ROOT)).canonicalPath();
         QSet<QByteArray> shipped;
         int fonts = 0;
-        const QDir folder = QFileInfo(verdana).dir();
+        const QDir folder = QFileInfo(wideSans).dir();
         for (const QFileInfo& font : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
             const QString name = font.fileName();
             if (!name.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive) &&
@@ -260,6 +262,7 @@ private slots:
             if (font.isSymLink()) {
                 QVERIFY2(font.canonicalFilePath().startsWith(fontRoot + u'/'),
                          qPrintable(name + QLatin1String(" -> ") + font.canonicalFilePath()));
+                QCOMPARE(name, QFileInfo(font.symLinkTarget()).fileName());
             } else {
                 QFile file(font.filePath());
                 QVERIFY(file.open(QIODevice::ReadOnly));

@@ -22,7 +22,7 @@ expect() { # <test option> <path under the prefix>
     fi
 }
 expect -x bin/tessaly-geometry
-expect -f "share/tessaly-geometry/Data/Font/verdana.ttf"
+expect -f "share/tessaly-geometry/Data/Font/DejaVuSans.ttf"
 expect -f "share/tessaly-geometry/Data/Image/Shape/Globe.jpg"
 expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle.jpg"
 # The double-density variants for dense screens travel with them.
@@ -35,6 +35,31 @@ expect -f share/man/man1/tessaly-geometry.1.gz
 expect -f share/doc/tessaly-geometry/copyright
 for size in 16 32 48 64 128 256; do
     expect -f "share/icons/hicolor/${size}x${size}/apps/tessaly-geometry.png"
+done
+# The fonts are named by what they are: each link bears the name of the file it leads to.
+for link in "$prefix"/share/tessaly-geometry/Data/Font/*.ttf; do
+    if [[ $(basename "$link") != $(basename "$(readlink "$link")") ]]; then
+        echo "font link named otherwise than its font: $(basename "$link") -> $(readlink "$link")" >&2
+        failed=1
+    fi
+done
+# The menu entry and the software centre's metadata speak the program's languages, and the
+# metadata names the licence, the homepage and a screenshot.
+desktop=$prefix/share/applications/org.tessaly.geometry.desktop
+metainfo=$prefix/share/metainfo/org.tessaly.geometry.metainfo.xml
+for language in de es fr zh_CN; do
+    for key in Name GenericName Comment; do
+        grep -q "^$key\[$language\]=." "$desktop" ||
+            { echo "the desktop entry has no $key[$language]" >&2; failed=1; }
+    done
+    for element in name summary; do
+        grep -q "<$element xml:lang=\"$language\">[^<]" "$metainfo" ||
+            { echo "the metadata has no $element in $language" >&2; failed=1; }
+    done
+done
+for pattern in '<project_license>GPL-3.0-or-later</project_license>' '<url type="homepage">https://' \
+    '<screenshot type="default">' '<image type="source"[^>]*>https://[^<]*\.png</image>'; do
+    grep -q "$pattern" "$metainfo" || { echo "the metadata lacks $pattern" >&2; failed=1; }
 done
 top=$(cd "$prefix" && ls -A | sort | tr '\n' ' ')
 if [[ $top != "bin share " ]]; then

@@ -131,8 +131,8 @@ CalculatorWindow::CalculatorWindow(options::SettingsStore& settings,
       openOptions_(std::move(openOptions)) {
     setObjectName(QStringLiteral("frmCalculator"));
     setWindowTitle(tr("Calculator"));
-    art::registerFont(art::FontFile::SegoeUiSemibold);
-    art::registerFont(art::FontFile::Verdana);
+    art::registerFont(art::FontFile::SansBold);
+    art::registerFont(art::FontFile::WideSans);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

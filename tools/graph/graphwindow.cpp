@@ -57,9 +57,9 @@ GraphWindow::GraphWindow(QWidget* parent, FileChooser chooser)
     : ToolWindow(parent), chooser_(chooser ? std::move(chooser) : standardFileChooser()) {
     setObjectName(QStringLiteral("frmFGC"));
     setWindowTitle(tr("Tessaly Geometry Calculator - Function Graphing Calculator"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Verdana.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Segoe UI Semibold.ttf"));
-    art::registerFont(QStringLiteral("\\Data\\Font\\Times New Roman.ttf"));
+    art::registerFont(art::FontFile::WideSans);
+    art::registerFont(art::FontFile::SansBold);
+    art::registerFont(art::FontFile::Serif);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));

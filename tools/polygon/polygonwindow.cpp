@@ -80,8 +80,8 @@ PolygonWindow::PolygonWindow(QWidget* parent) : ToolWindow(parent) {
     client->setPalette(ground);
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    art::registerFont(art::FontFile::Verdana);
-    art::registerFont(art::FontFile::SegoeUiSemibold);
+    art::registerFont(art::FontFile::WideSans);
+    art::registerFont(art::FontFile::SansBold);
 
     auto* shape1 = new QFrame(client);
     shape1->setObjectName(QStringLiteral("Shape1"));

@@ -65,7 +65,7 @@ TextBoardWindow::TextBoardWindow(FileDialogs dialogs, QWidget* parent)
     setObjectName(QStringLiteral("frmTextboard"));
     setWindowTitle(title());
     // The names this window asks for ("Times New Roman", the Song face) map to the serif.
-    art::registerFont(art::FontFile::TimesNewRoman);
+    art::registerFont(art::FontFile::Serif);
 
     editor_ = new QPlainTextEdit(this);
     editor_->setObjectName(QStringLiteral("Text1"));
