@@ -748,6 +748,174 @@
     </message>
 </context>
 <context>
+    <name>FormulaSheet</name>
+    <message>
+        <source>Formula for %1</source>
+        <extracomment>The title of a formula sheet; %1 is the name of a figure family.</extracomment>
+        <translation>Formeln: %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Durchmesser</translation>
+    </message>
+    <message>
+        <source>Radius; Central Angle</source>
+        <translation>Radius; Zentriwinkel</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Bestimmung</translation>
+    </message>
+    <message>
+        <source>θ = 360: Circle</source>
+        <translation>θ = 360: Kreis</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · θ central angle in degrees (0 &lt; θ ≤ 360) · L arc length · S area · C perimeter · π = 3.14159265358979</source>
+        <translation>r Radius · d Durchmesser · θ Zentriwinkel in Grad (0 &lt; θ ≤ 360) · L Bogenlänge · S Flächeninhalt · C Umfang · π = 3.14159265358979</translation>
+    </message>
+    <message>
+        <source>Radius; Height</source>
+        <translation>Radius; Höhe</translation>
+    </message>
+    <message>
+        <source>Diameter; Height</source>
+        <translation>Durchmesser; Höhe</translation>
+    </message>
+    <message>
+        <source>Radius; Generatrix</source>
+        <translation>Radius; Mantellinie</translation>
+    </message>
+    <message>
+        <source>Diameter; Generatrix</source>
+        <translation>Durchmesser; Mantellinie</translation>
+    </message>
+    <message>
+        <source>Height; Generatrix</source>
+        <translation>Höhe; Mantellinie</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · l generatrix (longer than r and h) · V volume · S surface area · s basal area</source>
+        <translation>r Radius · d Durchmesser · h Höhe · l Mantellinie (länger als r und h) · V Volumen · S Oberfläche · s Grundfläche</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Height</source>
+        <translation>Seite a; Seite b; Höhe</translation>
+    </message>
+    <message>
+        <source>a = b = h: Cube</source>
+        <translation>a = b = h: Würfel</translation>
+    </message>
+    <message>
+        <source>a, b sides of the base · h height · V volume · S surface area · s basal area</source>
+        <translation>a, b Seiten der Grundfläche · h Höhe · V Volumen · S Oberfläche · s Grundfläche</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · V volume · S surface area · s basal area</source>
+        <translation>r Radius · d Durchmesser · h Höhe · V Volumen · S Oberfläche · s Grundfläche</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Height</source>
+        <translation>Radius r; Radius R; Höhe</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Generatrix</source>
+        <translation>Radius r; Radius R; Mantellinie</translation>
+    </message>
+    <message>
+        <source>r, R radii of the top and the base (r &lt; R) · h height · l generatrix · V volume · S surface area · s basal area</source>
+        <translation>r, R Radien der Deck- und der Grundfläche (r &lt; R) · h Höhe · l Mantellinie · V Volumen · S Oberfläche · s Grundfläche</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · V volume · S surface area</source>
+        <translation>r Radius · d Durchmesser · V Volumen · S Oberfläche</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c; Side d</source>
+        <translation>Seite a; Seite b; Seite c; Seite d</translation>
+    </message>
+    <message>
+        <source>Side a; Diagonal</source>
+        <translation>Seite a; Diagonale</translation>
+    </message>
+    <message>
+        <source>a = b: Square</source>
+        <translation>a = b: Quadrat</translation>
+    </message>
+    <message>
+        <source>Side a; Side h</source>
+        <translation>Seite a; Höhe h</translation>
+    </message>
+    <message>
+        <source>Side m; Side n</source>
+        <translation>Diagonale m; Diagonale n</translation>
+    </message>
+    <message>
+        <source>a = h or m = n: Square</source>
+        <translation>a = h oder m = n: Quadrat</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>Diagonale</translation>
+    </message>
+    <message>
+        <source>Side r</source>
+        <translation>Radius r</translation>
+    </message>
+    <message>
+        <source>Side R</source>
+        <translation>Radius R</translation>
+    </message>
+    <message>
+        <source>Side a; Side c; Side h</source>
+        <translation>Seite a; Seite c; Höhe h</translation>
+    </message>
+    <message>
+        <source>a, b, c, d sides (trapezium: a &gt; c parallel) · d&apos; diagonal · m, n diagonals · h height · r, R radii of the inscribed and circumscribed circles · S area · C perimeter</source>
+        <translation>a, b, c, d Seiten (Trapez: a &gt; c parallel) · d&apos; Diagonale · m, n Diagonalen · h Höhe · r, R Radien des In- und des Umkreises · S Flächeninhalt · C Umfang</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c</source>
+        <translation>Seite a; Seite b; Seite c</translation>
+    </message>
+    <message>
+        <source>A; Side b; Side c</source>
+        <translation>A; Seite b; Seite c</translation>
+    </message>
+    <message>
+        <source>Side a; B; Side c</source>
+        <translation>Seite a; B; Seite c</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; C</source>
+        <translation>Seite a; Seite b; C</translation>
+    </message>
+    <message>
+        <source>a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle</source>
+        <translation>a² + b² = c², a² + c² = b² oder b² + c² = a²: rechtwinklig</translation>
+    </message>
+    <message>
+        <source>a = b = c: EquilateralTriangle</source>
+        <translation>a = b = c: gleichseitig</translation>
+    </message>
+    <message>
+        <source>one side empty</source>
+        <translation>eine Seite leer</translation>
+    </message>
+    <message>
+        <source>Side a; A</source>
+        <translation>Seite a; A</translation>
+    </message>
+    <message>
+        <source>a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of the inscribed and circumscribed circles · S area · C perimeter · H hypotenuse</source>
+        <translation>a, b, c Seiten · A, B, C Winkel in Grad, A gegenüber a · r, R Radien des In- und des Umkreises · S Flächeninhalt · C Umfang · H Hypotenuse</translation>
+    </message>
+</context>
+<context>
     <name>Graph</name>
     <message>
         <source>Not a Function</source>

@@ -748,6 +748,174 @@
     </message>
 </context>
 <context>
+    <name>FormulaSheet</name>
+    <message>
+        <source>Formula for %1</source>
+        <extracomment>The title of a formula sheet; %1 is the name of a figure family.</extracomment>
+        <translation>Fórmulas: %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Radio</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Radius; Central Angle</source>
+        <translation>Radio; Ángulo central</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Clasificación</translation>
+    </message>
+    <message>
+        <source>θ = 360: Circle</source>
+        <translation>θ = 360: Círculo</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · θ central angle in degrees (0 &lt; θ ≤ 360) · L arc length · S area · C perimeter · π = 3.14159265358979</source>
+        <translation>r radio · d diámetro · θ ángulo central en grados (0 &lt; θ ≤ 360) · L longitud del arco · S área · C perímetro · π = 3.14159265358979</translation>
+    </message>
+    <message>
+        <source>Radius; Height</source>
+        <translation>Radio; Altura</translation>
+    </message>
+    <message>
+        <source>Diameter; Height</source>
+        <translation>Diámetro; Altura</translation>
+    </message>
+    <message>
+        <source>Radius; Generatrix</source>
+        <translation>Radio; Generatriz</translation>
+    </message>
+    <message>
+        <source>Diameter; Generatrix</source>
+        <translation>Diámetro; Generatriz</translation>
+    </message>
+    <message>
+        <source>Height; Generatrix</source>
+        <translation>Altura; Generatriz</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · l generatrix (longer than r and h) · V volume · S surface area · s basal area</source>
+        <translation>r radio · d diámetro · h altura · l generatriz (mayor que r y h) · V volumen · S área total · s área de la base</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Height</source>
+        <translation>Lado a; Lado b; Altura</translation>
+    </message>
+    <message>
+        <source>a = b = h: Cube</source>
+        <translation>a = b = h: Cubo</translation>
+    </message>
+    <message>
+        <source>a, b sides of the base · h height · V volume · S surface area · s basal area</source>
+        <translation>a, b lados de la base · h altura · V volumen · S área total · s área de la base</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · V volume · S surface area · s basal area</source>
+        <translation>r radio · d diámetro · h altura · V volumen · S área total · s área de la base</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Height</source>
+        <translation>Radio r; Radio R; Altura</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Generatrix</source>
+        <translation>Radio r; Radio R; Generatriz</translation>
+    </message>
+    <message>
+        <source>r, R radii of the top and the base (r &lt; R) · h height · l generatrix · V volume · S surface area · s basal area</source>
+        <translation>r, R radios de la cara superior y de la base (r &lt; R) · h altura · l generatriz · V volumen · S área total · s área de la base</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · V volume · S surface area</source>
+        <translation>r radio · d diámetro · V volumen · S área de la superficie</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c; Side d</source>
+        <translation>Lado a; Lado b; Lado c; Lado d</translation>
+    </message>
+    <message>
+        <source>Side a; Diagonal</source>
+        <translation>Lado a; Diagonal</translation>
+    </message>
+    <message>
+        <source>a = b: Square</source>
+        <translation>a = b: Cuadrado</translation>
+    </message>
+    <message>
+        <source>Side a; Side h</source>
+        <translation>Lado a; Altura h</translation>
+    </message>
+    <message>
+        <source>Side m; Side n</source>
+        <translation>Diag. m; Diag. n</translation>
+    </message>
+    <message>
+        <source>a = h or m = n: Square</source>
+        <translation>a = h o m = n: Cuadrado</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>Side r</source>
+        <translation>Radio r</translation>
+    </message>
+    <message>
+        <source>Side R</source>
+        <translation>Radio R</translation>
+    </message>
+    <message>
+        <source>Side a; Side c; Side h</source>
+        <translation>Lado a; Lado c; Altura h</translation>
+    </message>
+    <message>
+        <source>a, b, c, d sides (trapezium: a &gt; c parallel) · d&apos; diagonal · m, n diagonals · h height · r, R radii of the inscribed and circumscribed circles · S area · C perimeter</source>
+        <translation>a, b, c, d lados (trapecio: a &gt; c paralelos) · d&apos; diagonal · m, n diagonales · h altura · r, R radios de las circunferencias inscrita y circunscrita · S área · C perímetro</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c</source>
+        <translation>Lado a; Lado b; Lado c</translation>
+    </message>
+    <message>
+        <source>A; Side b; Side c</source>
+        <translation>A; Lado b; Lado c</translation>
+    </message>
+    <message>
+        <source>Side a; B; Side c</source>
+        <translation>Lado a; B; Lado c</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; C</source>
+        <translation>Lado a; Lado b; C</translation>
+    </message>
+    <message>
+        <source>a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle</source>
+        <translation>a² + b² = c², a² + c² = b² o b² + c² = a²: rectángulo</translation>
+    </message>
+    <message>
+        <source>a = b = c: EquilateralTriangle</source>
+        <translation>a = b = c: equilátero</translation>
+    </message>
+    <message>
+        <source>one side empty</source>
+        <translation>un lado vacío</translation>
+    </message>
+    <message>
+        <source>Side a; A</source>
+        <translation>Lado a; A</translation>
+    </message>
+    <message>
+        <source>a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of the inscribed and circumscribed circles · S area · C perimeter · H hypotenuse</source>
+        <translation>a, b, c lados · A, B, C ángulos en grados, A opuesto a a · r, R radios de las circunferencias inscrita y circunscrita · S área · C perímetro · H hipotenusa</translation>
+    </message>
+</context>
+<context>
     <name>Graph</name>
     <message>
         <source>Not a Function</source>

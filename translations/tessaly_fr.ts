@@ -748,6 +748,174 @@
     </message>
 </context>
 <context>
+    <name>FormulaSheet</name>
+    <message>
+        <source>Formula for %1</source>
+        <extracomment>The title of a formula sheet; %1 is the name of a figure family.</extracomment>
+        <translation>Formulaire : %1</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>Rayon</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>Diamètre</translation>
+    </message>
+    <message>
+        <source>Radius; Central Angle</source>
+        <translation>Rayon ; Angle au centre</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>Nature</translation>
+    </message>
+    <message>
+        <source>θ = 360: Circle</source>
+        <translation>θ = 360 : Cercle</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · θ central angle in degrees (0 &lt; θ ≤ 360) · L arc length · S area · C perimeter · π = 3.14159265358979</source>
+        <translation>r rayon · d diamètre · θ angle au centre en degrés (0 &lt; θ ≤ 360) · L longueur de l&apos;arc · S aire · C périmètre · π = 3.14159265358979</translation>
+    </message>
+    <message>
+        <source>Radius; Height</source>
+        <translation>Rayon ; Hauteur</translation>
+    </message>
+    <message>
+        <source>Diameter; Height</source>
+        <translation>Diamètre ; Hauteur</translation>
+    </message>
+    <message>
+        <source>Radius; Generatrix</source>
+        <translation>Rayon ; Génératrice</translation>
+    </message>
+    <message>
+        <source>Diameter; Generatrix</source>
+        <translation>Diamètre ; Génératrice</translation>
+    </message>
+    <message>
+        <source>Height; Generatrix</source>
+        <translation>Hauteur ; Génératrice</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · l generatrix (longer than r and h) · V volume · S surface area · s basal area</source>
+        <translation>r rayon · d diamètre · h hauteur · l génératrice (plus longue que r et h) · V volume · S aire totale · s aire de la base</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Height</source>
+        <translation>Côté a ; Côté b ; Hauteur</translation>
+    </message>
+    <message>
+        <source>a = b = h: Cube</source>
+        <translation>a = b = h : Cube</translation>
+    </message>
+    <message>
+        <source>a, b sides of the base · h height · V volume · S surface area · s basal area</source>
+        <translation>a, b côtés de la base · h hauteur · V volume · S aire totale · s aire de la base</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · V volume · S surface area · s basal area</source>
+        <translation>r rayon · d diamètre · h hauteur · V volume · S aire totale · s aire de la base</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Height</source>
+        <translation>Rayon r ; Rayon R ; Hauteur</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Generatrix</source>
+        <translation>Rayon r ; Rayon R ; Génératrice</translation>
+    </message>
+    <message>
+        <source>r, R radii of the top and the base (r &lt; R) · h height · l generatrix · V volume · S surface area · s basal area</source>
+        <translation>r, R rayons du dessus et de la base (r &lt; R) · h hauteur · l génératrice · V volume · S aire totale · s aire de la base</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · V volume · S surface area</source>
+        <translation>r rayon · d diamètre · V volume · S aire de la sphère</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c; Side d</source>
+        <translation>Côté a ; Côté b ; Côté c ; Côté d</translation>
+    </message>
+    <message>
+        <source>Side a; Diagonal</source>
+        <translation>Côté a ; Diagonale</translation>
+    </message>
+    <message>
+        <source>a = b: Square</source>
+        <translation>a = b : Carré</translation>
+    </message>
+    <message>
+        <source>Side a; Side h</source>
+        <translation>Côté a ; Hauteur h</translation>
+    </message>
+    <message>
+        <source>Side m; Side n</source>
+        <translation>Diagonale m ; Diagonale n</translation>
+    </message>
+    <message>
+        <source>a = h or m = n: Square</source>
+        <translation>a = h ou m = n : Carré</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>Diagonale</translation>
+    </message>
+    <message>
+        <source>Side r</source>
+        <translation>Rayon r</translation>
+    </message>
+    <message>
+        <source>Side R</source>
+        <translation>Rayon R</translation>
+    </message>
+    <message>
+        <source>Side a; Side c; Side h</source>
+        <translation>Côté a ; Côté c ; Hauteur h</translation>
+    </message>
+    <message>
+        <source>a, b, c, d sides (trapezium: a &gt; c parallel) · d&apos; diagonal · m, n diagonals · h height · r, R radii of the inscribed and circumscribed circles · S area · C perimeter</source>
+        <translation>a, b, c, d côtés (trapèze : a &gt; c parallèles) · d&apos; diagonale · m, n diagonales · h hauteur · r, R rayons des cercles inscrit et circonscrit · S aire · C périmètre</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c</source>
+        <translation>Côté a ; Côté b ; Côté c</translation>
+    </message>
+    <message>
+        <source>A; Side b; Side c</source>
+        <translation>A ; Côté b ; Côté c</translation>
+    </message>
+    <message>
+        <source>Side a; B; Side c</source>
+        <translation>Côté a ; B ; Côté c</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; C</source>
+        <translation>Côté a ; Côté b ; C</translation>
+    </message>
+    <message>
+        <source>a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle</source>
+        <translation>a² + b² = c², a² + c² = b² ou b² + c² = a² : rectangle</translation>
+    </message>
+    <message>
+        <source>a = b = c: EquilateralTriangle</source>
+        <translation>a = b = c : équilatéral</translation>
+    </message>
+    <message>
+        <source>one side empty</source>
+        <translation>un côté vide</translation>
+    </message>
+    <message>
+        <source>Side a; A</source>
+        <translation>Côté a ; A</translation>
+    </message>
+    <message>
+        <source>a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of the inscribed and circumscribed circles · S area · C perimeter · H hypotenuse</source>
+        <translation>a, b, c côtés · A, B, C angles en degrés, A opposé à a · r, R rayons des cercles inscrit et circonscrit · S aire · C périmètre · H hypoténuse</translation>
+    </message>
+</context>
+<context>
     <name>Graph</name>
     <message>
         <source>Not a Function</source>

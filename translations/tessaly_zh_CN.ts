@@ -748,6 +748,174 @@
     </message>
 </context>
 <context>
+    <name>FormulaSheet</name>
+    <message>
+        <source>Formula for %1</source>
+        <extracomment>The title of a formula sheet; %1 is the name of a figure family.</extracomment>
+        <translation>%1公式</translation>
+    </message>
+    <message>
+        <source>Radius</source>
+        <translation>半径</translation>
+    </message>
+    <message>
+        <source>Diameter</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Radius; Central Angle</source>
+        <translation>半径; 圆心角</translation>
+    </message>
+    <message>
+        <source>Determine</source>
+        <translation>判定</translation>
+    </message>
+    <message>
+        <source>θ = 360: Circle</source>
+        <translation>θ = 360: 圆</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · θ central angle in degrees (0 &lt; θ ≤ 360) · L arc length · S area · C perimeter · π = 3.14159265358979</source>
+        <translation>r 半径 · d 直径 · θ 圆心角（度，0 &lt; θ ≤ 360） · L 弧长 · S 面积 · C 周长 · π = 3.14159265358979</translation>
+    </message>
+    <message>
+        <source>Radius; Height</source>
+        <translation>半径; 高</translation>
+    </message>
+    <message>
+        <source>Diameter; Height</source>
+        <translation>直径; 高</translation>
+    </message>
+    <message>
+        <source>Radius; Generatrix</source>
+        <translation>半径; 母线</translation>
+    </message>
+    <message>
+        <source>Diameter; Generatrix</source>
+        <translation>直径; 母线</translation>
+    </message>
+    <message>
+        <source>Height; Generatrix</source>
+        <translation>高; 母线</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · l generatrix (longer than r and h) · V volume · S surface area · s basal area</source>
+        <translation>r 半径 · d 直径 · h 高 · l 母线（长于 r 和 h） · V 体积 · S 表面积 · s 底面积</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Height</source>
+        <translation>边 a; 边 b; 高</translation>
+    </message>
+    <message>
+        <source>a = b = h: Cube</source>
+        <translation>a = b = h: 正方体</translation>
+    </message>
+    <message>
+        <source>a, b sides of the base · h height · V volume · S surface area · s basal area</source>
+        <translation>a, b 底面的边 · h 高 · V 体积 · S 表面积 · s 底面积</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · h height · V volume · S surface area · s basal area</source>
+        <translation>r 半径 · d 直径 · h 高 · V 体积 · S 表面积 · s 底面积</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Height</source>
+        <translation>半径 r; 半径 R; 高</translation>
+    </message>
+    <message>
+        <source>Side r; Side R; Generatrix</source>
+        <translation>半径 r; 半径 R; 母线</translation>
+    </message>
+    <message>
+        <source>r, R radii of the top and the base (r &lt; R) · h height · l generatrix · V volume · S surface area · s basal area</source>
+        <translation>r, R 上底和下底的半径（r &lt; R） · h 高 · l 母线 · V 体积 · S 表面积 · s 底面积</translation>
+    </message>
+    <message>
+        <source>r radius · d diameter · V volume · S surface area</source>
+        <translation>r 半径 · d 直径 · V 体积 · S 表面积</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c; Side d</source>
+        <translation>边 a; 边 b; 边 c; 边 d</translation>
+    </message>
+    <message>
+        <source>Side a; Diagonal</source>
+        <translation>边 a; 对角线</translation>
+    </message>
+    <message>
+        <source>a = b: Square</source>
+        <translation>a = b: 正方形</translation>
+    </message>
+    <message>
+        <source>Side a; Side h</source>
+        <translation>边 a; 高 h</translation>
+    </message>
+    <message>
+        <source>Side m; Side n</source>
+        <translation>对角线 m; 对角线 n</translation>
+    </message>
+    <message>
+        <source>a = h or m = n: Square</source>
+        <translation>a = h 或 m = n: 正方形</translation>
+    </message>
+    <message>
+        <source>Diagonal</source>
+        <translation>对角线</translation>
+    </message>
+    <message>
+        <source>Side r</source>
+        <translation>半径 r</translation>
+    </message>
+    <message>
+        <source>Side R</source>
+        <translation>半径 R</translation>
+    </message>
+    <message>
+        <source>Side a; Side c; Side h</source>
+        <translation>边 a; 边 c; 高 h</translation>
+    </message>
+    <message>
+        <source>a, b, c, d sides (trapezium: a &gt; c parallel) · d&apos; diagonal · m, n diagonals · h height · r, R radii of the inscribed and circumscribed circles · S area · C perimeter</source>
+        <translation>a, b, c, d 边（梯形：a &gt; c 平行） · d&apos; 对角线 · m, n 对角线 · h 高 · r, R 内切圆和外接圆的半径 · S 面积 · C 周长</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; Side c</source>
+        <translation>边 a; 边 b; 边 c</translation>
+    </message>
+    <message>
+        <source>A; Side b; Side c</source>
+        <translation>A; 边 b; 边 c</translation>
+    </message>
+    <message>
+        <source>Side a; B; Side c</source>
+        <translation>边 a; B; 边 c</translation>
+    </message>
+    <message>
+        <source>Side a; Side b; C</source>
+        <translation>边 a; 边 b; C</translation>
+    </message>
+    <message>
+        <source>a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle</source>
+        <translation>a² + b² = c²、a² + c² = b² 或 b² + c² = a²: 直角三角形</translation>
+    </message>
+    <message>
+        <source>a = b = c: EquilateralTriangle</source>
+        <translation>a = b = c: 等边三角形</translation>
+    </message>
+    <message>
+        <source>one side empty</source>
+        <translation>一边留空</translation>
+    </message>
+    <message>
+        <source>Side a; A</source>
+        <translation>边 a; A</translation>
+    </message>
+    <message>
+        <source>a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of the inscribed and circumscribed circles · S area · C perimeter · H hypotenuse</source>
+        <translation>a, b, c 边 · A, B, C 角（度），A 与 a 相对 · r, R 内切圆和外接圆的半径 · S 面积 · C 周长 · H 斜边</translation>
+    </message>
+</context>
+<context>
     <name>Graph</name>
     <message>
         <source>Not a Function</source>

@@ -58,9 +58,13 @@ inline void shadeRoundSide(QPainter& painter, const QPainterPath& side, QPointF 
     painter.drawPath(side);
 }
 
+// A sheet's texts are English, as written here; each is shown in the language being drawn,
+// through the translations' context "FormulaSheet" (formulaSheetText). The texts with words
+// in them are marked for the translators (QT_TRANSLATE_NOOP); a formula of symbols alone
+// stays as it is in every language.
 struct MethodFormulas {
-    QString inputs;       // as the method selector names them
-    QStringList formulas; // in the order the calculation writes them
+    const char* inputs;          // as the method selector names them
+    QList<const char*> formulas; // in the order the calculation writes them
 };
 
 // A variant's title and figure come from the catalogue.
@@ -73,7 +77,7 @@ struct VariantFormulas {
 struct FamilyFormulas {
     Family family;
     QList<VariantFormulas> variants;
-    QString legend;
+    const char* legend;
 };
 
 } // namespace geo::data

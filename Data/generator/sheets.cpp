@@ -6,7 +6,9 @@
 #include "families/pictures.h"
 
 #include "common/art/painting.h"
+#include "workspace/cataloguetext.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
 #include <QTextDocument>
@@ -26,19 +28,28 @@ QString escaped(const QString& text) {
     return text.toHtmlEscaped();
 }
 
+// A text of the sheet in the language being drawn: the one of the translator installed.
+QString shown(const char* text) {
+    return QCoreApplication::translate("FormulaSheet", text);
+}
+
+QString variantTitle(Variant variant) {
+    return shownText(variantInfo(variant).title);
+}
+
 QString variantHtml(const VariantFormulas& variant) {
     QString html = QStringLiteral("<p style=\"margin-bottom:3px\"><span style=\"color:#7a5ce8; "
                                   "font-weight:bold\">%1</span></p>")
-                       .arg(escaped(QLatin1String(variantInfo(variant.variant).title)));
+                       .arg(escaped(variantTitle(variant.variant)));
     html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\" width=\"100%\">");
     for (const MethodFormulas& method : variant.methods) {
         QStringList cells;
-        for (const QString& formula : method.formulas)
+        for (const char* formula : method.formulas)
             cells << QStringLiteral("<span style=\"white-space:nowrap\">%1</span>")
-                         .arg(escaped(formula));
+                         .arg(escaped(shown(formula)));
         html += QStringLiteral("<tr><td width=\"31%\" style=\"color:#6a6ae6\">%1</td>"
                                "<td>%2</td></tr>")
-                    .arg(escaped(method.inputs),
+                    .arg(escaped(shown(method.inputs)),
                          cells.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ")));
     }
     html += QStringLiteral("</table>");
@@ -68,12 +79,16 @@ QString formulaSheetText(Family family) {
         const FamilyFormulas& sheet = *found;
         QStringList lines;
         for (const VariantFormulas& variant : sheet.variants) {
-            lines << QLatin1String(variantInfo(variant.variant).title);
-            for (const MethodFormulas& method : variant.methods)
-                lines << method.inputs + QStringLiteral(": ") +
-                             method.formulas.join(QStringLiteral("; "));
+            lines << variantTitle(variant.variant);
+            for (const MethodFormulas& method : variant.methods) {
+                QStringList formulas;
+                for (const char* formula : method.formulas)
+                    formulas << shown(formula);
+                lines << shown(method.inputs) + QStringLiteral(": ") +
+                             formulas.join(QStringLiteral("; "));
+            }
         }
-        lines << sheet.legend;
+        lines << shown(sheet.legend);
         return lines.join(u'\n') + u'\n';
     }
     return {};
@@ -84,7 +99,7 @@ QImage formulaSheet(Family family, int scale) {
     if (!sheet) return {};
     const FamilyInfo& info = familyInfo(family);
     const int height = info.formulaSheetHeight / 15;
-    const QString name = QLatin1String(info.name);
+    const QString name = QLatin1String(info.name); // for the build's messages
 
     QImage image(QSize(kWidth, height) * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
@@ -99,8 +114,10 @@ QImage formulaSheet(Family family, int scale) {
     titleFont.setPixelSize(21);
     painter.setFont(titleFont);
     painter.setPen(art::kLavender);
-    painter.drawText(QRectF(kMargin, 0, kSelectorLeft - 2 * kMargin, 32),
-                     Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Formula for %1").arg(name));
+    painter.drawText(
+        QRectF(kMargin, 0, kSelectorLeft - 2 * kMargin, 32), Qt::AlignLeft | Qt::AlignVCenter,
+        //: The title of a formula sheet; %1 is the name of a figure family.
+        QCoreApplication::translate("FormulaSheet", "Formula for %1").arg(shownText(info.name)));
     painter.setPen(QPen(QColor(192, 192, 255), 2));
     painter.drawLine(QPointF(kMargin, 33), QPointF(kWidth - kMargin, 33));
 
@@ -126,10 +143,10 @@ QImage formulaSheet(Family family, int scale) {
             blocks.append({document, variant.variant, textHeight, qMin(textHeight, kThumbHeight)});
             used += textHeight + gap;
         }
-        prepare(
-            legend,
-            QStringLiteral("<span style=\"color:#8c8ca0\">%1</span>").arg(escaped(sheet->legend)),
-            qMax(10, pixels - 3), kWidth - 2 * kMargin);
+        prepare(legend,
+                QStringLiteral("<span style=\"color:#8c8ca0\">%1</span>")
+                    .arg(escaped(shown(sheet->legend))),
+                qMax(10, pixels - 3), kWidth - 2 * kMargin);
         used += qCeil(legend.size().height());
         if (used <= available) break;
     }

@@ -2,6 +2,7 @@
 
 #include "common/art/artwork.h"
 #include "common/resources.h"
+#include "common/translations.h"
 #include "common/ui/accessibility.h"
 #include "common/ui/modalcloser.h"
 #include "common/ui/pictures.h"
@@ -55,9 +56,20 @@ QAccessibleInterface* sheetTextFactory(const QString& className, QObject* object
     return nullptr;
 }
 
+// The sheet drawn in the program's language, in a folder of the language's beside the
+// English one ("\Data\Image\Formula for\de\Formula for Triangle.jpg"); the English sheet
+// when the program is in English or that language has none.
+QString sheetPicture(const QByteArray& english) {
+    const QString path = QString::fromLatin1(english);
+    const QString language = installedLanguage();
+    if (language.isEmpty()) return path;
+    const qsizetype name = path.lastIndexOf(u'\\') + 1;
+    const QString translated = path.left(name) + language + u'\\' + path.mid(name);
+    return resourcePath(translated).isEmpty() ? path : translated;
+}
+
 // "\Data\Image\Formula for\Formula for Triangle.jpg" -> its text beside it, ".txt".
-QString formulaText(const QByteArray& picture) {
-    QString path = QString::fromLatin1(picture);
+QString formulaText(QString path) {
     path.replace(path.size() - 4, 4, QStringLiteral(".txt"));
     const QString found = resourcePath(path);
     if (found.isEmpty()) return {};
@@ -135,15 +147,15 @@ FormulaSheet::FormulaSheet(QWidget* parent)
 void FormulaSheet::showSheet(int entry) {
     if (entry < 0 || entry >= int(std::size(entries))) return;
     // A sheet that cannot be loaded leaves the one shown before.
-    const QPixmap sheet =
-        loadDataPicture(QString::fromLatin1(entries[entry].picture), devicePixelRatioF());
+    const QString picture = sheetPicture(entries[entry].picture);
+    const QPixmap sheet = loadDataPicture(picture, devicePixelRatioF());
     if (!sheet.isNull()) sheet_ = sheet;
     // resize() keeps the top-left corner: the window grows or shrinks at the bottom.
     resize(px(widthTwips), px(entries[entry].height));
     keepOnScreen(this); // a taller sheet moves up rather than reach below the screen
     sheetText_->setGeometry(0, familySelector_->geometry().bottom() + 1, width(),
                             height() - familySelector_->geometry().bottom() - 1);
-    const QString text = formulaText(entries[entry].picture);
+    const QString text = formulaText(picture);
     a11y::nameControl(sheetText_, text.isEmpty() ? familySelector_->itemText(entry) : text);
     update();
 }

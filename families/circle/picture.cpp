@@ -42,19 +42,17 @@ const FamilyFormulas& formulas() {
     static const FamilyFormulas sheet = {
         Family::Circle,
         {{Variant::Circle,
-          {{QStringLiteral("Radius"),
-            {QStringLiteral("S = π · r²"), QStringLiteral("C = 2 · π · r"),
-             QStringLiteral("d = 2r")}},
-           {QStringLiteral("Diameter"),
-            {QStringLiteral("S = π · (d / 2)²"), QStringLiteral("C = π · d"),
-             QStringLiteral("r = d / 2")}}}},
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Radius"), {"S = π · r²", "C = 2 · π · r", "d = 2r"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Diameter"),
+            {"S = π · (d / 2)²", "C = π · d", "r = d / 2"}}}},
          {Variant::Sector,
-          {{QStringLiteral("Radius; Central Angle"),
-            {QStringLiteral("S = θ · π · r² / 360"), QStringLiteral("L = θ · π · r / 180"),
-             QStringLiteral("C = L + 2r")}},
-           {QStringLiteral("Determine"), {QStringLiteral("θ = 360: Circle")}}}}},
-        QStringLiteral("r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · "
-                       "L arc length · S area · C perimeter · π = 3.14159265358979")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Radius; Central Angle"),
+            {"S = θ · π · r² / 360", "L = θ · π · r / 180", "C = L + 2r"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Determine"),
+            {QT_TRANSLATE_NOOP("FormulaSheet", "θ = 360: Circle")}}}}},
+        QT_TRANSLATE_NOOP("FormulaSheet",
+                          "r radius · d diameter · θ central angle in degrees (0 < θ ≤ 360) · L "
+                          "arc length · S area · C perimeter · π = 3.14159265358979")};
     return sheet;
 }
 

@@ -41,25 +41,22 @@ const FamilyFormulas& formulas() {
     static const FamilyFormulas sheet = {
         Family::CircularCone,
         {{Variant::CircularCone,
-          {{QStringLiteral("Radius; Height"),
-            {QStringLiteral("l = √(r² + h²)"), QStringLiteral("V = π · r² · h / 3"),
-             QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
-           {QStringLiteral("Diameter; Height"),
-            {QStringLiteral("l = √((d / 2)² + h²)"), QStringLiteral("V = π · h · d² / 12"),
-             QStringLiteral("S = π · d / 2 · (d / 2 + √(h² + d² / 4))"),
-             QStringLiteral("s = π · d² / 4")}},
-           {QStringLiteral("Radius; Generatrix"),
-            {QStringLiteral("h = √(l² − r²)"), QStringLiteral("V = π · r² · h / 3"),
-             QStringLiteral("S = π · r · (r + l)"), QStringLiteral("s = π · r²")}},
-           {QStringLiteral("Diameter; Generatrix"),
-            {QStringLiteral("h = √(l² − (d / 2)²)"), QStringLiteral("V = (1/3)π · d² / 4 · h"),
-             QStringLiteral("S = π · d / 2 · (d / 2 + l)"), QStringLiteral("s = π · d² / 4")}},
-           {QStringLiteral("Height; Generatrix"),
-            {QStringLiteral("r = √(l² − h²)"), QStringLiteral("V = (1/3)π · h · (l² − h²)"),
-             QStringLiteral("S = π · ((l² − h²) + l · r)"),
-             QStringLiteral("s = π · (l² − h²)")}}}}},
-        QStringLiteral("r radius · d diameter · h height · l generatrix (longer than r and "
-                       "h) · V volume · S surface area · s basal area")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Radius; Height"),
+            {"l = √(r² + h²)", "V = π · r² · h / 3", "S = π · r · (r + l)", "s = π · r²"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Diameter; Height"),
+            {"l = √((d / 2)² + h²)", "V = π · h · d² / 12",
+             "S = π · d / 2 · (d / 2 + √(h² + d² / 4))", "s = π · d² / 4"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Radius; Generatrix"),
+            {"h = √(l² − r²)", "V = π · r² · h / 3", "S = π · r · (r + l)", "s = π · r²"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Diameter; Generatrix"),
+            {"h = √(l² − (d / 2)²)", "V = (1/3)π · d² / 4 · h", "S = π · d / 2 · (d / 2 + l)",
+             "s = π · d² / 4"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Height; Generatrix"),
+            {"r = √(l² − h²)", "V = (1/3)π · h · (l² − h²)", "S = π · ((l² − h²) + l · r)",
+             "s = π · (l² − h²)"}}}}},
+        QT_TRANSLATE_NOOP("FormulaSheet",
+                          "r radius · d diameter · h height · l generatrix (longer than r and h) · "
+                          "V volume · S surface area · s basal area")};
     return sheet;
 }
 

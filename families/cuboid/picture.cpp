@@ -41,16 +41,16 @@ const FamilyFormulas& formulas() {
     static const FamilyFormulas sheet = {
         Family::Cuboid,
         {{Variant::Cuboid,
-          {{QStringLiteral("Side a; Side b; Height"),
-            {QStringLiteral("V = a · b · h"), QStringLiteral("S = 2ah + 2ab + 2bh"),
-             QStringLiteral("s = a · b")}},
-           {QStringLiteral("Determine"), {QStringLiteral("a = b = h: Cube")}}}},
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Side a; Side b; Height"),
+            {"V = a · b · h", "S = 2ah + 2ab + 2bh", "s = a · b"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Determine"),
+            {QT_TRANSLATE_NOOP("FormulaSheet", "a = b = h: Cube")}}}},
          {Variant::Cube,
-          {{QStringLiteral("Side a; Side b; Height"),
-            {QStringLiteral("V = a · b · h = a³"), QStringLiteral("S = 2ah + 2ab + 2bh = 6a²"),
-             QStringLiteral("s = a · b = a²")}}}}},
-        QStringLiteral("a, b sides of the base · h height · V volume · S surface area · "
-                       "s basal area")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Side a; Side b; Height"),
+            {"V = a · b · h = a³", "S = 2ah + 2ab + 2bh = 6a²", "s = a · b = a²"}}}}},
+        QT_TRANSLATE_NOOP(
+            "FormulaSheet",
+            "a, b sides of the base · h height · V volume · S surface area · s basal area")};
     return sheet;
 }
 

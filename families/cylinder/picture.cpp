@@ -41,15 +41,14 @@ const FamilyFormulas& formulas() {
     static const FamilyFormulas sheet = {
         Family::CircularCylinder,
         {{Variant::CircularCylinder,
-          {{QStringLiteral("Radius; Height"),
-            {QStringLiteral("V = π · r² · h"), QStringLiteral("S = 2π · r · (r + h)"),
-             QStringLiteral("s = π · r²"), QStringLiteral("d = 2r")}},
-           {QStringLiteral("Diameter; Height"),
-            {QStringLiteral("V = π · (d / 2)² · h"),
-             QStringLiteral("S = 2π · (d / 2) · (d / 2 + h)"), QStringLiteral("s = π · (d / 2)²"),
-             QStringLiteral("r = d / 2")}}}}},
-        QStringLiteral("r radius · d diameter · h height · V volume · S surface area · "
-                       "s basal area")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Radius; Height"),
+            {"V = π · r² · h", "S = 2π · r · (r + h)", "s = π · r²", "d = 2r"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Diameter; Height"),
+            {"V = π · (d / 2)² · h", "S = 2π · (d / 2) · (d / 2 + h)", "s = π · (d / 2)²",
+             "r = d / 2"}}}}},
+        QT_TRANSLATE_NOOP(
+            "FormulaSheet",
+            "r radius · d diameter · h height · V volume · S surface area · s basal area")};
     return sheet;
 }
 

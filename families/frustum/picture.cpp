@@ -45,16 +45,15 @@ const FamilyFormulas& formulas() {
     static const FamilyFormulas sheet = {
         Family::FrustumOfACone,
         {{Variant::FrustumOfACone,
-          {{QStringLiteral("Side r; Side R; Height"),
-            {QStringLiteral("l = √(h² + (R − r)²)"),
-             QStringLiteral("V = (1/3)π · h · (r² + R² + r · R)"),
-             QStringLiteral("S = π · (r · l + R · l + r² + R²)"), QStringLiteral("s = π · R²")}},
-           {QStringLiteral("Side r; Side R; Generatrix"),
-            {QStringLiteral("h = √(l² − (R − r)²)"),
-             QStringLiteral("V = (1/3)π · h · (R² + r² + r · R)"),
-             QStringLiteral("S = π · (r · l + R · l + r² + R²)"), QStringLiteral("s = π · R²")}}}}},
-        QStringLiteral("r, R radii of the top and the base (r < R) · h height · l generatrix · "
-                       "V volume · S surface area · s basal area")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Side r; Side R; Height"),
+            {"l = √(h² + (R − r)²)", "V = (1/3)π · h · (r² + R² + r · R)",
+             "S = π · (r · l + R · l + r² + R²)", "s = π · R²"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Side r; Side R; Generatrix"),
+            {"h = √(l² − (R − r)²)", "V = (1/3)π · h · (R² + r² + r · R)",
+             "S = π · (r · l + R · l + r² + R²)", "s = π · R²"}}}}},
+        QT_TRANSLATE_NOOP("FormulaSheet",
+                          "r, R radii of the top and the base (r < R) · h height · l generatrix · "
+                          "V volume · S surface area · s basal area")};
     return sheet;
 }
 

@@ -33,13 +33,11 @@ const FamilyFormulas& formulas() {
     static const FamilyFormulas sheet = {
         Family::Globe,
         {{Variant::Globe,
-          {{QStringLiteral("Radius"),
-            {QStringLiteral("V = (4/3)π · r³"), QStringLiteral("S = 4π · r²"),
-             QStringLiteral("d = 2r")}},
-           {QStringLiteral("Diameter"),
-            {QStringLiteral("V = (4/3)π · (d / 2)³"), QStringLiteral("S = 4π · (d / 2)²"),
-             QStringLiteral("r = d / 2")}}}}},
-        QStringLiteral("r radius · d diameter · V volume · S surface area")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Radius"),
+            {"V = (4/3)π · r³", "S = 4π · r²", "d = 2r"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Diameter"),
+            {"V = (4/3)π · (d / 2)³", "S = 4π · (d / 2)²", "r = d / 2"}}}}},
+        QT_TRANSLATE_NOOP("FormulaSheet", "r radius · d diameter · V volume · S surface area")};
     return sheet;
 }
 

@@ -69,45 +69,38 @@ Draw drawing(Variant variant) {
 }
 
 const FamilyFormulas& formulas() {
-    const QString heron = QStringLiteral("S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2");
+    const char* const heron = "S = √(s(s − a)(s − b)(s − c)), s = (a + b + c) / 2";
     static const FamilyFormulas sheet = {
         Family::Triangle,
         {{Variant::Triangle,
-          {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
-           {QStringLiteral("A; Side b; Side c"),
-            {QStringLiteral("S = ½ · b · c · sin A"),
-             QStringLiteral("a = √((c − b · cos A)² + (b · sin A)²)"),
-             QStringLiteral("C = b + c + a")}},
-           {QStringLiteral("Side a; B; Side c"),
-            {QStringLiteral("S = ½ · a · c · sin B"),
-             QStringLiteral("b = √((c − a · cos B)² + (a · sin B)²)"),
-             QStringLiteral("C = a + c + b")}},
-           {QStringLiteral("Side a; Side b; C"),
-            {QStringLiteral("S = ½ · a · b · sin C"),
-             QStringLiteral("c = √((b − a · cos C)² + (a · sin C)²)"),
-             QStringLiteral("C = a + b + c")}},
-           {QStringLiteral("Determine"),
-            {QStringLiteral("a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle"),
-             QStringLiteral("a = b = c: EquilateralTriangle")}}}},
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Side a; Side b; Side c"), {heron, "C = a + b + c"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "A; Side b; Side c"),
+            {"S = ½ · b · c · sin A", "a = √((c − b · cos A)² + (b · sin A)²)", "C = b + c + a"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Side a; B; Side c"),
+            {"S = ½ · a · c · sin B", "b = √((c − a · cos B)² + (a · sin B)²)", "C = a + c + b"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Side a; Side b; C"),
+            {"S = ½ · a · b · sin C", "c = √((b − a · cos C)² + (a · sin C)²)", "C = a + b + c"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Determine"),
+            {QT_TRANSLATE_NOOP("FormulaSheet",
+                               "a² + b² = c², a² + c² = b² or b² + c² = a²: RightTriangle"),
+             QT_TRANSLATE_NOOP("FormulaSheet", "a = b = c: EquilateralTriangle")}}}},
          {Variant::RightTriangle,
-          {{QStringLiteral("Side a; Side b; Side c"), {heron, QStringLiteral("C = a + b + c")}},
-           {QStringLiteral("one side empty"),
-            {QStringLiteral("c = √(a² + b²), H = c"), QStringLiteral("a = √(c² − b²)"),
-             QStringLiteral("b = √(c² − a²)")}},
-           {QStringLiteral("Side a; A"),
-            {QStringLiteral("b = √(a² / (sin A)² − a²)"), QStringLiteral("S = a · b / 2"),
-             QStringLiteral("C = a + a / sin A + b"), QStringLiteral("H = a / sin A")}}}},
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Side a; Side b; Side c"), {heron, "C = a + b + c"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "one side empty"),
+            {"c = √(a² + b²), H = c", "a = √(c² − b²)", "b = √(c² − a²)"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Side a; A"),
+            {"b = √(a² / (sin A)² − a²)", "S = a · b / 2", "C = a + a / sin A + b",
+             "H = a / sin A"}}}},
          {Variant::EquilateralTriangle,
-          {{QStringLiteral("Side a; Side b; Side c"),
-            {QStringLiteral("S = √(s(s − a)(s − b)(s − c)) = (√3 / 4) · a²"),
-             QStringLiteral("C = a + b + c = 3a")}},
-           {QStringLiteral("Side r"),
-            {QStringLiteral("S = 3 · √3 · r²"), QStringLiteral("C = 6 · √3 · r")}},
-           {QStringLiteral("Side R"),
-            {QStringLiteral("S = 3 · √3 · R² / 4"), QStringLiteral("C = 3 · √3 · R")}}}}},
-        QStringLiteral("a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of "
-                       "the inscribed and circumscribed circles · S area · C perimeter · "
-                       "H hypotenuse")};
+          {{QT_TRANSLATE_NOOP("FormulaSheet", "Side a; Side b; Side c"),
+            {"S = √(s(s − a)(s − b)(s − c)) = (√3 / 4) · a²", "C = a + b + c = 3a"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Side r"), {"S = 3 · √3 · r²", "C = 6 · √3 · r"}},
+           {QT_TRANSLATE_NOOP("FormulaSheet", "Side R"),
+            {"S = 3 · √3 · R² / 4", "C = 3 · √3 · R"}}}}},
+        QT_TRANSLATE_NOOP(
+            "FormulaSheet",
+            "a, b, c sides · A, B, C angles in degrees, A opposite a · r, R radii of the inscribed "
+            "and circumscribed circles · S area · C perimeter · H hypotenuse")};
     return sheet;
 }
 

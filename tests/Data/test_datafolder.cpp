@@ -63,6 +63,11 @@ double meanDifference(const QImage& a, const QImage& b) {
     return sum / (3.0 * a.width() * a.height());
 }
 
+// The languages the program is translated into ("de", "zh_CN").
+QStringList languages() {
+    return QString::fromLatin1(GEOMETRY_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
+}
+
 QImage load(const QString& relativePath) {
     const QString path = resourcePath(relativePath);
     return path.isEmpty() ? QImage() : QImage(path);
@@ -126,24 +131,34 @@ private slots:
         QVERIFY(distinctColours(image) > 50);
     }
 
+    // The English sheets, and each language's in a folder of the language's beside them.
     void formulaSheets_data() {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("heightTwips");
-        QTest::newRow("Triangle") << QStringLiteral("Triangle") << 8385;
-        QTest::newRow("Quadrilateral") << QStringLiteral("Quadrilateral") << 10500;
-        QTest::newRow("Circle") << QStringLiteral("Circle") << 4200;
-        QTest::newRow("Cuboid") << QStringLiteral("Cuboid") << 3500;
-        QTest::newRow("Circular Cylinder") << QStringLiteral("Circular Cylinder") << 3300;
-        QTest::newRow("Circular Cone") << QStringLiteral("Circular Cone") << 6900;
-        QTest::newRow("Frustum of a Cone") << QStringLiteral("Frustum of a Cone") << 3300;
-        QTest::newRow("Globe") << QStringLiteral("Globe") << 2700;
+        QTest::addColumn<QString>("folder");
+        const std::pair<const char*, int> sheets[] = {{"Triangle", 8385},
+                                                      {"Quadrilateral", 10500},
+                                                      {"Circle", 4200},
+                                                      {"Cuboid", 3500},
+                                                      {"Circular Cylinder", 3300},
+                                                      {"Circular Cone", 6900},
+                                                      {"Frustum of a Cone", 3300},
+                                                      {"Globe", 2700}};
+        for (const QString& language : QStringList{QString()} + languages())
+            for (const auto& [family, height] : sheets)
+                QTest::addRow("%s%s%s", family, language.isEmpty() ? "" : " ", qPrintable(language))
+                    << QString::fromLatin1(family) << height
+                    << (language.isEmpty() ? language : language + u'\\');
     }
     void formulaSheets() {
         QFETCH(QString, family);
         QFETCH(int, heightTwips);
-        const QImage image =
-            load(QStringLiteral("\\Data\\Image\\Formula for\\Formula for %1.jpg").arg(family));
-        QVERIFY2(!image.isNull(), qPrintable(family));
+        QFETCH(QString, folder);
+        const QString sheet =
+            QStringLiteral("\\Data\\Image\\Formula for\\%1Formula for %2").arg(folder, family);
+        const QImage image = load(sheet + QStringLiteral(".jpg"));
+        QVERIFY2(!image.isNull(), qPrintable(sheet));
+        QVERIFY(!resourcePath(sheet + QStringLiteral(".txt")).isEmpty());
         QCOMPARE(image.size(), QSize(14325 / 15, qRound(heightTwips / 15.0)));
         // The family selector lies over the top-right corner: nothing of the sheet may hide
         // under it. Nothing may be cut off at the bottom edge either.
@@ -213,7 +228,8 @@ private slots:
             QVERIFY2(difference < 6,
                      qPrintable(path + QLatin1String(": ") + QString::number(difference)));
         }
-        QCOMPARE(plainCount, 3 + 15 + 8); // background, staff toggles, figures, sheets
+        // background, staff toggles, figures, and the sheets in English and in each language
+        QCOMPARE(plainCount, 3 + 15 + 8 * (1 + languages().size()));
     }
 
     void fonts_data() {

@@ -39,7 +39,7 @@ struct LabelRequest {
 };
 
 // An angle: its vertex and the two points it is seen between; its arc and value are drawn
-// at a size fixed on screen, so they are made when the figure is fitted.
+// at a fixed size (see `unit` below), so they are made when the figure is fitted.
 struct AngleMark {
     QPointF vertex;
     QPointF from;
@@ -78,6 +78,10 @@ struct Layout {
 
 using Measure = std::function<QSizeF(const QString& text)>;
 
+// The layout's fixed sizes (the gaps and margins around labels, an angle's arc) are given
+// in pixels of a standard screen, 96 to the inch; `unit` is how many of the area's units
+// one of them takes: 1 on the screen, the device's resolution over 96 on paper.
+
 // Places the labels in order. Each takes the nearest free spot around its anchor, trying
 // its preferred direction first and then directions turned further and further away from
 // it, at growing distances: a spot is free when the label's box keeps a margin from every
@@ -86,10 +90,11 @@ using Measure = std::function<QSizeF(const QString& text)>;
 // labels avoid as well.
 std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
                                      const std::vector<QLineF>& obstacles, const Measure& measure,
-                                     std::vector<QLineF>* leaders = nullptr);
+                                     std::vector<QLineF>* leaders = nullptr, double unit = 1);
 
 // The figure scaled to fill `area` with its labels, centred.
-Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& measure);
+Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& measure,
+                    double unit = 1);
 
 // Whether a box touches a line (used by the placement and its tests).
 bool boxTouchesLine(const QRectF& box, const QLineF& line);

@@ -9,12 +9,16 @@
 namespace geo::drawing {
 namespace {
 
-constexpr double gap = 4;        // between a label and what it labels
-constexpr double clearance = 2;  // around every label box
-constexpr double arcRadius = 22; // an angle's arc, at most
-constexpr double minArc = 5;     // below this an angle gets its value without an arc
+// In pixels of a standard screen, times the layout's unit.
+constexpr double gap = 4;           // between a label and what it labels
+constexpr double clearance = 2;     // around every label box
+constexpr double arcRadius = 22;    // an angle's arc, at most
+constexpr double minArc = 5;        // below this an angle gets its value without an arc
+constexpr double minStep = 3;       // the least step outwards of the label search
+constexpr double reachLimit = 4000; // how far the label search goes
+constexpr double margin = 8;        // between the laid-out figure and the area's edge
 
-QPointF unit(QPointF v) {
+QPointF normalised(QPointF v) {
     const double n = std::hypot(v.x(), v.y());
     return n > 0 ? v / n : QPointF(0, -1);
 }
@@ -97,7 +101,8 @@ std::vector<QLineF> segments(const Path& path) {
 
 std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
                                      const std::vector<QLineF>& obstacles, const Measure& measure,
-                                     std::vector<QLineF>* leaders) {
+                                     std::vector<QLineF>* leaders, double unit) {
+    const double labelGap = gap * unit, labelClearance = clearance * unit;
     std::vector<PlacedLabel> placed;
     std::vector<QLineF> drawnLeaders;
     // Each line with its bounding box: a box more than a pixel clear of that box cannot
@@ -113,7 +118,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
                          std::max(line.x1(), line.x2()) + 1, std::min(line.y1(), line.y2()) - 1,
                          std::max(line.y1(), line.y2()) + 1});
     const auto free = [&](const QRectF& box) {
-        const QRectF wide = box.adjusted(-clearance, -clearance, clearance, clearance);
+        const QRectF wide =
+            box.adjusted(-labelClearance, -labelClearance, labelClearance, labelClearance);
         for (const PlacedLabel& other : placed)
             if (wide.intersects(other.box)) return false;
         for (const QLineF& line : drawnLeaders)
@@ -128,7 +134,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
     };
     const auto leaderFree = [&](const QLineF& leader) {
         for (const PlacedLabel& other : placed)
-            if (boxTouchesLine(other.box.adjusted(-clearance, -clearance, clearance, clearance),
+            if (boxTouchesLine(other.box.adjusted(-labelClearance, -labelClearance, labelClearance,
+                                                  labelClearance),
                                leader))
                 return false;
         return true;
@@ -136,8 +143,8 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
 
     for (const LabelRequest& request : requests) {
         const QSizeF size = measure(request.text);
-        const QPointF preferred = unit(request.direction);
-        const double step = std::max(3.0, size.height() / 3);
+        const QPointF preferred = normalised(request.direction);
+        const double step = std::max(minStep * unit, size.height() / 3);
         QRectF chosen;
         bool found = false;
         // Nearest first; at each distance the preferred direction, then turned by
@@ -148,11 +155,11 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
             for (int side : {1, -1})
                 if (turn > 0 || side > 0)
                     directions[tries++] = rotated(preferred, side * turn * 15.0);
-        for (double distance = gap; !found && distance < 4000; distance += step) {
+        for (double distance = labelGap; !found && distance < reachLimit * unit; distance += step) {
             for (int i = 0; i < tries; ++i) {
                 const QRectF box = boxAt(request.anchor, directions[i], distance, size);
                 if (!free(box)) continue;
-                const bool far = distance > gap + 2 * step;
+                const bool far = distance > labelGap + 2 * step;
                 if (far) {
                     const QLineF leader(request.anchor, nearestPoint(box, request.anchor));
                     if (!leaderFree(leader)) continue;
@@ -162,12 +169,12 @@ std::vector<PlacedLabel> placeLabels(const std::vector<LabelRequest>& requests,
                 break;
             }
         }
-        if (!found) chosen = boxAt(request.anchor, preferred, 4000, size);
+        if (!found) chosen = boxAt(request.anchor, preferred, reachLimit * unit, size);
         const QLineF reach(request.anchor, nearestPoint(chosen, request.anchor));
-        if (reach.length() > gap + 3 * step) {
+        if (reach.length() > labelGap + 3 * step) {
             // The leader stops short of the box, so that nothing touches a label.
             QLineF leader = reach;
-            leader.setLength(reach.length() - clearance);
+            leader.setLength(reach.length() - labelClearance);
             drawnLeaders.push_back(leader);
             if (leaders) leaders->push_back(leader);
         }
@@ -184,7 +191,7 @@ struct Fitted {
 };
 
 // The figure at `scale`, y turned down, with the arcs and labels of its angles.
-Fitted fitted(const Figure& figure, double scale) {
+Fitted fitted(const Figure& figure, double scale, double unit) {
     const auto to = [&](QPointF p) { return QPointF(p.x() * scale, -p.y() * scale); };
     Fitted out;
     for (const Path& p : figure.paths) {
@@ -198,15 +205,16 @@ Fitted fitted(const Figure& figure, double scale) {
     for (const AngleMark& a : figure.angles) {
         const QPointF v = to(a.vertex), f = to(a.from), t = to(a.to);
         const double room = std::min(QLineF(v, f).length(), QLineF(v, t).length());
-        const double radius = std::min(arcRadius, room * 0.4);
-        const QPointF u = unit(f - v), w = unit(t - v);
+        const double radius = std::min(arcRadius * unit, room * 0.4);
+        const QPointF u = normalised(f - v), w = normalised(t - v);
         double start = std::atan2(u.y(), u.x());
         double span = std::atan2(w.y(), w.x()) - start;
         // Screen y is down: the counter-clockwise angle of the figure runs negative here.
         while (span > 0)
             span -= 2 * std::numbers::pi;
         if (a.from == a.to) span = -2 * std::numbers::pi;
-        if (radius >= minArc) {
+        const bool withArc = radius >= minArc * unit;
+        if (withArc) {
             Path arc{Stroke::Mark, {}};
             const int steps = std::max(4, int(std::abs(span) / 0.1));
             for (int i = 0; i <= steps; ++i) {
@@ -217,7 +225,7 @@ Fitted fitted(const Figure& figure, double scale) {
         }
         const double mid = start + span / 2;
         const QPointF bisector(std::cos(mid), std::sin(mid));
-        out.labels.push_back({a.text, v + bisector * (radius >= minArc ? radius : 0), bisector});
+        out.labels.push_back({a.text, v + bisector * (withArc ? radius : 0), bisector});
     }
     return out;
 }
@@ -250,9 +258,9 @@ QRectF boundsOf(const std::vector<Path>& paths, const std::vector<PlacedLabel>& 
 
 } // namespace
 
-Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& measure) {
+Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& measure, double unit) {
     Layout layout;
-    if (figure.empty() || area.width() < 10 || area.height() < 10) return layout;
+    if (figure.empty() || area.width() < 10 * unit || area.height() < 10 * unit) return layout;
     Bounds box;
     for (const Path& p : figure.paths)
         for (const QPointF& q : p.points)
@@ -260,7 +268,6 @@ Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& mea
     const QRectF model = box.rect();
     const double w = std::max(model.width(), model.height() * 1e-9);
     const double h = std::max(model.height(), model.width() * 1e-9);
-    const double margin = 8;
     double scale = std::min((area.width() * 0.7) / w, (area.height() * 0.7) / h);
     if (!(scale > 0) || !std::isfinite(scale)) return layout;
 
@@ -278,16 +285,17 @@ Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& mea
     std::vector<QLineF> leaders;
     QRectF bounds;
     for (int round = 0; round < 8; ++round) {
-        f = fitted(figure, scale);
+        f = fitted(figure, scale, unit);
         std::vector<QLineF> obstacles;
         for (const Path& p : f.paths)
             for (const QLineF& s : segments(p))
                 obstacles.push_back(s);
         leaders.clear();
-        labels = placeLabels(f.labels, obstacles, measured, &leaders);
+        labels = placeLabels(f.labels, obstacles, measured, &leaders, unit);
         bounds = boundsOf(f.paths, labels);
-        const double room = std::min((area.width() - 2 * margin) / std::max(bounds.width(), 1.0),
-                                     (area.height() - 2 * margin) / std::max(bounds.height(), 1.0));
+        const double room =
+            std::min((area.width() - 2 * margin * unit) / std::max(bounds.width(), 1.0),
+                     (area.height() - 2 * margin * unit) / std::max(bounds.height(), 1.0));
         if (room >= 1 && round > 0) break;
         if (room >= 1) {
             // Grow into the free room once; the labels keep their size.

@@ -161,6 +161,8 @@ private slots:
     void labelsKeepClearOfEachOtherAndTheLines();
     void placementAvoidsObstacles();
     void crowdedPlacementKeepsClear();
+    void paperLayoutIsTheScreensScaled_data();
+    void paperLayoutIsTheScreensScaled();
     void sameFigureMeansEveryBit();
 };
 
@@ -523,6 +525,55 @@ void TestWorking::crowdedPlacementKeepsClear() {
         ledAway += int(leaders.size());
     }
     QVERIFY(ledAway > 0); // the scenes are crowded enough to push some labels away
+}
+
+void TestWorking::paperLayoutIsTheScreensScaled_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<double>("unit");
+    const struct {
+        const char* name;
+        Method method;
+        QStringList typed;
+    } figures[] = {{"triangle", M::TriangleBySides, {"3", "4", "5"}},
+                   {"narrow triangle", M::TriangleBySides, {"1", "10", "10.5"}},
+                   {"sector", M::SectorByRadiusAndAngle, {"2", "75"}},
+                   {"frustum", M::FrustumByHeight, {"1", "2", "1"}}};
+    // A PDF at 300 dpi, a printer at 1200 dpi.
+    for (const auto& f : figures)
+        for (const double unit : {3.125, 12.5})
+            QTest::addRow("%s at %g", f.name, unit) << int(f.method) << f.typed << unit;
+}
+
+// On paper every size of the drawing grows with the device's unit, the fixed ones (arcs,
+// gaps, margins) as much as the fitted ones: the page is the screen's layout, scaled.
+void TestWorking::paperLayoutIsTheScreensScaled() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(double, unit);
+    const drawing::Figure figure = drawing::buildFigure(calculated(method, typed)->working());
+    QVERIFY(!figure.empty());
+    const QRectF area(12, 30, 560, 383);
+    const drawing::Layout screen = drawing::layoutFigure(figure, area, evenMeasure);
+    const drawing::Layout paper = drawing::layoutFigure(
+        figure, QRectF(area.topLeft() * unit, area.size() * unit),
+        [unit](const QString& t) { return evenMeasure(t) * unit; }, unit);
+    const auto same = [unit](QPointF onScreen, QPointF onPaper) {
+        return distance(onScreen * unit, onPaper) < 1e-6 * unit;
+    };
+    QCOMPARE(paper.paths.size(), screen.paths.size());
+    for (std::size_t i = 0; i < screen.paths.size(); ++i) {
+        QCOMPARE(paper.paths[i].points.size(), screen.paths[i].points.size());
+        for (std::size_t k = 0; k < screen.paths[i].points.size(); ++k)
+            QVERIFY2(same(screen.paths[i].points[k], paper.paths[i].points[k]),
+                     qPrintable(QStringLiteral("path %1, point %2").arg(i).arg(k)));
+    }
+    QCOMPARE(paper.labels.size(), screen.labels.size());
+    for (std::size_t i = 0; i < screen.labels.size(); ++i) {
+        QVERIFY2(same(screen.labels[i].box.topLeft(), paper.labels[i].box.topLeft()) &&
+                     same(screen.labels[i].box.bottomRight(), paper.labels[i].box.bottomRight()),
+                 qPrintable(screen.labels[i].text));
+    }
 }
 
 void TestWorking::sameFigureMeansEveryBit() {

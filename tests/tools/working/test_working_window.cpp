@@ -1,4 +1,5 @@
 #include "evaluator.h"
+#include "pdfstrokes.h"
 
 #include "app/mainwindow.h"
 #include "common/art/painting.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -354,6 +357,63 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("p = 0.5 × (a + b + c) = 0.5 × (3 + 4 + 5) = 6")),
                      qPrintable(text));
         }
+    }
+
+    // On paper the lines are as wide as the screen shows them (2 and 1.2 pixels of a
+    // 96-dpi screen: 1.5 and 0.9 points) and the angles' arcs as large (22 pixels, 5.8 mm),
+    // whatever the resolution: printed to a PDF file (1200 dpi) and exported (300 dpi).
+    void paperKeepsTheScreensSizes_data() {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("print to a PDF file") << true;
+        QTest::newRow("export as PDF") << false;
+    }
+    void paperKeepsTheScreensSizes() {
+        QFETCH(bool, print);
+        calculate345();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        WorkingWindow sheet(nullptr, [&](QWidget*, FileRequest&) { return file; });
+        sheet.showWorking(window->workspace()->calculation().working());
+        QStringList seen;
+        if (print) {
+            seen = testing::answerModals(
+                [&] { testing::child<QAction>(&sheet, "printsheet")->trigger(); },
+                [&](QWidget* shown) {
+                    // The dialog's destination "Print to File (PDF)" and its file name.
+                    auto* destination = testing::child<QComboBox>(shown, "printers");
+                    destination->setCurrentIndex(destination->count() - 1);
+                    testing::child<QLineEdit>(shown, "filename")->setText(file);
+                    static_cast<QDialog*>(shown)->accept();
+                });
+            QCOMPARE(seen, QStringList{QStringLiteral("printdialog")});
+        } else {
+            seen = testing::answerModals(
+                [&] { testing::child<QAction>(&sheet, "exportsheet")->trigger(); });
+            QCOMPARE(seen, QStringList());
+        }
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        const std::vector<testing::PdfStroke> strokes = testing::pdfStrokes(out.readAll());
+        QVERIFY(!strokes.empty());
+        double widest = 0, thinnest = 1e9;
+        int arcs = 0;
+        for (const testing::PdfStroke& stroke : strokes) {
+            widest = std::max(widest, stroke.width);
+            thinnest = std::min(thinnest, stroke.width);
+            // An arc is an open line of many points: its radius through three of them.
+            if (stroke.closed || stroke.points.size() < 5) continue;
+            ++arcs;
+            const QPointF a = stroke.points.front(), b = stroke.points[stroke.points.size() / 2],
+                          c = stroke.points.back();
+            const double twiceArea =
+                std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y()));
+            const double radius = QLineF(a, b).length() * QLineF(b, c).length() *
+                                  QLineF(a, c).length() / (2 * twiceArea);
+            QVERIFY2(std::abs(radius - 22 * 0.75) < 0.3, qPrintable(QString::number(radius)));
+        }
+        QCOMPARE(arcs, 3); // the triangle's angles
+        QVERIFY2(std::abs(widest - 1.5) < 0.01, qPrintable(QString::number(widest)));
+        QVERIFY2(std::abs(thinnest - 0.9) < 0.01, qPrintable(QString::number(thinnest)));
     }
 
     void exportFailureSaysSoAndCancelIsSilent() {

@@ -39,7 +39,9 @@ Measure measureWith(const QFont& font, QPaintDevice* device) {
     };
 }
 
-void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, const Colours& c) {
+void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, const Colours& c,
+                 qreal unit) {
+    const qreal line = 2 * unit, thin = 1.2 * unit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Path& path : layout.paths) {
@@ -49,27 +51,27 @@ void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, con
             polygon << p;
         switch (path.stroke) {
         case Stroke::Face:
-            painter.setPen(QPen(c.figure, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.setPen(QPen(c.figure, line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(c.fill);
             painter.drawPolygon(polygon);
             break;
         case Stroke::Edge:
-            painter.setPen(QPen(c.figure, 2, Qt::SolidLine, Qt::RoundCap));
+            painter.setPen(QPen(c.figure, line, Qt::SolidLine, Qt::RoundCap));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(polygon);
             break;
         case Stroke::Hidden:
-            painter.setPen(QPen(c.dimension, 1.2, Qt::DashLine));
+            painter.setPen(QPen(c.dimension, thin, Qt::DashLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(polygon);
             break;
         case Stroke::Dimension:
-            painter.setPen(QPen(c.dimension, 1.2, Qt::DashDotLine));
+            painter.setPen(QPen(c.dimension, thin, Qt::DashDotLine));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(polygon);
             break;
         case Stroke::Mark:
-            painter.setPen(QPen(c.mark, 1.2));
+            painter.setPen(QPen(c.mark, thin));
             painter.setBrush(Qt::NoBrush);
             painter.drawPolyline(polygon);
             break;
@@ -84,14 +86,19 @@ void paintLayout(QPainter& painter, const Layout& layout, const QFont& font, con
 
 } // namespace
 
+qreal paperUnit(const QPaintDevice& device) {
+    return device.logicalDpiY() / 96.0;
+}
+
 void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, const QFont& font,
-                  const Colours& colours) {
-    const Layout layout = layoutFigure(figure, area, measureWith(font, painter.device()));
-    paintLayout(painter, layout, font, colours);
+                  const Colours& colours, qreal unit) {
+    const Layout layout = layoutFigure(figure, area, measureWith(font, painter.device()), unit);
+    paintLayout(painter, layout, font, colours, unit);
 }
 
 void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figure,
                 const QRectF& page, const QFont& font, const Colours& colours) {
+    const qreal unit = paperUnit(*painter.device());
     painter.save();
     painter.setFont(font);
     painter.setPen(colours.text);
@@ -111,8 +118,8 @@ void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figur
         y += text.boundingRect().height();
     }
     painter.restore();
-    const QRectF room(page.left(), y + font.pointSizeF(), page.width(), page.bottom() - y);
-    if (room.height() > 40) paintDrawing(painter, figure, room, font, colours);
+    const QRectF room(page.left(), y + font.pointSizeF() * unit, page.width(), page.bottom() - y);
+    if (room.height() > 40 * unit) paintDrawing(painter, figure, room, font, colours, unit);
 }
 
 QByteArray exportBytes(ExportType type, const QStringList& lines, const Figure& figure,

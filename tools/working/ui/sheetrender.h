@@ -29,11 +29,19 @@ struct Colours {
 Colours colours(const QColor& background, const QColor& text);
 Colours paperColours();
 
-// The fitted figure in `area`, painted with `font` for its labels.
-void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, const QFont& font,
-                  const Colours& colours);
+// The drawing's fixed sizes (line widths, an angle's arc, the gaps around labels) are
+// pixels of a standard screen, 96 to the inch. On the screen they are the device's pixels
+// (a unit of 1); on paper and in files they keep their length: `paperUnit` is how many of
+// the device's units one of them takes, so that a line is as wide on paper as on the
+// screen, in points, whatever the resolution of the printer, the PDF or the picture.
+qreal paperUnit(const QPaintDevice& device);
 
-// The working's lines at the top of `page`, the drawing in the room below.
+// The fitted figure in `area`, painted with `font` for its labels; `unit` as above.
+void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, const QFont& font,
+                  const Colours& colours, qreal unit = 1);
+
+// The working's lines at the top of `page`, the drawing in the room below, at the
+// paper's sizes (paperUnit of the painter's device): for printing and every export.
 void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figure,
                 const QRectF& page, const QFont& font, const Colours& colours);
 
