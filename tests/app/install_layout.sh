@@ -25,6 +25,11 @@ expect -x bin/tessaly-geometry
 expect -f "share/tessaly-geometry/Data/Font/DejaVuSans.ttf"
 expect -f "share/tessaly-geometry/Data/Image/Shape/Globe.jpg"
 expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle.jpg"
+# The formula sheets of the other languages travel with the English ones.
+for language in de es fr zh_CN; do
+    expect -f "share/tessaly-geometry/Data/Image/Formula for/$language/Formula for Triangle.jpg"
+    expect -f "share/tessaly-geometry/Data/Image/Formula for/$language/Formula for Triangle.txt"
+done
 # The double-density variants for dense screens travel with them.
 expect -f "share/tessaly-geometry/Data/Image/Shape/Globe@2x.jpg"
 expect -f "share/tessaly-geometry/Data/Image/Formula for/Formula for Triangle@2x.jpg"
