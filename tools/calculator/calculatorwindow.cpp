@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -205,9 +206,30 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // A key the keyboard moved to has the keyboard; one that took the focus from a click,
+        // or that the window gave it as it opened, has not. The window's activation gives
+        // the focus back to the key that had it, which keeps its standing.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+            keyboardKey_ = nullptr;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            break;
+        default:
+            keyboardKey_ = qobject_cast<QPushButton*>(watched);
+            break;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
-        if (const PadKey* key = typedKey(static_cast<QKeyEvent*>(event))) {
+        const auto* typed = static_cast<QKeyEvent*>(event);
+        if (const PadKey* key = typedKey(typed)) {
             auto* button = findChild<QPushButton*>(QLatin1String(key->name));
+            // Enter presses the key that has the keyboard, as on any button; elsewhere it is =.
+            const bool enter = typed->key() == Qt::Key_Return || typed->key() == Qt::Key_Enter;
+            if (enter && keyboardKey_ && watched == keyboardKey_ && keyboardKey_->hasFocus())
+                button = keyboardKey_;
             if (button && button->isEnabled()) {
                 button->click();
                 // Pressed for a moment, as under the mouse.

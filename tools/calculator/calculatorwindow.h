@@ -4,6 +4,9 @@
 
 #include "common/ui/toolwindow.h"
 
+#include <QPointer>
+#include <QPushButton>
+
 #include <functional>
 
 class QLineEdit;
@@ -29,7 +32,8 @@ public:
 protected:
     void unload() override;
     // Typed keys press the pad's keys (digits, point, operators, Enter or = for the
-    // result, Backspace, Esc for CE), each shown pressed for a moment.
+    // result, Backspace, Esc for CE), each shown pressed for a moment. Enter on a key the
+    // keyboard moved to (Tab) presses that key instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -42,6 +46,8 @@ private:
     std::function<void()> openOptions_;
     QLineEdit* display_ = nullptr;
     QLineEdit* processLine_ = nullptr;
+    // The key that has the keyboard, reached by Tab rather than by a click; nullptr for none.
+    QPointer<QPushButton> keyboardKey_;
 };
 
 } // namespace geo::calculator
