@@ -5,7 +5,6 @@
 #include "common/ui/toolwindow.h"
 
 #include <QPointer>
-#include <QPushButton>
 
 #include <functional>
 
@@ -36,6 +35,7 @@ protected:
     // keyboard moved to (Tab) presses that key instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildKeys(QWidget* client);
@@ -46,8 +46,10 @@ private:
     std::function<void()> openOptions_;
     QLineEdit* display_ = nullptr;
     QLineEdit* processLine_ = nullptr;
-    // The key that has the keyboard, reached by Tab rather than by a click; nullptr for none.
-    QPointer<QPushButton> keyboardKey_;
+    // The key with the focus that has not the keyboard: it took the focus from a click, or
+    // the window gave it the focus as it opened. Enter on it gives the result.
+    QPointer<QObject> passiveKey_;
+    bool givenOnOpening_ = false; // the window's activation is giving its first key the focus
 };
 
 } // namespace geo::calculator

@@ -200,9 +200,26 @@ private slots:
         QTest::keyClick(seven, Qt::Key_Escape);
         click("key3 keytimes key4");
         QWidget* clicked = QApplication::focusWidget();
-        QVERIFY(clicked);
+        QCOMPARE(clicked, testing::child<QPushButton>(window.get(), "key4"));
+        // Still the result after the window was left and taken again.
+        optionsWindow->showTab(options::OptionsTab::Calculator);
+        QApplication::setActiveWindow(optionsWindow.get());
+        QVERIFY(QTest::qWaitForWindowActive(optionsWindow.get()));
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), clicked);
         QTest::keyClick(clicked, Qt::Key_Return);
         QCOMPARE(processLine(), QStringLiteral("3*4=12"));
+
+        // A key given the keyboard before the window shows has it once the window is active.
+        window = std::make_unique<CalculatorWindow>(*store, nullptr);
+        seven = testing::child<QPushButton>(window.get(), "key7");
+        seven->setFocus();
+        window->present();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(seven, Qt::Key_Return);
+        QCOMPARE(display(), QStringLiteral("7"));
     }
 
     // A typed key shows its key pressed for a moment, as a click does.
