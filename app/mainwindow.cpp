@@ -395,6 +395,14 @@ void MainWindow::showCentred() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A tool window with unsaved work (shown, or hidden by its Exit) asks first; Cancel, or a
+    // save that did not happen, keeps the program running.
+    for (const Tools::Slot& slot : tools_->windows) {
+        if (slot.window && !slot.window->settleUnsavedWork()) {
+            event->ignore();
+            return;
+        }
+    }
     // Closing the main window ends the program at once, whatever else is open. quit() would
     // first ask every other window to close, and a window that is open but not asked
     // cleanly (a tool window shown without a window manager) keeps the program running.

@@ -86,28 +86,11 @@ constexpr ToolRow rows[] = {
      .action = "fgc",
      .caption = QT_TRANSLATE_NOOP("ToolRegistry", "Function Graphing Calculator(&G)..."),
      .shortcut = Qt::CTRL | Qt::Key_G,
+     .separatorAfter = "line4n",
      //: Two lines of about 80 pixels; keep it short.
      .rail = {"SGfunctiongraph", QT_TRANSLATE_NOOP("ToolRegistry", "     Function     Graph"),
               Qt::AlignCenter},
      .make = [](const ToolContext& c) -> ToolWindow* { return new graph::GraphWindow(&c.main); }},
-    {.tool = Tool::Working,
-     .action = "working",
-     .caption = QT_TRANSLATE_NOOP("ToolRegistry", "Working Sheet(&K)"),
-     .shortcut = Qt::CTRL | Qt::Key_K,
-     .separatorAfter = "line4n",
-     .make = [](const ToolContext& c) -> ToolWindow* {
-         // The sheet follows the workspace live: every Calculate fills it, every result
-         // reset empties it.
-         Workspace* workspace = c.main.workspace();
-         auto* sheet = new WorkingWindow(&c.main);
-         QObject::connect(workspace, &Workspace::calculated, sheet, [sheet, workspace] {
-             sheet->showWorking(workspace->calculation().working());
-         });
-         QObject::connect(workspace, &Workspace::resultsReset, sheet, &WorkingWindow::showSample);
-         if (workspace->calculation().calculated())
-             sheet->showWorking(workspace->calculation().working());
-         return sheet;
-     }},
     {.tool = Tool::Focus,
      .opening = Opening::Modal,
      .action = "focus",
@@ -125,6 +108,23 @@ constexpr ToolRow rows[] = {
      .action = "options",
      .caption = QT_TRANSLATE_NOOP("ToolRegistry", "Options(&O)..."),
      .shortcut = Qt::CTRL | Qt::Key_O},
+    {.tool = Tool::Working,
+     .action = "working",
+     .caption = QT_TRANSLATE_NOOP("ToolRegistry", "Working Sheet(&K)"),
+     .shortcut = Qt::CTRL | Qt::Key_K,
+     .make = [](const ToolContext& c) -> ToolWindow* {
+         // The sheet follows the workspace live: every Calculate fills it, every result
+         // reset empties it.
+         Workspace* workspace = c.main.workspace();
+         auto* sheet = new WorkingWindow(&c.main);
+         QObject::connect(workspace, &Workspace::calculated, sheet, [sheet, workspace] {
+             sheet->showWorking(workspace->calculation().working());
+         });
+         QObject::connect(workspace, &Workspace::resultsReset, sheet, &WorkingWindow::showSample);
+         if (workspace->calculation().calculated())
+             sheet->showWorking(workspace->calculation().working());
+         return sheet;
+     }},
     {.tool = Tool::Formula,
      .opening = Opening::Modal,
      .menu = Menu::Help,
@@ -142,7 +142,6 @@ constexpr ToolRow rows[] = {
      .menu = Menu::Help,
      .action = "about",
      .caption = QT_TRANSLATE_NOOP("ToolRegistry", "About Tessaly Geometry Calculator(&A)..."),
-     .shortcut = Qt::CTRL | Qt::Key_F1,
      .showModal = [](MainWindow& main) { openAboutBox(&main); }},
 };
 

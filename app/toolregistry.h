@@ -14,7 +14,8 @@
 // gets its row.
 //
 // Adding a tool window (a ToolWindow, common/ui/toolwindow.h):
-//   1. a value in `Tool` below, before `Count`, at the end or at its place in the Tools menu;
+//   1. a value in `Tool` below, before `Count`, at its place among the items of its menu
+//      (the rows of one menu give its items in their order);
 //   2. its row in toolRows() (app/toolregistry.cpp), at the same place as the value (a
 //      static_assert checks the order and that no value lacks its row), with a `make`
 //      function that builds it;
@@ -31,16 +32,18 @@ enum class OptionsTab;
 class MainWindow;
 class ToolWindow;
 
-// Every window the main window opens, in the order of the rows.
+// Every window the main window opens, in the order of the rows: the Tools menu's items
+// from the top, then the Help menu's.
 enum class Tool {
     TextBoard,
     Calculator,
     Palette,
     RegularPolygon,
     FunctionGraph,
-    Working,
     Focus,
     Options,
+    // Tools added since keep the items above in their places: they follow Options.
+    Working,
     Formula,
     About,
     // Not a tool: the number of tools, each of the values above with its row.

@@ -10,6 +10,7 @@
 #include "common/ui/widgets.h"
 #include <QAccessible>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -81,6 +82,25 @@ void OptionsWindow::buildControls() {
     }
     tabs_->setGeometry(0, 0, clientWidth, 26);
     connect(tabs_, &QTabBar::currentChanged, this, &OptionsWindow::showFramesOf);
+    // Ctrl+Tab and Ctrl+PgDown go to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp to the one
+    // before, from any control of the window, round from the last to the first.
+    const auto stepKeys = [this](const char* name, int step, QList<QKeySequence> keys) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, step] {
+            const int count = tabs_->count();
+            tabs_->setCurrentIndex((tabs_->currentIndex() + step + count) % count);
+        });
+        addAction(action);
+    };
+    stepKeys("nexttab", 1,
+             {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)});
+    stepKeys("previoustab", -1,
+             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)});
 
     // Main Menu
     backgroundFrame_ = frame(this, tr("Background Picture"), {8, 32, 288, 58});

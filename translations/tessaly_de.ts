@@ -1856,6 +1856,10 @@
         <source>The picture could not be saved to %1: %2.</source>
         <translation>Das Bild konnte nicht unter %1 gespeichert werden: %2.</translation>
     </message>
+    <message>
+        <source>The drawing has not been saved. Save it before the program ends?</source>
+        <translation>Die Zeichnung wurde nicht gespeichert. Vor dem Beenden des Programms speichern?</translation>
+    </message>
 </context>
 <context>
     <name>geo::polygon::PolygonWindow</name>
@@ -2024,6 +2028,14 @@
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
         <translation>„%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The text has not been saved. Save it before the program ends?</source>
+        <translation>Der Text wurde nicht gespeichert. Vor dem Beenden des Programms speichern?</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed. Save it before the program ends?</source>
+        <translation>Der Text von %1 wurde geändert. Vor dem Beenden des Programms speichern?</translation>
     </message>
 </context>
 </TS>

@@ -1856,6 +1856,10 @@
         <source>The picture could not be saved to %1: %2.</source>
         <translation>No se pudo guardar la imagen en %1: %2.</translation>
     </message>
+    <message>
+        <source>The drawing has not been saved. Save it before the program ends?</source>
+        <translation>El dibujo no se ha guardado. ¿Guardarlo antes de cerrar el programa?</translation>
+    </message>
 </context>
 <context>
     <name>geo::polygon::PolygonWindow</name>
@@ -2024,6 +2028,14 @@
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
         <translation>No se encuentra &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The text has not been saved. Save it before the program ends?</source>
+        <translation>El texto no se ha guardado. ¿Guardarlo antes de cerrar el programa?</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed. Save it before the program ends?</source>
+        <translation>El texto de %1 ha cambiado. ¿Guardarlo antes de cerrar el programa?</translation>
     </message>
 </context>
 </TS>

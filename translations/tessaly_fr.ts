@@ -1856,6 +1856,10 @@
         <source>The picture could not be saved to %1: %2.</source>
         <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1&#xa0;: %2.</translation>
     </message>
+    <message>
+        <source>The drawing has not been saved. Save it before the program ends?</source>
+        <translation>Le dessin n&apos;a pas été enregistré. L&apos;enregistrer avant de quitter le programme&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>geo::polygon::PolygonWindow</name>
@@ -2024,6 +2028,14 @@
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
         <translation>Impossible de trouver «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>The text has not been saved. Save it before the program ends?</source>
+        <translation>Le texte n&apos;a pas été enregistré. L&apos;enregistrer avant de quitter le programme&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed. Save it before the program ends?</source>
+        <translation>Le texte de %1 a été modifié. L&apos;enregistrer avant de quitter le programme&#xa0;?</translation>
     </message>
 </context>
 </TS>

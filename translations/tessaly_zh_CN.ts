@@ -1856,6 +1856,10 @@
         <source>The picture could not be saved to %1: %2.</source>
         <translation>无法将图片保存到 %1：%2。</translation>
     </message>
+    <message>
+        <source>The drawing has not been saved. Save it before the program ends?</source>
+        <translation>绘图尚未保存。是否在程序结束前保存？</translation>
+    </message>
 </context>
 <context>
     <name>geo::polygon::PolygonWindow</name>
@@ -2024,6 +2028,14 @@
     <message>
         <source>Cannot find &quot;%1&quot;.</source>
         <translation>找不到“%1”。</translation>
+    </message>
+    <message>
+        <source>The text has not been saved. Save it before the program ends?</source>
+        <translation>文本尚未保存。是否在程序结束前保存？</translation>
+    </message>
+    <message>
+        <source>The text of %1 has changed. Save it before the program ends?</source>
+        <translation>%1 的文本已更改。是否在程序结束前保存？</translation>
     </message>
 </context>
 </TS>

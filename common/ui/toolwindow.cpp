@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMessageBox>
 
 namespace geo {
 
@@ -47,6 +48,24 @@ void ToolWindow::present() {
         if (QLayout* l = layout()) l->activate();
     }
     presentWindow(this, everShown_);
+}
+
+bool ToolWindow::settleUnsavedWork() {
+    if (!hasUnsavedWork()) return true;
+    present(); // the work asked about is in view
+    QMessageBox question(QMessageBox::Warning, windowTitle(), unsavedWorkQuestion(),
+                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    question.setObjectName(QStringLiteral("savequestion"));
+    question.setDefaultButton(QMessageBox::Save);
+    question.setEscapeButton(QMessageBox::Cancel);
+    switch (question.exec()) {
+    case QMessageBox::Save:
+        return saveWork();
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {

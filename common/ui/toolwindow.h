@@ -25,6 +25,12 @@ public:
     // creation or after its close box).
     void present();
 
+    // Before the program ends: when the window holds work that has not been saved, shows
+    // the window and asks whether to save it (Save, Discard, Cancel). True when the program
+    // may end: nothing unsaved, the work saved, or discarded. False for Cancel and for a
+    // save that did not happen (its dialog cancelled, or the save failed).
+    bool settleUnsavedWork();
+
 signals:
     // The close box closed the window.
     void closed();
@@ -36,6 +42,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // What the close box discards, for a window that stays alive (default nothing).
     virtual void unload() {}
+    // Work that would be lost with the window (default none): changed since it was last
+    // saved, and not empty.
+    virtual bool hasUnsavedWork() const { return false; }
+    // Saves that work through the window's own save path, asking for a file when it has none;
+    // false when it was not saved.
+    virtual bool saveWork() { return true; }
+    // The question asked about the work before the program ends.
+    virtual QString unsavedWorkQuestion() const { return {}; }
 
 private:
     bool everShown_ = false;

@@ -13,9 +13,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -25,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <vector>
 
 using namespace geo;
 
@@ -112,6 +118,72 @@ private slots:
                      name);
         }
         QVERIFY(action("clear")->icon().isNull());
+    }
+
+    // The three menus as the window shows them at start, item by item: positions count the
+    // separators; Edit's items name the marked slot, Text1.
+    void menus() {
+        struct Item {
+            const char* name;
+            const char* caption; // nullptr: a separator
+            QKeySequence shortcut;
+        };
+        struct MenuTable {
+            const char* name;
+            const char* title;
+            std::vector<Item> items;
+        };
+        const QKeySequence none;
+        const MenuTable table[] = {
+            {"edit",
+             "Edit(&E)",
+             {{"cut", "Cut_Text1(&T)", none},
+              {"copy", "Copy_Text1(&C)", none},
+              {"paste", "Paste_Text1(&P)", none},
+              {"delete", "Delete_Text1(&D)", none},
+              {"line1n", nullptr, none},
+              {"clear", "Clear(&L)", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+              {"line2n", nullptr, none},
+              {"calculate", "Calculate(&A)", QKeySequence(Qt::CTRL | Qt::Key_A)}}},
+            {"tools",
+             "Tools(&T)",
+             {{"textboard", "TextBoard(&T)...", QKeySequence(Qt::CTRL | Qt::Key_T)},
+              {"calculator", "Calculator(&L)...", QKeySequence(Qt::CTRL | Qt::Key_L)},
+              {"palette", "Palette(&E)...", QKeySequence(Qt::CTRL | Qt::Key_E)},
+              {"line3n", nullptr, none},
+              {"rpc", "Regular Polygon Calculator(&R)...", QKeySequence(Qt::CTRL | Qt::Key_R)},
+              {"fgc", "Function Graphing Calculator(&G)...", QKeySequence(Qt::CTRL | Qt::Key_G)},
+              {"line4n", nullptr, none},
+              {"focus", "Focus(&F)...", QKeySequence(Qt::CTRL | Qt::Key_F)},
+              {"line5n", nullptr, none},
+              {"options", "Options(&O)...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+              {"working", "Working Sheet(&K)", QKeySequence(Qt::CTRL | Qt::Key_K)}}},
+            {"helps",
+             "Help(&H)",
+             {{"formulafor", "Formula(&F)...", QKeySequence(Qt::Key_F1)},
+              {"line6n", nullptr, none},
+              {"about", "About Tessaly Geometry Calculator(&A)...", none}}},
+        };
+        const QList<QAction*> bar = window->menuBar()->actions();
+        QCOMPARE(bar.size(), int(std::size(table)));
+        for (int m = 0; m < bar.size(); ++m) {
+            const MenuTable& expected = table[m];
+            QMenu* menu = bar[m]->menu();
+            QVERIFY(menu);
+            QCOMPARE(menu->objectName(), QLatin1String(expected.name));
+            QCOMPARE(menu->title(), QLatin1String(expected.title));
+            const QList<QAction*> items = menu->actions();
+            QCOMPARE(items.size(), int(expected.items.size()));
+            for (int i = 0; i < items.size(); ++i) {
+                const Item& item = expected.items[std::size_t(i)];
+                const QByteArray where = QByteArray(expected.name) + " position " +
+                                         QByteArray::number(i) + ": " + item.name;
+                QVERIFY2(items[i]->objectName() == QLatin1String(item.name), where);
+                QVERIFY2(items[i]->isSeparator() == (item.caption == nullptr), where);
+                if (item.caption) QVERIFY2(items[i]->text() == QLatin1String(item.caption), where);
+                QVERIFY2(items[i]->shortcut() == item.shortcut, where);
+            }
+        }
     }
 
     void configurations_data() { addConfigurationRows(); }
@@ -700,6 +772,105 @@ private slots:
             for (int x = 0; x < image.width(); ++x)
                 n += image.pixel(x, y) == qRgb(255, 255, 255);
         return n;
+    }
+
+    // Closes the main window as its close box does, inside the application's own event loop,
+    // which the end of the program leaves; `answer` closes every modal window that comes up.
+    // Gives the names of those windows, and the exit code: 0 when the program ended, 1 when
+    // the close was refused and it keeps running.
+    std::pair<QStringList, int> closeProgram(const std::function<void(QWidget*)>& answer) {
+        QStringList asked;
+        QTimer::singleShot(0, window, [&] {
+            asked = testing::answerModals(
+                [&] {
+                    if (!window->close()) QCoreApplication::exit(1);
+                },
+                answer);
+        });
+        const int code = QApplication::exec();
+        return {asked, code};
+    }
+
+    // Ending the program with unsaved work in the TextBoard or the palette (shown, or hidden
+    // by its Exit) asks first: Save saves through the window's own save (its file dialog for
+    // a text without a file), Discard ends, Cancel or a save that did not happen keeps the
+    // program running. With nothing unsaved it ends at once.
+    void closingAsksAboutUnsavedWork_data() {
+        QTest::addColumn<QString>("work"); // untouched, text, hidden text, drawing
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<int>("exitCode");
+        const QStringList question{QStringLiteral("savequestion")};
+        const QStringList questionThenFile{QStringLiteral("savequestion"), QString()};
+        QTest::newRow("nothing unsaved") << "untouched"
+                                         << "" << QStringList() << 0;
+        QTest::newRow("text, Discard") << "text"
+                                       << "Discard" << question << 0;
+        QTest::newRow("text, Cancel") << "text"
+                                      << "Cancel" << question << 1;
+        QTest::newRow("text, Save") << "text"
+                                    << "Save" << questionThenFile << 0;
+        QTest::newRow("text, Save, its dialog cancelled")
+            << "text"
+            << "Save, cancel the file" << questionThenFile << 1;
+        QTest::newRow("text hidden by Exit, Cancel") << "hidden text"
+                                                     << "Cancel" << question << 1;
+        QTest::newRow("drawing, Discard") << "drawing"
+                                          << "Discard" << question << 0;
+        QTest::newRow("drawing, Cancel") << "drawing"
+                                         << "Cancel" << question << 1;
+    }
+    void closingAsksAboutUnsavedWork() {
+        QFETCH(QString, work);
+        QFETCH(QString, answer);
+        QFETCH(QStringList, asked);
+        QFETCH(int, exitCode);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("kept.txt"));
+        // Both windows open; only the one named gets work.
+        QTest::keyClick(window, Qt::Key_T, Qt::ControlModifier);
+        QTest::keyClick(window, Qt::Key_E, Qt::ControlModifier);
+        QWidget* board = find("frmTextboard");
+        QWidget* drawing = palette();
+        QVERIFY(board && drawing);
+        auto* text = find<QPlainTextEdit>("Text1");
+        if (work.contains(QLatin1String("text"))) QTest::keyClicks(text, QStringLiteral("draft"));
+        if (work == QLatin1String("hidden text")) find<QAction>("quit2")->trigger();
+        if (work == QLatin1String("drawing"))
+            for (int x : {50, 100, 150})
+                moveOnBoard({x, 100}, x == 50 ? Qt::NoButton : Qt::LeftButton);
+        const QWidget* withWork = work == QLatin1String("drawing") ? drawing : board;
+
+        bool workShown = false;
+        const auto [shown, code] = closeProgram([&](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                workShown = withWork->isVisible();
+                const bool save = answer.startsWith(QLatin1String("Save"));
+                box->button(save                                 ? QMessageBox::Save
+                            : answer == QLatin1String("Discard") ? QMessageBox::Discard
+                                                                 : QMessageBox::Cancel)
+                    ->click();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                if (answer == QLatin1String("Save")) {
+                    dialog->selectFile(file);
+                    static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+                } else {
+                    dialog->reject();
+                }
+            } else {
+                modal->close();
+            }
+        });
+        QCOMPARE(shown.size(), asked.size());
+        if (!asked.isEmpty()) QCOMPARE(shown.first(), asked.first());
+        QCOMPARE(code, exitCode);
+        QVERIFY(workShown || asked.isEmpty()); // the question shows what it is about
+        QCOMPARE(window->isVisible(), exitCode != 0);
+        QCOMPARE(QFile::exists(file), answer == QLatin1String("Save"));
+        if (QFile saved(file); saved.open(QIODevice::ReadOnly))
+            QCOMPARE(saved.readAll(), QByteArray("draft"));
+        if (exitCode != 0 && work.contains(QLatin1String("text")))
+            QCOMPARE(text->toPlainText(), QStringLiteral("draft"));
     }
 
     void paletteExitKeepsItsCloseBoxDestroys() {

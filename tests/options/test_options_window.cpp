@@ -5,6 +5,7 @@
 #include "options/sharedsettings.h"
 #include "tests/shared/windowtesting.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -135,6 +136,60 @@ private slots:
         QVERIFY(frame("Trigonometric Functions")->isVisible());
         QVERIFY(!frame("Alignment")->isVisible());
         QCOMPARE(ts->tabData(0).toString(), QStringLiteral("mainmenu"));
+    }
+
+    // Ctrl+Tab and Ctrl+PgDown step to the next tab, Ctrl+Shift+Tab and Ctrl+PgUp back, from
+    // whichever control has the keyboard, round at either end; the frames follow the tab.
+    void keysStepThroughTheTabs_data() {
+        QTest::addColumn<OptionsTab>("start");
+        QTest::addColumn<QString>("control"); // has the keyboard at the start
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QList<int>>("tabs"); // after each press
+        const int ctrl = int(Qt::ControlModifier);
+        const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Tab on a radio button")
+            << OptionsTab::MainMenu << "optalignment(0)" << int(Qt::Key_Tab) << ctrl
+            << QList<int>{1, 2, 0};
+        QTest::newRow("Ctrl+PgDown on the tab strip")
+            << OptionsTab::Calculator << "ts" << int(Qt::Key_PageDown) << ctrl
+            << QList<int>{2, 0, 1};
+        QTest::newRow("Ctrl+Shift+Tab on Save")
+            << OptionsTab::MainMenu << "save" << int(Qt::Key_Backtab) << ctrlShift
+            << QList<int>{2, 1, 0};
+        QTest::newRow("Ctrl+Shift+Tab as Tab with Shift")
+            << OptionsTab::MainMenu << "save" << int(Qt::Key_Tab) << ctrlShift
+            << QList<int>{2, 1, 0};
+        QTest::newRow("Ctrl+PgUp on the slider")
+            << OptionsTab::Palette << "sddrawwidth" << int(Qt::Key_PageUp) << ctrl
+            << QList<int>{1, 0, 2};
+        QTest::newRow("Ctrl+PgDown in a colour box")
+            << OptionsTab::Palette << "ttr" << int(Qt::Key_PageDown) << ctrl << QList<int>{0, 1, 2};
+    }
+    void keysStepThroughTheTabs() {
+        QFETCH(OptionsTab, start);
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QList<int>, tabs);
+        window->showTab(start);
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* slider = child<QSlider>("sddrawwidth");
+        const int width = slider->value();
+        child<QWidget>(qPrintable(control))->setFocus();
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
+        auto* ts = child<QTabBar>("ts");
+        for (int tab : tabs) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : window.get(), Qt::Key(key),
+                            Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(ts->currentIndex(), tab);
+            QCOMPARE(frame("Alignment")->isVisible(), tab == 0);
+            QCOMPARE(frame("Trigonometric Functions")->isVisible(), tab == 1);
+            QCOMPARE(frame("Draw Width")->isVisible(), tab == 2);
+        }
+        QCOMPARE(slider->value(), width); // the keys are no page step of the slider
     }
 
     void colourBoxesClampAndColourTheSample() {

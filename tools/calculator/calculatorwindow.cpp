@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -17,6 +18,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include <utility>
 
 namespace geo::calculator {
 namespace {
@@ -204,10 +207,39 @@ void CalculatorWindow::keyPressEvent(QKeyEvent* event) {
     if (!eventFilter(this, event)) ToolWindow::keyPressEvent(event);
 }
 
+void CalculatorWindow::changeEvent(QEvent* event) {
+    // With no key chosen, the window's activation gives the focus to its first key.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
+        givenOnOpening_ = true;
+    ToolWindow::changeEvent(event);
+}
+
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // A key that took the focus from a click, or that the window gave it as it opened,
+        // has not the keyboard; a key the keyboard (or the program) moved to has. The
+        // window's activation gives the focus back to the key that had it, as it was.
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::MouseFocusReason:
+            passiveKey_ = watched;
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+            if (std::exchange(givenOnOpening_, false)) passiveKey_ = watched;
+            break;
+        default:
+            passiveKey_ = nullptr;
+            break;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
-        if (const PadKey* key = typedKey(static_cast<QKeyEvent*>(event))) {
+        const auto* typed = static_cast<QKeyEvent*>(event);
+        if (const PadKey* key = typedKey(typed)) {
             auto* button = findChild<QPushButton*>(QLatin1String(key->name));
+            // Enter presses the key that has the keyboard, as on any button; elsewhere it is =.
+            const bool enter = typed->key() == Qt::Key_Return || typed->key() == Qt::Key_Enter;
+            if (enter && watched != this && watched == focusWidget() && watched != passiveKey_)
+                button = qobject_cast<QPushButton*>(watched);
             if (button && button->isEnabled()) {
                 button->click();
                 // Pressed for a moment, as under the mouse.

@@ -4,6 +4,8 @@
 
 #include "common/ui/toolwindow.h"
 
+#include <QPointer>
+
 #include <functional>
 
 class QLineEdit;
@@ -29,9 +31,11 @@ public:
 protected:
     void unload() override;
     // Typed keys press the pad's keys (digits, point, operators, Enter or = for the
-    // result, Backspace, Esc for CE), each shown pressed for a moment.
+    // result, Backspace, Esc for CE), each shown pressed for a moment. Enter on a key the
+    // keyboard moved to (Tab) presses that key instead.
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildKeys(QWidget* client);
@@ -42,6 +46,10 @@ private:
     std::function<void()> openOptions_;
     QLineEdit* display_ = nullptr;
     QLineEdit* processLine_ = nullptr;
+    // The key with the focus that has not the keyboard: it took the focus from a click, or
+    // the window gave it the focus as it opened. Enter on it gives the result.
+    QPointer<QObject> passiveKey_;
+    bool givenOnOpening_ = false; // the window's activation is giving its first key the focus
 };
 
 } // namespace geo::calculator

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace geo::palette {
 namespace {
 
@@ -28,6 +30,8 @@ PaletteWindow::PaletteWindow(options::SettingsStore& settings, LastPosition& las
     board_ = new Board(this);
     setCentralWidget(board_); // the board follows the window's size
     connect(board_, &Board::moved, this, &PaletteWindow::moved);
+    // Every change of the drawing (a stroke, Clear, an opened picture, Undo, Redo) tells.
+    connect(board_, &Board::historyChanged, this, [this] { changedSinceSave_ = true; });
     // The board takes the width at its load and every width pushed from then on.
     connect(&settings_, &options::SettingsStore::drawWidthPushed, this,
             &PaletteWindow::setDrawWidth);
@@ -148,7 +152,23 @@ void PaletteWindow::openPicture() {
         board_->setPicture(*picture);
 }
 
-void PaletteWindow::savePicture() {
+bool PaletteWindow::hasUnsavedWork() const {
+    if (!changedSinceSave_) return false;
+    const QImage image = board_->image().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (std::any_of(line, line + image.width(),
+                        [](QRgb pixel) { return pixel != qRgb(255, 255, 255); }))
+            return true;
+    }
+    return false; // nothing but white: nothing to lose
+}
+
+QString PaletteWindow::unsavedWorkQuestion() const {
+    return tr("The drawing has not been saved. Save it before the program ends?");
+}
+
+bool PaletteWindow::savePicture() {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.dialogName = QStringLiteral("cdl");
@@ -156,12 +176,17 @@ void PaletteWindow::savePicture() {
     request.filter = pictureFilter();
     const PictureTarget target =
         pictureTarget(dialogs_.choose(this, request), request.selectedFilter);
-    if (target.path.isEmpty()) return;
+    if (target.path.isEmpty()) return false;
     QString error;
-    if (!writePicture(board_->image(), target, &error, jpegQuality))
+    if (!writePicture(board_->image(), target, &error, jpegQuality)) {
         dialogs_.tell(this, tr("Palette"),
                       tr("The picture could not be saved to %1: %2.")
                           .arg(QDir::toNativeSeparators(target.path), error));
+        return false;
+    }
+    board_->finishChange(); // a stroke in progress is part of what was saved
+    changedSinceSave_ = false;
+    return true;
 }
 
 } // namespace geo::palette

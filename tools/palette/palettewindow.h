@@ -36,13 +36,21 @@ public:
     // The board draws with this width from now on (a width the settings pushed).
     void setDrawWidth(int width);
 
+protected:
+    // Drawn on (or a picture opened, or cleared) since the window was made or last saved,
+    // and not blank white.
+    bool hasUnsavedWork() const override;
+    bool saveWork() override { return savePicture(); }
+    QString unsavedWorkQuestion() const override;
+
 private:
     void buildMenus();
     void moved(QPointF position, unsigned buttons);
     void showCoordinates();
     void readDrawWidth();
     void openPicture();
-    void savePicture();
+    // False when nothing was saved (the dialog cancelled, or the save failed).
+    bool savePicture();
 
     options::SettingsStore& settings_;
     LastPosition& last_;
@@ -51,6 +59,7 @@ private:
     Board* board_ = nullptr;
     QColor pen_ = Qt::black;          // kept while a colour text is no number
     std::array<QString, 3> penTexts_; // the colour texts pen_ was last built from
+    bool changedSinceSave_ = false;
 };
 
 } // namespace geo::palette

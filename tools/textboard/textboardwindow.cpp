@@ -209,11 +209,20 @@ void TextBoardWindow::saveAs() {
     saveTo(path);
 }
 
-void TextBoardWindow::save() {
-    if (file_.isEmpty())
-        saveAs();
-    else
-        saveTo(file_);
+bool TextBoardWindow::saveWork() {
+    const QString path = file_.isEmpty() ? chooseFile(FileRequest::Mode::Save) : file_;
+    return !path.isEmpty() && saveTo(path);
+}
+
+bool TextBoardWindow::hasUnsavedWork() const {
+    return editor_->document()->isModified() &&
+           (!file_.isEmpty() || !editor_->document()->isEmpty());
+}
+
+QString TextBoardWindow::unsavedWorkQuestion() const {
+    if (file_.isEmpty()) return tr("The text has not been saved. Save it before the program ends?");
+    return tr("The text of %1 has changed. Save it before the program ends?")
+        .arg(QFileInfo(file_).fileName());
 }
 
 bool TextBoardWindow::saveTo(const QString& path) {
@@ -265,10 +274,8 @@ void TextBoardWindow::fastPrint() {
 }
 
 void TextBoardWindow::printWithDialog() {
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        dialogs_.tell(this, title(), tr("No printer is available."));
-        return;
-    }
+    // Without any printer the printer is a PDF file: the preview shows the pages, and its
+    // print dialog offers Print to File.
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(title());
     QPrintPreviewDialog preview(&printer, this);

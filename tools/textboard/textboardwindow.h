@@ -25,6 +25,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // The text changed since it was opened or saved; an empty text of no file is nothing.
+    bool hasUnsavedWork() const override;
+    bool saveWork() override;
+    QString unsavedWorkQuestion() const override;
 
 private:
     void buildMenus();
@@ -33,10 +37,11 @@ private:
     void openFile();
     void saveAs();
     // Writes to the file last opened or saved, or asks for one when there is none.
-    void save();
+    void save() { saveWork(); }
     bool saveTo(const QString& path);
     void fastPrint();
-    // The preview of the pages, whose Print asks for the printer in the print dialog.
+    // The preview of the pages, whose Print asks for the printer in the print dialog (with
+    // Print to File, also when no printer is installed).
     void printWithDialog();
     void showFind();
     // The next match after the selection, going on from the top at the end.

@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(processLine(), QStringLiteral("5+2=7"));
     }
 
-    // Typed keys work as on a desktop calculator, wherever the focus is among the keys:
-    // Enter and = give the result, Backspace takes a character, Esc clears.
+    // Typed keys work as on a desktop calculator, from the key the window gives the focus as
+    // it opens: Enter and = give the result, Backspace takes a character, Esc clears.
     void typedKeys_data() {
         QTest::addColumn<QString>("typed"); // one character a key; E Enter, K keypad Enter,
                                             // B Backspace, X Esc, , keypad comma
@@ -150,8 +150,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, process);
-        // Typed on a function key that has the focus: the keys still mean what they say.
-        QWidget* target = testing::child<QPushButton>(window.get(), "cmdsin");
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QWidget* target = QApplication::focusWidget();
+        QVERIFY(qobject_cast<QPushButton*>(target));
         for (QChar c : typed) {
             switch (c.unicode()) {
             case u'E':
@@ -176,6 +178,48 @@ private slots:
         }
         QCOMPARE(display(), shown);
         QCOMPARE(processLine(), process);
+    }
+
+    // Enter on a key the keyboard moved to presses that key, as on any button; the other
+    // typed keys still mean what they say there. A click does not give a key the keyboard.
+    void enterPressesTheKeyTabReached() {
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        auto* seven = testing::child<QPushButton>(window.get(), "key7");
+        for (int tabs = 0; tabs < 40 && QApplication::focusWidget() != seven; ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), seven);
+        QTest::keyClick(seven, Qt::Key_Return);
+        QCOMPARE(display(), QStringLiteral("7"));
+        QTest::keyClicks(seven, QStringLiteral("+1"));
+        QTest::keyClick(seven, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(display(), QStringLiteral("17"));
+        QTest::keyClick(seven, '=');
+        QCOMPARE(processLine(), QStringLiteral("7+17=24"));
+
+        QTest::keyClick(seven, Qt::Key_Escape);
+        click("key3 keytimes key4");
+        QWidget* clicked = QApplication::focusWidget();
+        QCOMPARE(clicked, testing::child<QPushButton>(window.get(), "key4"));
+        // Still the result after the window was left and taken again.
+        optionsWindow->showTab(options::OptionsTab::Calculator);
+        QApplication::setActiveWindow(optionsWindow.get());
+        QVERIFY(QTest::qWaitForWindowActive(optionsWindow.get()));
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), clicked);
+        QTest::keyClick(clicked, Qt::Key_Return);
+        QCOMPARE(processLine(), QStringLiteral("3*4=12"));
+
+        // A key given the keyboard before the window shows has it once the window is active.
+        window = std::make_unique<CalculatorWindow>(*store, nullptr);
+        seven = testing::child<QPushButton>(window.get(), "key7");
+        seven->setFocus();
+        window->present();
+        QApplication::setActiveWindow(window.get());
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(seven, Qt::Key_Return);
+        QCOMPARE(display(), QStringLiteral("7"));
     }
 
     // A typed key shows its key pressed for a moment, as a click does.

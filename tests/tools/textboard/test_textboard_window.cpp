@@ -23,6 +23,9 @@
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -429,18 +432,37 @@ private slots:
         QCOMPARE(content(), QStringLiteral("kept"));
     }
 
-    void printWithoutPrinterSaysSo_data() {
-        QTest::addColumn<int>("modifiers");
-        QTest::newRow("fast print") << int(Qt::ControlModifier);
-        QTest::newRow("print dialog") << int(Qt::ControlModifier | Qt::ShiftModifier);
-    }
-    void printWithoutPrinterSaysSo() {
-        // main() points the program at a print server that does not exist.
-        QFETCH(int, modifiers);
+    // main() points the program at a print server that does not exist.
+    void fastPrintWithoutPrinterSaysSo() {
         text1()->setPlainText(QStringLiteral("not lost"));
         select(0, 3);
-        QCOMPARE(messageOf([&] { key(Qt::Key_P, Qt::KeyboardModifiers(modifiers)); }),
+        QCOMPARE(messageOf([&] { key(Qt::Key_P, Qt::ControlModifier); }),
                  QStringLiteral("No printer is available."));
+        QCOMPARE(content(), QStringLiteral("not lost"));
+        QCOMPARE(text1()->textCursor().selectedText(), QStringLiteral("not"));
+        QVERIFY(window->isVisible());
+    }
+
+    // Without a printer "Print..." still shows the preview, printing to a PDF file, so its
+    // print dialog offers Print to File.
+    void printDialogWithoutPrinterPrintsToFile() {
+        text1()->setPlainText(QStringLiteral("not lost"));
+        select(0, 3);
+        std::optional<QPrinter::OutputFormat> format;
+        int pages = 0;
+        const QStringList shown = testing::answerModals(
+            [&] { key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier); },
+            [&](QWidget* modal) {
+                if (auto* preview = qobject_cast<QPrintPreviewDialog*>(modal)) {
+                    format = preview->printer()->outputFormat();
+                    if (auto* view = preview->findChild<QPrintPreviewWidget*>())
+                        pages = view->pageCount();
+                }
+                modal->close();
+            });
+        QCOMPARE(shown, QStringList{QStringLiteral("printpreview")});
+        QCOMPARE(format, std::optional(QPrinter::PdfFormat));
+        QCOMPARE(pages, 1);
         QCOMPARE(content(), QStringLiteral("not lost"));
         QCOMPARE(text1()->textCursor().selectedText(), QStringLiteral("not"));
         QVERIFY(window->isVisible());
