@@ -243,7 +243,8 @@ public:
     QString text(int startOffset, int endOffset) const override {
         const QString all = plain();
         const int start = std::clamp(startOffset, 0, int(all.size()));
-        const int end = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
+        const int end =
+            endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
         return all.mid(start, end - start);
     }
     int characterCount() const override { return int(plain().size()); }

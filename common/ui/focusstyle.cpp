@@ -15,8 +15,7 @@ double luminance(const QColor& colour) {
         return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
     };
     const QColor c = colour.toRgb();
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
-           0.0722 * channel(c.blueF());
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
 // The colour the mark is drawn on: the one the control gave, else the ground of the widget
@@ -82,8 +81,8 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
     }
 }
 
-void FocusStyle::drawControl(ControlElement element, const QStyleOption* option,
-                             QPainter* painter, const QWidget* widget) const {
+void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
     QProxyStyle::drawControl(element, option, painter, widget);
     if (element == CE_PushButton && keyboardFocus(option)) {
         const QRect face = subElementRect(SE_PushButtonFocusRect, option, widget);

@@ -298,7 +298,8 @@ private slots:
         int rows = 0;
         for (QLabel* label : card.findChildren<QLabel*>()) {
             const QString name = label->objectName();
-            if (!label->isVisible() || label->text().isEmpty() || name == QLatin1String("labelcaption"))
+            if (!label->isVisible() || label->text().isEmpty() ||
+                name == QLatin1String("labelcaption"))
                 continue;
             ++rows;
             QVERIFY2(note->name.contains(label->text()),
@@ -311,8 +312,8 @@ private slots:
         QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(sheet);
         COMPARE_SPOKEN(frame->text(QAccessible::Name),
                        QStringLiteral("Tessaly Geometry Calculator - Working Sheet"));
-        QAccessibleInterface* steps =
-            QAccessible::queryAccessibleInterface(::testing::child(sheet, QStringLiteral("workingtext")));
+        QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(
+            ::testing::child(sheet, QStringLiteral("workingtext")));
         QCOMPARE(steps->role(), QAccessible::EditableText);
         QVERIFY(steps->state().readOnly);
         QAccessibleTextInterface* text = steps->textInterface();

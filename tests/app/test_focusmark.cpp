@@ -99,9 +99,8 @@ private slots:
         QTest::addColumn<bool>("dark");
         QTest::addColumn<QString>("control");
         for (bool dark : {false, true})
-            for (const char* name :
-                 {"Striangle", "Squadrilateral", "callfocus", "combotriangle", "Text1", "calc",
-                  "button", "check"})
+            for (const char* name : {"Striangle", "Squadrilateral", "callfocus", "combotriangle",
+                                     "Text1", "calc", "button", "check"})
                 QTest::addRow("%s %s", dark ? "dark" : "light", name) << dark << QString(name);
     }
     void controls() {

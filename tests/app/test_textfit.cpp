@@ -338,9 +338,9 @@ private slots:
     void focusCardRows() {
         QFETCH(int, row);
         reach(configurationTable[row].method);
-        for (const QStringList& inputs : {QStringList{"3", "4", "5", "4"},
-                                          QStringList{"2", "2", "2", "2"},
-                                          QStringList{"123456", "234567", "345678", "234567"}}) {
+        for (const QStringList& inputs :
+             {QStringList{"3", "4", "5", "4"}, QStringList{"2", "2", "2", "2"},
+              QStringList{"123456", "234567", "345678", "234567"}}) {
             calculateWith(inputs);
             FocusCard card(window->workspace()->calculation(), window.get());
             card.show();
@@ -365,8 +365,8 @@ private slots:
                                .arg(roomBottom);
             }
             QVERIFY(rows >= 3);
-            QVERIFY2(cut.isEmpty(),
-                     qPrintable(inputs.join(u' ') + QLatin1String(": ") + cut.join(QLatin1String("; "))));
+            QVERIFY2(cut.isEmpty(), qPrintable(inputs.join(u' ') + QLatin1String(": ") +
+                                               cut.join(QLatin1String("; "))));
         }
     }
 

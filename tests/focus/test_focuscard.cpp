@@ -180,7 +180,8 @@ private slots:
         QVERIFY2(iface->text(QAccessible::Description)
                      .startsWith(QLatin1String("Rectangle. Side a=3.5, ")),
                  qPrintable(iface->text(QAccessible::Description)));
-        QVERIFY(iface->text(QAccessible::Description).endsWith(QLatin1String("Diagonal Diagonal*")));
+        QVERIFY(
+            iface->text(QAccessible::Description).endsWith(QLatin1String("Diagonal Diagonal*")));
         card.show();
         QCOMPARE(said(), QStringList{iface->text(QAccessible::Description)});
     }

@@ -189,9 +189,9 @@ private slots:
         QVERIFY(sheet.windowFlags() & Qt::FramelessWindowHint);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&sheet);
         auto* type = testing::child<QComboBox>(&sheet, "combotype");
-        const char* titles[] = {"Triangle",          "Quadrilateral",     "Circle",
-                                "Cuboid",            "Circular Cylinder", "Circular Cone",
-                                "Frustum of a Cone", "Globe"};
+        const char* titles[] = {
+            "Triangle",      "Quadrilateral",     "Circle", "Cuboid", "Circular Cylinder",
+            "Circular Cone", "Frustum of a Cone", "Globe"};
         QCOMPARE(type->count(), int(std::size(titles)));
         for (int entry : {0, 7, 6, 1, 0}) {
             type->setCurrentIndex(entry);

@@ -9,6 +9,7 @@
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -25,7 +26,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QAccessible>
 #include <QTextBrowser>
 #include <QTextCursor>
 
@@ -230,9 +230,9 @@ private slots:
         QVERIFY(lines.size() > 2);
         int start = -1, end = -1;
         const int secondLine = int(lines[0].size()) + 1;
-        QCOMPARE(text->textAtOffset(secondLine + 1, QAccessible::LineBoundary, &start, &end)
-                     .trimmed(),
-                 lines[1]);
+        QCOMPARE(
+            text->textAtOffset(secondLine + 1, QAccessible::LineBoundary, &start, &end).trimmed(),
+            lines[1]);
         QCOMPARE(start, secondLine);
         // The caret a screen reader moves is the view's own.
         text->setCursorPosition(secondLine);
