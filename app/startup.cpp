@@ -5,6 +5,7 @@
 #include "common/art/artwork.h"
 #include "common/resources.h"
 #include "common/translations.h"
+#include "common/ui/focusstyle.h"
 #include "common/ui/fontfit.h"
 
 #include <QApplication>
@@ -28,7 +29,7 @@ QIcon iconFromFolder(const QString& hicolor) {
 }
 
 void prepareApplication(QApplication& app) {
-    app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    app.setStyle(new FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     art::installFontSubstitutions();
 }
 

@@ -11,14 +11,40 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+
+#include <algorithm>
 
 namespace geo {
 namespace {
 
 const QColor headerColour(192, 207, 255);
+const int borderWidth = 5;
+
+// "Frustum of a Cone. Side r=2, Side R=4, Side h=3. Volume V=87.96…, …": the rows in the
+// order the card shows them, each result by its name and the caption beside it.
+QString spokenCard(const CardContent& card) {
+    QStringList results;
+    for (const CardRow& row : card.results)
+        results << row.name + u' ' + row.value;
+    QStringList parts{card.title};
+    if (!card.inputs.isEmpty()) parts << card.inputs.join(QLatin1String(", "));
+    if (!results.isEmpty()) parts << results.join(QLatin1String(", "));
+    return parts.join(QLatin1String(". "));
+}
+
+// A row near the card's lower edge ends above the inner edge of the border, which would
+// otherwise run through its letters, and its text is made small enough to keep inside it.
+void keepAboveBorder(QLabel* row, int roomBottom) {
+    row->setContentsMargins(0, 0, 0, std::max(0, row->geometry().bottom() + 1 - roomBottom));
+    const int room = row->contentsRect().height();
+    row->setFont(firstFitting(fitSteps(row->font(), valueRule), [&](const QFont& font) {
+        return QFontMetrics(font, row).height() <= room;
+    }));
+}
 
 } // namespace
 
@@ -34,7 +60,7 @@ FocusCard::FocusCard(const Calculation& calculation, QWidget* parent, FileDialog
     resize(px(cardWidth), px(cardLayoutHeight));
 
     // Created first so that it lies under everything else on the card.
-    border_ = new ShapeWidget(this, headerColour, 5);
+    border_ = new ShapeWidget(this, headerColour, borderWidth);
     border_->setObjectName(QStringLiteral("Shape1"));
     border_->setGeometry(0, px(cardBorderTop), px(cardWidth), px(borderHeight(cardLayoutHeight)));
 
@@ -94,6 +120,8 @@ FocusCard::FocusCard(const Calculation& calculation, QWidget* parent, FileDialog
     grabSurface_->setObjectName(QStringLiteral("Picture1"));
     grabSurface_->hide();
 
+    announcer_ = new a11y::Announcer(this);
+
     logo_->raise();
     fill(calculation);
 }
@@ -112,6 +140,9 @@ void FocusCard::fill(const Calculation& calculation) {
     const CardContent card = composeCard(calculation);
     record_ = cardRecordText(cardRecord(calculation));
 
+    spoken_ = spokenCard(card);
+    a11y::nameControl(this, tr("Focus card"), spoken_);
+
     title_->setText(card.title);
     fitFontToWidth(title_, semiboldFont(15));
     const DataPicture file = dataPictureFor(card.picture, picture_->devicePixelRatioF());
@@ -125,21 +156,32 @@ void FocusCard::fill(const Calculation& calculation) {
     resize(px(cardWidth), px(card.height));
     border_->resize(px(cardWidth), px(borderHeight(card.height)));
 
+    const int roomBottom = border_->geometry().bottom() + 1 - borderWidth;
     for (int k = 0; k < 4; ++k) {
         const bool input = k < card.inputs.size();
         inputRows_[k]->setText(input ? card.inputs[k] : QString());
         fitFontToWidth(inputRows_[k], semiboldFont(12));
+        keepAboveBorder(inputRows_[k], roomBottom);
         inputRows_[k]->setVisible(input);
         const bool result = k < card.results.size();
         resultNames_[k]->setText(result ? card.results[k].name : QString());
+        resultNames_[k]->setFont(semiboldFont(12));
         fitTextToWidth(resultNames_[k]);
         resultValues_[k]->setText(result ? card.results[k].value : QString());
         fitFontToWidth(resultValues_[k], semiboldFont(12));
+        keepAboveBorder(resultNames_[k], roomBottom);
+        keepAboveBorder(resultValues_[k], roomBottom);
         resultNames_[k]->setVisible(result);
         resultValues_[k]->setVisible(result);
     }
 
     centreOnScreen(this);
+}
+
+void FocusCard::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The card is read as it opens: its name alone says nothing of the figure.
+    announcer_->say(spoken_);
 }
 
 void FocusCard::capture() {

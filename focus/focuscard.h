@@ -13,7 +13,10 @@
 class QGroupBox;
 namespace geo {
 class ModalCloser;
+namespace a11y {
+class Announcer;
 }
+} // namespace geo
 class QImage;
 class QLabel;
 
@@ -34,6 +37,11 @@ public:
     void fill(const Calculation& calculation);
     // What a click on `catch` does.
     void capture();
+    // The card as a screen reader reads it: title, input rows, result rows.
+    const QString& spokenText() const { return spoken_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     QLabel* addLabel(QWidget* parent, const QString& name, int left, int top, int width,
@@ -56,6 +64,8 @@ private:
     std::array<QLabel*, 4> resultNames_{};
     std::array<QLabel*, 4> resultValues_{};
     QString record_; // what a saved picture keeps of the card (focus/cardrecord.h)
+    QString spoken_;
+    a11y::Announcer* announcer_ = nullptr;
 };
 
 // Opens the card modally when the gate allows; returns false (and shows nothing) when

@@ -9,6 +9,7 @@
 #include "common/ui/placement.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
+#include "workspace/cataloguetext.h"
 
 #include <QAccessibleWidget>
 #include <QAction>
@@ -124,7 +125,6 @@ FormulaSheet::FormulaSheet(QWidget* parent)
     familySelector_->setCurrentIndex(0);
     connect(familySelector_, &QComboBox::currentIndexChanged, this, &FormulaSheet::showSheet);
     a11y::nameControl(familySelector_, tr("Type"), tr("Figure family"));
-    a11y::nameControl(this, tr("Formula sheet"));
 
     static const bool factory = [] {
         QAccessible::installFactory(sheetTextFactory);
@@ -155,6 +155,12 @@ void FormulaSheet::showSheet(int entry) {
     keepOnScreen(this); // a taller sheet moves up rather than reach below the screen
     sheetText_->setGeometry(0, familySelector_->geometry().bottom() + 1, width(),
                             height() - familySelector_->geometry().bottom() - 1);
+    // Without a title bar the title is still what the task switcher and a screen reader
+    // call the window: the family whose formulas are shown, as the main window names it.
+    const QString family = shownText(familyInfo(Family(entry)).name);
+    setWindowTitle(family);
+    a11y::nameControl(this, family, tr("Formula sheet"));
+    a11y::announce(this);
     const QString text = formulaText(picture);
     a11y::nameControl(sheetText_, text.isEmpty() ? familySelector_->itemText(entry) : text);
     update();

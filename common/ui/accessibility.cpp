@@ -13,12 +13,20 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
 
 namespace geo::a11y {
 namespace {
 
 const char* const roleProperty = "geoAccessibleRole";
 const char* const unavailableProperty = "geoUnavailable";
+const char* const documentProperty = "geoDocument";
 
 // The action of a plain label made a command; a child of the label, so it lives as long.
 class LabelCommand : public QObject {
@@ -174,12 +182,107 @@ public:
     }
 };
 
+// A read-only text view read as one document: its whole text through the text interface,
+// the caret and selection the view's own, so that a screen reader reads it in one go and
+// line by line. The view keeps its class; its platform interface would call it a label.
+class AccessibleDocument : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleDocument(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::EditableText) {}
+
+    QTextEdit* view() const { return static_cast<QTextEdit*>(widget()); }
+    QString plain() const { return view()->document()->toPlainText(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = view()->isReadOnly();
+        s.editable = !view()->isReadOnly();
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return plain();
+        return QAccessibleWidget::text(t);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+        const QTextCursor cursor = view()->textCursor();
+        if (selectionIndex != 0 || !cursor.hasSelection()) return;
+        *startOffset = cursor.selectionStart();
+        *endOffset = cursor.selectionEnd();
+    }
+    int selectionCount() const override { return view()->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int selectionIndex) override {
+        if (selectionIndex != 0) return;
+        QTextCursor cursor = view()->textCursor();
+        cursor.clearSelection();
+        view()->setTextCursor(cursor);
+    }
+    void setSelection(int selectionIndex, int startOffset, int endOffset) override {
+        if (selectionIndex != 0) return;
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(clamped(startOffset));
+        cursor.setPosition(clamped(endOffset), QTextCursor::KeepAnchor);
+        view()->setTextCursor(cursor);
+    }
+    int cursorPosition() const override { return view()->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor cursor = view()->textCursor();
+        cursor.setPosition(clamped(position));
+        view()->setTextCursor(cursor);
+    }
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = plain();
+        const int start = std::clamp(startOffset, 0, int(all.size()));
+        const int end =
+            endOffset < 0 ? int(all.size()) : std::clamp(endOffset, start, int(all.size()));
+        return all.mid(start, end - start);
+    }
+    int characterCount() const override { return int(plain().size()); }
+    QRect characterRect(int offset) const override {
+        QTextCursor cursor(view()->document());
+        cursor.setPosition(clamped(offset));
+        QRect r = view()->cursorRect(cursor);
+        const QString all = plain();
+        r.setWidth(offset < all.size() ? view()->fontMetrics().horizontalAdvance(all[offset]) : 1);
+        return QRect(view()->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QPoint local = view()->viewport()->mapFromGlobal(point);
+        if (!view()->viewport()->rect().contains(local)) return -1;
+        return view()->cursorForPosition(local).position();
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        setSelection(0, startIndex, endIndex);
+        view()->ensureCursorVisible();
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
+};
+
 QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
     if (!object || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String(object->metaObject()->className()))
+    if (className == QLatin1String(object->metaObject()->className())) {
         if (const QVariant role = object->property(roleProperty); role.isValid())
             return new QAccessibleWidget(widget, QAccessible::Role(role.toInt()));
+        if (object->property(documentProperty).toBool() && qobject_cast<QTextEdit*>(object))
+            return new AccessibleDocument(widget);
+    }
     if (className == QLatin1String(ClickableLabel::staticMetaObject.className()) ||
         (className == QLatin1String("QLabel") && commandOf(object)))
         return new AccessibleLabel(widget);
@@ -214,6 +317,11 @@ void setAvailable(QWidget* command, bool available) {
     changed.disabled = true;
     QAccessibleStateChangeEvent event(command, changed);
     QAccessible::updateAccessibility(&event);
+}
+
+void readAsDocument(QTextEdit* view) {
+    installAccessibleInterfaces();
+    view->setProperty(documentProperty, true);
 }
 
 void setRole(QWidget* widget, int role) {
@@ -348,10 +456,13 @@ void setTabChain(std::initializer_list<QWidget*> chain) {
 
 void drawFocusMark(QWidget* widget) {
     QPainter painter(widget);
-    QPen pen(widget->palette().color(QPalette::WindowText), 1, Qt::DotLine);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(widget->rect().adjusted(1, 1, -2, -2));
+    QStyleOptionFocusRect option;
+    option.initFrom(widget);
+    option.rect = widget->rect();
+    option.backgroundColor = widget->palette().color(widget->backgroundRole());
+    // These controls take the focus only from the keyboard (Tab), never from a click.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, widget);
 }
 
 } // namespace geo::a11y

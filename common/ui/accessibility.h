@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QLabel;
+class QTextEdit;
 
 // What a screen reader needs from the windows: a name for every control, labels that act
 // as buttons, result captions read out when they change, and a keyboard path through a
@@ -60,6 +61,11 @@ void setAvailable(QWidget* command, bool available);
 // accessible interface.
 void setRole(QWidget* widget, int role);
 
+// Makes a read-only text view (a QTextBrowser among them, which assistive tools would take
+// for a label) a document whose whole text a screen reader reads in one go. Call it before
+// anything asks for the view's accessible interface.
+void readAsDocument(QTextEdit* view);
+
 // Says a text to a screen reader without moving the keyboard focus: an unseen, empty
 // notification that appears (becomes showing) each time it has something to say, with the
 // text as its name. Orca speaks a notification when it shows; a name change of a control
@@ -88,7 +94,7 @@ QString spokenResult(const QString& name, const QString& caption, const QString&
 void setTabChain(std::initializer_list<QWidget*> chain);
 void setTabChain(const QList<QWidget*>& chain);
 
-// A dotted focus rectangle inside the widget, for controls that paint themselves.
+// The style's focus mark around the widget, for controls that paint themselves.
 void drawFocusMark(QWidget* widget);
 
 } // namespace geo::a11y

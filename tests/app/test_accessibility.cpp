@@ -277,6 +277,51 @@ private slots:
         QVERIFY(card.isVisible()); // the shortcut captures instead of closing the card
     }
 
+    // The card is read as it opens: a notification says its title and every row it shows.
+    // The working sheet is met by its title, its steps as one read-only document.
+    void cardAndWorkingSheetAreRead() {
+        type(1, QStringLiteral("3"));
+        type(2, QStringLiteral("4"));
+        type(3, QStringLiteral("5"));
+        QTest::mouseClick(::testing::child(window, QStringLiteral("calc")), Qt::LeftButton);
+        FocusCard card(window->workspace()->calculation(), window);
+        heard.clear();
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        const auto note = std::find_if(heard.begin(), heard.end(), [&](const Heard& h) {
+            return h.type == QAccessible::ObjectShow && h.object &&
+                   card.isAncestorOf(qobject_cast<QWidget*>(h.object)) &&
+                   QAccessible::queryAccessibleInterface(h.object)->role() ==
+                       QAccessible::Notification;
+        });
+        QVERIFY(note != heard.end());
+        int rows = 0;
+        for (QLabel* label : card.findChildren<QLabel*>()) {
+            const QString name = label->objectName();
+            if (!label->isVisible() || label->text().isEmpty() ||
+                name == QLatin1String("labelcaption"))
+                continue;
+            ++rows;
+            QVERIFY2(note->name.contains(label->text()),
+                     qPrintable(note->name + QLatin1String(" lacks ") + label->text()));
+        }
+        QVERIFY(rows >= 7); // title, three sides, three results
+        card.close();
+
+        QWidget* sheet = openTool(Tool::Working);
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(sheet);
+        COMPARE_SPOKEN(frame->text(QAccessible::Name),
+                       QStringLiteral("Tessaly Geometry Calculator - Working Sheet"));
+        QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(
+            ::testing::child(sheet, QStringLiteral("workingtext")));
+        QCOMPARE(steps->role(), QAccessible::EditableText);
+        QVERIFY(steps->state().readOnly);
+        QAccessibleTextInterface* text = steps->textInterface();
+        QVERIFY(text);
+        QVERIFY(text->characterCount() > 40);
+        QVERIFY(text->text(0, text->characterCount()).contains(u'\n'));
+    }
+
     // Labels that act as buttons say so: role Button with a press action that runs them.
     void clickableLabelsAreButtons() {
         for (ClickableLabel* label : window->findChildren<ClickableLabel*>()) {
@@ -464,7 +509,7 @@ private slots:
         FormulaSheet sheet(window);
         AboutBox about(window);
         for (auto [dialog, name] : {std::pair<QWidget*, const char*>{&card, "Focus card"},
-                                    {&sheet, "Formula sheet"},
+                                    {&sheet, "Triangle"},
                                     {&about, "About Tessaly Geometry Calculator"}}) {
             QAccessibleInterface* d = QAccessible::queryAccessibleInterface(dialog);
             QCOMPARE(d->role(), QAccessible::Dialog);

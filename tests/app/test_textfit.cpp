@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTest>
 
@@ -328,6 +329,45 @@ private slots:
         else
             QVERIFY2(input.endsWith(QLatin1String("=2.23606797749979")), qPrintable(input));
         VERIFY_TEXTS_FIT(&card);
+    }
+
+    // Every row of every configuration's card is read whole: its line of text fits the
+    // row's height, and no row reaches into the border along the card's lower edge (five
+    // pixels wide), which would run through its letters. With the verdicts that add a row.
+    void focusCardRows_data() { addConfigurationRows(); }
+    void focusCardRows() {
+        QFETCH(int, row);
+        reach(configurationTable[row].method);
+        for (const QStringList& inputs :
+             {QStringList{"3", "4", "5", "4"}, QStringList{"2", "2", "2", "2"},
+              QStringList{"123456", "234567", "345678", "234567"}}) {
+            calculateWith(inputs);
+            FocusCard card(window->workspace()->calculation(), window.get());
+            card.show();
+            QWidget* border = card.findChild<QWidget*>(QStringLiteral("Shape1"));
+            QVERIFY(border);
+            const int roomBottom = border->geometry().bottom() + 1 - 5;
+            QStringList cut;
+            int rows = 0;
+            for (QLabel* label : card.findChildren<QLabel*>(
+                     QRegularExpression(QStringLiteral("^(pr|l|ll)\\(\\d\\)$")))) {
+                if (!label->isVisible()) continue;
+                ++rows;
+                const QRect room = label->contentsRect().translated(label->pos());
+                const int line = QFontMetrics(label->font(), label).height();
+                if (line > room.height() || room.bottom() >= roomBottom)
+                    cut << QStringLiteral("%1 \"%2\": a line of %3 px in %4 px down to %5, "
+                                          "the border begins at %6")
+                               .arg(label->objectName(), label->text())
+                               .arg(line)
+                               .arg(room.height())
+                               .arg(room.bottom())
+                               .arg(roomBottom);
+            }
+            QVERIFY(rows >= 3);
+            QVERIFY2(cut.isEmpty(), qPrintable(inputs.join(u' ') + QLatin1String(": ") +
+                                               cut.join(QLatin1String("; "))));
+        }
     }
 
     // Under a dark desktop scheme every text of every window keeps the contrast the

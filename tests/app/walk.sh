@@ -17,7 +17,7 @@ for tool in xvfb-run xdotool; do
 done
 
 main_title="Tessaly Geometry Calculator Q8"
-# A window without a title of its own (the modal cards and sheets) is named after the program.
+# A window without a title of its own (the modal cards) is named after the program.
 untitled="tessaly-geometry"
 
 # What the walk does in a window once it is open, by objectName (and title); a window
@@ -91,17 +91,20 @@ walk() {
         close "$title"
     }
     # Opens a modal window from its keys on the main window, uses it, closes it with a click
-    # at that point (x y) of its ground.
+    # at that point (x y) of its ground. Its use may change its title (the formula sheet is
+    # called by the family it shows): it is gone when no window has the title it has then.
     modal() {
-        local name=$1 keys=$2 click=$3
+        local name=$1 keys=$2 click=$3 title=$4 id
         step="$name"
         point_at "$main_title" 200 10
         keys $keys
-        wait_for "$untitled"
-        point_at "$untitled" $click
-        use_window "$name" "$untitled"
+        wait_for "$title"
+        id=$("$closewindow" --id $pid "$title")
+        point_at "$title" $click
+        use_window "$name" "$title"
+        title=$(xdotool getwindowname "$id") || fail "\"$title\" went away before the click"
         xdotool click 1
-        wait_for "$untitled" gone
+        wait_for "$title" gone
     }
 
     # The server may take a moment to accept clients under load (exit code 2: no display).
@@ -123,7 +126,7 @@ walk() {
     local name opening keys click title count=0
     while IFS=$'\t' read -r name opening keys click title; do
         if [[ $opening == modal ]]; then
-            modal "$name" "$keys" "$click"
+            modal "$name" "$keys" "$click" "${title:-$untitled}"
         else
             tool "$name" "$keys" "${title:-$untitled}"
         fi

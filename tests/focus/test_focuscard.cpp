@@ -5,6 +5,7 @@
 #include "tests/shared/cardsources.h"
 #include "tests/shared/windowtesting.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include <QCoreApplication>
@@ -150,6 +151,39 @@ private slots:
         QCOMPARE(text(card, "ll(2)"), QStringLiteral("Diagonal*"));
         QVERIFY(!child(card, "l(3)")->isVisible());
         QVERIFY(!child(card, "ll(3)")->isVisible());
+    }
+
+    // A screen reader hears the card's rows as it opens, not only its name: they are its
+    // description, and a notification says them when it shows.
+    void readAloudWhenItOpens() {
+        FocusCard card(*cubeCuboid(), nullptr, chooser());
+        const QString cube = QStringLiteral("Cuboid. Side a=2, Side b=2, Side h=2. Volume V=8, "
+                                            "Surface Area S=24, Basal Area s=4, Determine Cube");
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&card);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Focus card"));
+        QCOMPARE(iface->text(QAccessible::Description), cube);
+        const auto said = [&] {
+            QStringList notes;
+            for (QWidget* w : card.findChildren<QWidget*>()) {
+                QAccessibleInterface* note = QAccessible::queryAccessibleInterface(w);
+                if (note->role() == QAccessible::Notification && w->isVisible())
+                    notes << note->text(QAccessible::Name);
+            }
+            return notes;
+        };
+        QVERIFY(said().isEmpty());
+        card.show();
+        QCOMPARE(said(), QStringList{cube});
+
+        card.hide();
+        card.fill(*rectangleCalculation());
+        QVERIFY2(iface->text(QAccessible::Description)
+                     .startsWith(QLatin1String("Rectangle. Side a=3.5, ")),
+                 qPrintable(iface->text(QAccessible::Description)));
+        QVERIFY(
+            iface->text(QAccessible::Description).endsWith(QLatin1String("Diagonal Diagonal*")));
+        card.show();
+        QCOMPARE(said(), QStringList{iface->text(QAccessible::Description)});
     }
 
     void pictureComesFromTheDataFolder() {

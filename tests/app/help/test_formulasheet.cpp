@@ -182,6 +182,25 @@ private slots:
         QVERIFY(!again.isVisible());
     }
 
+    // Without a title bar the sheet is still called by its figure's family, as the main
+    // window names it: its window title (for the task switcher) and its accessible name.
+    void titledByTheFamilyShown() {
+        FormulaSheet sheet;
+        QVERIFY(sheet.windowFlags() & Qt::FramelessWindowHint);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&sheet);
+        auto* type = testing::child<QComboBox>(&sheet, "combotype");
+        const char* titles[] = {
+            "Triangle",      "Quadrilateral",     "Circle", "Cuboid", "Circular Cylinder",
+            "Circular Cone", "Frustum of a Cone", "Globe"};
+        QCOMPARE(type->count(), int(std::size(titles)));
+        for (int entry : {0, 7, 6, 1, 0}) {
+            type->setCurrentIndex(entry);
+            QCOMPARE(sheet.windowTitle(), QLatin1String(titles[entry]));
+            QCOMPARE(iface->text(QAccessible::Name), QLatin1String(titles[entry]));
+            QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("Formula sheet"));
+        }
+    }
+
     // The formulas are text too: a screen reader reads them from an element that Tab
     // reaches after the selector; each family shows its own.
     void formulasAsText() {
@@ -198,7 +217,6 @@ private slots:
         const auto nameOf = [](QObject* o) {
             return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
         };
-        QCOMPARE(nameOf(&sheet), QStringLiteral("Formula sheet"));
         auto* type = testing::child<QComboBox>(&sheet, "combotype");
         QCOMPARE(nameOf(type), QStringLiteral("Type"));
         type->setCurrentIndex(7);

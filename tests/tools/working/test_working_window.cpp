@@ -10,6 +10,7 @@
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -209,6 +210,40 @@ private slots:
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QCOMPARE(data->text(), working() + QLatin1Char('\n'));
         QVERIFY(data->hasImage());
+    }
+
+    // A screen reader meets the window by its title, and the working as one read-only
+    // document it reads whole, line by line and from the caret.
+    void readAsOneDocument() {
+        calculate345();
+        WorkingWindow* w = sheetWindow();
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(frame->text(QAccessible::Name), w->windowTitle());
+        auto* view = testing::child<QTextBrowser>(w, "workingtext");
+        QAccessibleInterface* doc = QAccessible::queryAccessibleInterface(view);
+        QCOMPARE(doc->role(), QAccessible::EditableText);
+        QVERIFY(doc->state().readOnly);
+        QVERIFY(doc->state().multiLine);
+        QCOMPARE(doc->text(QAccessible::Name), QStringLiteral("Working"));
+        QAccessibleTextInterface* text = doc->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), int(working().size()));
+        QCOMPARE(text->text(0, text->characterCount()), working());
+        const QStringList lines = working().split(u'\n');
+        QVERIFY(lines.size() > 2);
+        int start = -1, end = -1;
+        const int secondLine = int(lines[0].size()) + 1;
+        QCOMPARE(
+            text->textAtOffset(secondLine + 1, QAccessible::LineBoundary, &start, &end).trimmed(),
+            lines[1]);
+        QCOMPARE(start, secondLine);
+        // The caret a screen reader moves is the view's own.
+        text->setCursorPosition(secondLine);
+        QCOMPARE(view->textCursor().position(), secondLine);
+        text->setSelection(0, 0, 5);
+        QCOMPARE(view->textCursor().selectedText(), working().left(5));
+        QCOMPARE(text->selectionCount(), 1);
+        QVERIFY(text->characterRect(0).isValid());
     }
 
     void aRepeatedCalculateLeavesTheTextAsANewFill() {

@@ -3,6 +3,7 @@
 #include "tools/working/ui/sheetrender.h"
 
 #include "common/art/painting.h"
+#include "common/ui/accessibility.h"
 #include "common/wholefile.h"
 
 #include <QAction>
@@ -147,6 +148,7 @@ WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
     drawing_ = new SheetDrawing(splitter);
     text_ = new QTextBrowser(splitter);
     text_->setObjectName(QStringLiteral("workingtext"));
+    a11y::readAsDocument(text_);
     text_->setAccessibleName(tr("Working"));
     text_->setReadOnly(true);
     text_->setOpenLinks(false);
