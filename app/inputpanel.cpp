@@ -1,5 +1,6 @@
 #include "app/inputpanel.h"
 
+#include "common/numbers.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "workspace/rules.h"
@@ -136,9 +137,10 @@ void InputPanel::copy() {
 void InputPanel::paste() {
     QLineEdit* field = markedInput();
     const bool selected = field->hasSelectedText();
-    const Insertion result = insertFitting(
-        field->text(), selected ? field->selectionStart() : field->cursorPosition(),
-        selected ? int(field->selectedText().size()) : 0, QGuiApplication::clipboard()->text());
+    const Insertion result =
+        insertFitting(field->text(), selected ? field->selectionStart() : field->cursorPosition(),
+                      selected ? int(field->selectedText().size()) : 0,
+                      typedDecimals(QGuiApplication::clipboard()->text()));
     field->setText(result.text);
     field->setCursorPosition(result.cursor);
 }

@@ -1,5 +1,7 @@
 #include "common/numbers.h"
 
+#include <QLocale>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -182,6 +184,17 @@ QString numberText(double value) {
 
 QString numberText(std::int64_t value) {
     return QString::number(value);
+}
+
+QChar localeDecimalSeparator() {
+    // Qt 6 gives the separator as a string; the locales that matter here have one character.
+    const QString separator = QLocale::system().decimalPoint();
+    return separator == QLatin1String(",") ? QChar(u',') : QChar(u'.');
+}
+
+QString typedDecimals(QString text, QChar separator) {
+    if (separator == u',') text.replace(u',', u'.');
+    return text;
 }
 
 } // namespace geo

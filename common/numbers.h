@@ -9,7 +9,8 @@
 
 // The number rules shared by every window: how a text is read as a number, how a
 // number is written as text, pi and degrees. None of them depends on the user's
-// locale: the decimal point is always ".".
+// locale: the decimal point is always ".". Only typing does: a comma the user types where
+// the locale writes decimals with one is taken as that point (typedDecimals).
 
 namespace geo {
 
@@ -53,5 +54,17 @@ QString numberText(std::int64_t value);
 inline QString numberText(int value) {
     return numberText(static_cast<std::int64_t>(value));
 }
+
+// The character the user's locale writes before the decimals: ',' where it writes "2,5"
+// (German, French, Spanish), '.' elsewhere (English, Chinese, C). It comes from the
+// system's numeric locale (LC_ALL, then LC_NUMERIC, then LANG), not from the default
+// locale, which the program keeps C.
+QChar localeDecimalSeparator();
+
+// A text the user typed, pasted or dropped into a number box, as the number rules are to
+// read it: where the locale's decimal separator is a comma, each comma becomes the point
+// ("2,5" becomes "2.5"), just as if the point had been typed; everything else is kept. With
+// the separator '.' every text comes back unchanged.
+QString typedDecimals(QString text, QChar separator = localeDecimalSeparator());
 
 } // namespace geo

@@ -60,6 +60,9 @@ QString installTranslations(QCoreApplication& app) {
     QLocale::setDefault(QLocale::c());
     if (installed().translator) return installed().language;
     installed() = {};
+    // LANGUAGE is read by Qt's list of user languages even under C: it is asked only
+    // where the locale is not C.
+    if (messagesInCLocale()) return {};
     for (const QString& uiLanguage : QLocale::system().uiLanguages()) {
         if (isEnglish(uiLanguage)) return {}; // English comes first: the texts as written
         for (const QString& language : candidates(uiLanguage)) {
@@ -83,6 +86,23 @@ QString installTranslations(QCoreApplication& app) {
         }
     }
     return {};
+}
+
+bool messagesInCLocale(const LocaleVariables& variables) {
+    QString locale;
+    for (const QString* value : {&variables.all, &variables.messages, &variables.lang})
+        if (!value->isEmpty()) {
+            locale = *value;
+            break;
+        }
+    // "C.UTF-8" and "POSIX@euro" name the C locale too: the name before codeset and modifier.
+    const QString name = locale.section(u'.', 0, 0).section(u'@', 0, 0);
+    return name.isEmpty() || name == u"C" || name == u"POSIX";
+}
+
+bool messagesInCLocale() {
+    return messagesInCLocale({qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+                              qEnvironmentVariable("LANG")});
 }
 
 QString installedLanguage() {

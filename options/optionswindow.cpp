@@ -6,6 +6,7 @@
 #include "common/ui/accessibility.h"
 
 #include "common/ui/fontfit.h"
+#include "common/ui/numberbox.h"
 #include "common/ui/pictures.h"
 #include "common/ui/widgets.h"
 #include <QAccessible>
@@ -148,7 +149,7 @@ void OptionsWindow::buildControls() {
         label->setGeometry(8 + 72 * i, 26, 38, 22);
         label->setFont(
             fitFont(label->font(), captionRule, {label->text()}, captionRoom(label) - 2, label));
-        colourBox_[i] = new QLineEdit(colourFrame_);
+        colourBox_[i] = new NumberBox(colourFrame_);
         colourBox_[i]->setObjectName(QString::fromLatin1(channels[i].second));
         colourBox_[i]->setMaxLength(3);
         colourBox_[i]->setGeometry(48 + 72 * i, 26, 30, 22);
@@ -173,7 +174,7 @@ void OptionsWindow::buildControls() {
     drawWidthSlider_->setSingleStep(1);
     drawWidthSlider_->setPageStep(5);
     drawWidthSlider_->setGeometry(10, 24, 220, 24);
-    drawWidthBox_ = new QLineEdit(drawWidthFrame_);
+    drawWidthBox_ = new NumberBox(drawWidthFrame_);
     drawWidthBox_->setObjectName(QStringLiteral("txtdrawwidth"));
     drawWidthBox_->setMaxLength(3);
     drawWidthBox_->setGeometry(238, 24, 40, 24);

@@ -28,6 +28,20 @@ for option in --help -h; do
     check "$option" 0 "$rc" "$output" "^Usage: .*tessaly-geometry \[options\]" \
         "Tessaly Geometry Calculator" "--help" "--version"
 done
+# The help speaks the locale's language, but under the C locale English whatever LANGUAGE
+# asks for (as gettext programs do).
+english="^Tessaly Geometry Calculator: area, perimeter, volume and surface area"
+german="^Tessaly Geometrie-Rechner: "
+in_locale() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LC_MESSAGES \
+        LANG="$1" LC_ALL="$2" LANGUAGE="$3" "$program" --help 2>&1
+}
+output=$(in_locale de_DE.UTF-8 "" "") rc=$?
+check "--help under LANG=de_DE" 0 "$rc" "$output" "$german"
+output=$(in_locale C "" de) rc=$?
+check "--help under LANG=C LANGUAGE=de" 0 "$rc" "$output" "$english"
+output=$(in_locale de_DE.UTF-8 C de) rc=$?
+check "--help under LC_ALL=C LANGUAGE=de" 0 "$rc" "$output" "$english"
 output=$(run --help-all) rc=$?
 check --help-all 0 "$rc" "$output" "^Usage: " "--version" "-platform" "-reverse"
 exit $failed

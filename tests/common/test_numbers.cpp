@@ -173,6 +173,28 @@ private slots:
         QVERIFY(holdsOrFailed([&] { return Real(1e308) + 1e308 > 0; }));
         QVERIFY(!holdsOrFailed([&] { return Real(1) > 2; }));
     }
+
+    // What a typed or pasted text becomes before the number rules read it, under a locale
+    // that writes decimals with a comma and under one that writes a point.
+    void typedDecimals_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QChar>("separator");
+        QTest::addColumn<QString>("kept");
+        const QChar comma(u','), point(u'.');
+        QTest::newRow("comma locale: decimal") << "2,5" << comma << "2.5";
+        QTest::newRow("comma locale: comma alone") << "," << comma << ".";
+        QTest::newRow("comma locale: each comma") << "1,2,3" << comma << "1.2.3";
+        QTest::newRow("comma locale: point kept") << "6.5" << comma << "6.5";
+        QTest::newRow("comma locale: other text") << "7cm -3e2" << comma << "7cm -3e2";
+        QTest::newRow("point locale: comma kept") << "2,5" << point << "2,5";
+        QTest::newRow("point locale: point kept") << "2.5" << point << "2.5";
+    }
+    void typedDecimals() {
+        QFETCH(QString, typed);
+        QFETCH(QChar, separator);
+        QFETCH(QString, kept);
+        QCOMPARE(geo::typedDecimals(typed, separator), kept);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNumbers)

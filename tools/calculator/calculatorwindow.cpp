@@ -2,6 +2,7 @@
 #include "common/ui/twips.h"
 
 #include "common/art/artwork.h"
+#include "common/numbers.h"
 #include "options/sharedsettings.h"
 
 #include "common/ui/accessibility.h"
@@ -69,8 +70,9 @@ constexpr PadKey keys[] = {
 // clang-format on
 
 // The pad key a typed key stands for, as desktop calculators take them: digits and the
-// point (the keypad's too, also where it types a comma), the four operators, Enter and =
-// for the result, Backspace, and Esc for CE. Keys with Ctrl or Alt belong to the menus.
+// point (the keypad's too, also where it types a comma, and a comma where the locale writes
+// decimals with one), the four operators, Enter and = for the result, Backspace, and Esc
+// for CE. Keys with Ctrl or Alt belong to the menus.
 const PadKey* typedKey(const QKeyEvent* event) {
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return nullptr;
@@ -89,11 +91,11 @@ const PadKey* typedKey(const QKeyEvent* event) {
         return find(Key::ClearEntry);
     case Qt::Key_Comma:
         if (event->modifiers() & Qt::KeypadModifier) return find(Key::Point);
-        return nullptr;
+        break;
     default:
         break;
     }
-    const QString text = event->text();
+    const QString text = typedDecimals(event->text());
     if (text.size() != 1) return nullptr;
     const QChar c = text[0];
     if (c >= u'0' && c <= u'9') return find(Key(int(Key::Digit0) + (c.unicode() - u'0')));
@@ -267,7 +269,7 @@ void CalculatorWindow::buildMenus() {
     paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     paste->setIcon(QIcon(art::menuIcon(art::Icon::SlantedSquare)));
     connect(paste, &QAction::triggered, this, [this] {
-        engine_.paste(QGuiApplication::clipboard()->text());
+        engine_.paste(typedDecimals(QGuiApplication::clipboard()->text()));
         refresh();
     });
 

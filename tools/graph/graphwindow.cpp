@@ -3,6 +3,7 @@
 #include "common/art/artwork.h"
 #include "common/picturefiles.h"
 #include "common/ui/accessibility.h"
+#include "common/ui/numberbox.h"
 #include "common/ui/twips.h"
 #include "common/ui/widgets.h"
 #include "tools/graph/planefile.h"
@@ -39,7 +40,7 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption) 
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, int maxLength, const QRect& place) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new NumberBox(parent);
     box->setObjectName(name);
     box->setMaxLength(maxLength);
     box->setGeometry(place);

@@ -5,6 +5,7 @@
 #include "tools/polygon/polygon.h"
 
 #include "common/ui/accessibility.h"
+#include "common/ui/numberbox.h"
 #include "common/ui/widgets.h"
 
 #include <QCloseEvent>
@@ -31,7 +32,7 @@ QLabel* inputLabel(QWidget* parent, const char* name, const QString& caption, in
 }
 
 QLineEdit* inputBox(QWidget* parent, const char* name, int top) {
-    auto* box = new QLineEdit(parent);
+    auto* box = new NumberBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setMaxLength(14);
     box->setFont(semiboldFont(14.25));

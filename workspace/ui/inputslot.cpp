@@ -3,13 +3,7 @@
 #include "workspace/catalogue.h"
 #include "workspace/rules.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDropEvent>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QMenu>
 #include <QMimeData>
 #include <QValidator>
 
@@ -37,7 +31,7 @@ private:
 
 } // namespace
 
-InputSlot::InputSlot(QWidget* parent) : QLineEdit(parent) {
+InputSlot::InputSlot(QWidget* parent) : NumberBox(parent) {
     setValidator(new InputLengthValidator(this));
 }
 
@@ -47,49 +41,26 @@ void writeInput(QLineEdit* edit, const QString& text) {
     edit->setText(text);
 }
 
-void InputSlot::pasteFitting() {
+void InputSlot::insertPasted(const QString& text) {
     const bool selected = hasSelectedText();
-    const Insertion result = insertFitting(text(), selected ? selectionStart() : cursorPosition(),
-                                           selected ? int(selectedText().size()) : 0,
-                                           QGuiApplication::clipboard()->text());
+    const Insertion result =
+        insertFitting(this->text(), selected ? selectionStart() : cursorPosition(),
+                      selected ? int(selectedText().size()) : 0, text);
     setText(result.text);
     setCursorPosition(result.cursor);
-}
-
-void InputSlot::keyPressEvent(QKeyEvent* event) {
-    if (event == QKeySequence::Paste && !isReadOnly()) {
-        pasteFitting();
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
-}
-
-void InputSlot::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (QAction* action : menu->actions()) {
-        // Named only by newer Qt versions; older ones are known by their caption.
-        if (action->objectName() != QLatin1String("edit-paste") &&
-            !action->text().startsWith(QLineEdit::tr("&Paste")))
-            continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this] { pasteFitting(); });
-    }
-    menu->popup(event->globalPos());
 }
 
 void InputSlot::dropEvent(QDropEvent* event) {
     // A move within the slot keeps the length; only text from elsewhere is cut.
     if (event->source() == this || !event->mimeData()->hasText()) {
-        QLineEdit::dropEvent(event);
+        NumberBox::dropEvent(event);
         return;
     }
     QMimeData fitting;
     fitting.setText(fittingPart(event->mimeData()->text(), inputMaxLength - text().size()));
     QDropEvent copy(event->position(), event->possibleActions(), &fitting, event->buttons(),
                     event->modifiers(), event->type());
-    QLineEdit::dropEvent(&copy);
+    NumberBox::dropEvent(&copy);
     event->setDropAction(copy.dropAction());
     event->setAccepted(copy.isAccepted());
 }
