@@ -16,6 +16,8 @@ BUILD_DIR=${FUZZ_BUILD_DIR:-build-fuzz}
 TIMEOUT=${FUZZ_TIMEOUT:-2}
 
 echo "Building the fuzz targets in $BUILD_DIR ..."
+source scripts/builddir.sh
+reset_foreign_generator "$BUILD_DIR"
 cmake --preset fuzz -B "$BUILD_DIR" >/dev/null
 if ! cmake --build "$BUILD_DIR" -j"${FUZZ_JOBS:-$(nproc)}" --target fuzzers \
         >"$BUILD_DIR/fuzz-build.log" 2>&1; then

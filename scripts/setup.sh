@@ -11,6 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/builddir.sh
 
 packages=("${BUILD_PACKAGES[@]}")
 [[ ${GEOMETRY_PRINT_TEST:-0} == 1 ]] && packages+=("${PRINT_TEST_PACKAGES[@]}")
@@ -22,15 +23,9 @@ PRESET=${1:-default}
 shift || true
 CONFIGURE_PRESET=$PRESET
 [[ $PRESET == program ]] && CONFIGURE_PRESET=default
-# A build folder made by another generator (Makefiles, before the presets named Ninja) is
-# configured afresh; what it built is simply built again.
 binary_dir=build
 [[ $CONFIGURE_PRESET == sanitize ]] && binary_dir=build-sanitize
-if [[ -f $binary_dir/CMakeCache.txt ]] &&
-    ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$binary_dir/CMakeCache.txt"; then
-    echo "Configuring $binary_dir/ afresh for Ninja ..."
-    rm -rf "$binary_dir/CMakeCache.txt" "$binary_dir/CMakeFiles"
-fi
+reset_foreign_generator "$binary_dir"
 echo "Building with the preset $PRESET ..."
 cmake --preset "$CONFIGURE_PRESET" "$@" >/dev/null
 log=$(mktemp --tmpdir "geometry-build-$PRESET.XXXXXX.log")
