@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -196,6 +197,8 @@ private slots:
     void flatAndTinyTrianglesHaveTheirOwnAngles_data();
     void flatAndTinyTrianglesHaveTheirOwnAngles();
     void randomTrianglesHaveSoundAngles();
+    void anglesOfTinyAndHugeFiguresKeepTheirArcs_data();
+    void anglesOfTinyAndHugeFiguresKeepTheirArcs();
     void verdictLinesAgreeWithTheVerdictShown_data();
     void verdictLinesAgreeWithTheVerdictShown();
     void trianglesDrawTheSidesWorkedOut_data();
@@ -493,6 +496,36 @@ void TestWorking::randomTrianglesHaveSoundAngles() {
         qPrintable(QStringLiteral("%1 of %2 faulty, among them:\n").arg(faults.size()).arg(drawn) +
                    faults.mid(0, 10).join(QLatin1Char('\n'))));
     QVERIFY2(drawn > 3000, qPrintable(QString::number(drawn)));
+}
+
+// An equilateral triangle laid out at any size: each arc spans its 60°, whatever the units
+// of the figure (a full circle has its ends together).
+void TestWorking::anglesOfTinyAndHugeFiguresKeepTheirArcs_data() {
+    QTest::addColumn<QString>("side");
+    for (const char* side : {"1e-300", "1e-20", "1", "1e300"})
+        QTest::newRow(side) << QString::fromLatin1(side);
+}
+
+void TestWorking::anglesOfTinyAndHugeFiguresKeepTheirArcs() {
+    QFETCH(QString, side);
+    const auto sheet = calculated(int(M::EquilateralBySides), {side});
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
+    QCOMPARE(figure.angles.size(), std::size_t(3));
+    const drawing::Layout layout =
+        drawing::layoutFigure(figure, QRectF(0, 0, 400, 300), evenMeasure);
+    int arcs = 0;
+    for (const drawing::Path& p : layout.paths) {
+        if (p.stroke != drawing::Stroke::Mark || p.points.size() <= 2) continue; // a leader
+        ++arcs;
+        double length = 0;
+        for (const QLineF& s : drawing::segments(p))
+            length += s.length();
+        // The chord of a 60° arc is 3 / π of its length.
+        const double chord = distance(p.points.front(), p.points.back());
+        QVERIFY2(std::abs(chord / length - 3 / std::numbers::pi) < 0.01,
+                 qPrintable(QString::number(chord / length)));
+    }
+    QCOMPARE(arcs, 3);
 }
 
 // The verdict's lines on the working sheet name the verdict the window shows, and only
