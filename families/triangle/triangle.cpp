@@ -3,6 +3,9 @@
 #include "workspace/catalogueparts.h"
 #include "workspace/solverstatements.h"
 
+#include <algorithm>
+#include <cmath>
+
 // The triangle: any triangle by its sides or two sides and the angle between them, the right
 // triangle by its sides or a side and an angle, the equilateral triangle by its sides or a
 // radius.
@@ -161,14 +164,38 @@ void generalResults(Statements& out, Method method, const Inputs& in) {
     }
 }
 
+// Whether x² + y² = z², compared exactly as doubles, on the sides scaled by 2^e (the longest
+// into [1, 2)). Where no square leaves the normal range of a double the outcome is the
+// unscaled one bit for bit; sides so small that their squares would underflow (and make
+// 0 + 0 = 0 of any three) or so large that they would overflow are compared all the same.
+// The comparison is written with the sides as given.
+Check sumOfSquares(const Term& x, const Term& y, const Term& z, int e) {
+    const auto test = [&](const auto& text) {
+        const auto side = [&](const Term& t) {
+            return Term::constant(std::ldexp(t.value().value(), e), text(t), Term::Rank::Atom);
+        };
+        return equal(square(side(x)) + square(side(y)), square(side(z)));
+    };
+    const Check inSymbols = test([](const Term& t) { return t.formula(); });
+    const Check inNumbers = test([](const Term& t) { return t.numbers(); });
+    const bool holds = static_cast<bool>(inNumbers);
+    return Check(holds, {Condition{inSymbols.why().front().formula, inNumbers.why().front().numbers,
+                                   holds}});
+}
+
 // Decided whether or not the sides form a triangle; an invalid one is reset afterwards.
+// A triangle has one right angle at most: the first comparison that holds names it.
 void generalVerdict(Statements& out, const Inputs& in) {
     const Term &a = in.x1, &b = in.x2, &c = in.x3;
+    const int e = -std::ilogb(std::max({a.value().value(), b.value().value(), c.value().value()}));
     Check right;
     if (knownToHold([&] {
-            right = anyOf(equal(square(a) + square(b), square(c)),
-                          equal(square(a) + square(c), square(b)),
-                          equal(square(b) + square(c), square(a)));
+            for (const Check& test :
+                 {sumOfSquares(a, b, c, e), sumOfSquares(a, c, b, e), sumOfSquares(b, c, a, e)})
+                if (test) {
+                    right = test;
+                    break;
+                }
             return static_cast<bool>(right);
         }))
         out.verdict(Variant::RightTriangle, right);

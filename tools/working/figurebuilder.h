@@ -45,6 +45,10 @@ public:
         label(text, (a + b) / 2, normalOf(a, b));
     }
     void angle(QPointF vertex, QPointF from, QPointF to, double degrees);
+    // The same with its value written by the caller ("30°").
+    void angleMark(QPointF vertex, QPointF from, QPointF to, const QString& text) {
+        f_.angles.push_back({vertex, from, to, text});
+    }
     // Every corner of a counter-clockwise polygon with its interior angle.
     void cornerAngles(const std::vector<QPointF>& p);
 

@@ -212,7 +212,9 @@ Fitted fitted(const Figure& figure, double scale, double unit) {
         // Screen y is down: the counter-clockwise angle of the figure runs negative here.
         while (span > 0)
             span -= 2 * std::numbers::pi;
-        if (a.from == a.to) span = -2 * std::numbers::pi;
+        // A whole turn is marked by the same point twice; exactly, as QPointF's fuzzy == takes
+        // any two points of a tiny figure for the same.
+        if (a.from.x() == a.to.x() && a.from.y() == a.to.y()) span = -2 * std::numbers::pi;
         const bool withArc = radius >= minArc * unit;
         if (withArc) {
             Path arc{Stroke::Mark, {}};

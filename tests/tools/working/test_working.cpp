@@ -1,6 +1,7 @@
 #include "evaluator.h"
 
 #include "tools/working/figure.h"
+#include "tools/working/figurebuilder.h"
 #include "workspace/calculation.h"
 
 #include <QTest>
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <random>
 #include <vector>
 
@@ -138,6 +140,47 @@ void checkPlacement(const std::vector<drawing::PlacedLabel>& labels,
     }
 }
 
+// An angle label's value: "36.8699°" gives 36.8699; NaN when it is no number.
+double angleValue(const QString& text) {
+    bool ok = false;
+    const double v = text.chopped(text.endsWith(QChar(0xb0)) ? 1 : 0).toDouble(&ok);
+    return ok ? v : std::nan("");
+}
+
+// What every drawn triangle keeps to: three angles, each finite and strictly between 0° and
+// 180°, that sum to 180° within the rounding of their labels and are the angles of the face
+// drawn (counter-clockwise); the angle typed, at its corner `givenAt` (0 for A, 1 for B, 2 for
+// C; -1 when none is typed), is labelled with its typed value. Empty when all holds, else the
+// fault.
+QString triangleAngleFault(const Working& working, int givenAt = -1, double given = 0) {
+    const drawing::Figure figure = drawing::buildFigure(working);
+    if (figure.empty()) return QStringLiteral("nothing drawn");
+    if (figure.angles.size() != 3) return QStringLiteral("not three angles");
+    QStringList texts;
+    double sum = 0;
+    for (std::size_t i = 0; i < 3; ++i) {
+        const drawing::AngleMark& mark = figure.angles[i];
+        texts << mark.text;
+        const double v = angleValue(mark.text);
+        if (!(std::isfinite(v) && v > 0 && v < 180))
+            return mark.text + QLatin1String(" is no angle");
+        sum += v;
+        const QPointF u = drawing::unit(mark.from - mark.vertex);
+        const QPointF w = drawing::unit(mark.to - mark.vertex);
+        const double drawn =
+            std::atan2(u.x() * w.y() - u.y() * w.x(), u.x() * w.x() + u.y() * w.y()) /
+            drawing::degree;
+        if (!(std::abs(drawn - v) <= 1e-3 + 5e-6 * v))
+            return QStringLiteral("%1 drawn as %2°").arg(mark.text).arg(drawn, 0, 'g', 9);
+        if (int(i) == givenAt && !(std::abs(v - given) <= 5e-6 * given))
+            return QStringLiteral("%1 typed, %2 shown").arg(given, 0, 'g', 9).arg(mark.text);
+    }
+    // Each label is off by at most half a unit of its sixth digit.
+    if (!(std::abs(sum - 180) <= 1.5e-3))
+        return texts.join(QLatin1String(" + ")) + QStringLiteral(" = %1").arg(sum, 0, 'g', 9);
+    return {};
+}
+
 } // namespace
 
 class TestWorking : public QObject {
@@ -151,6 +194,13 @@ private slots:
     void aFormulaThatCannotBeComputedIsNoted();
     void triangleIsDrawnToScale();
     void failedFiguresDrawNothing();
+    void flatAndTinyTrianglesHaveTheirOwnAngles_data();
+    void flatAndTinyTrianglesHaveTheirOwnAngles();
+    void randomTrianglesHaveSoundAngles();
+    void anglesOfTinyAndHugeFiguresKeepTheirArcs_data();
+    void anglesOfTinyAndHugeFiguresKeepTheirArcs();
+    void verdictLinesAgreeWithTheVerdictShown_data();
+    void verdictLinesAgreeWithTheVerdictShown();
     void trianglesDrawTheSidesWorkedOut_data();
     void trianglesDrawTheSidesWorkedOut();
     void roundFiguresAreDrawnFromTheirSlotOrRadius_data();
@@ -319,6 +369,192 @@ void TestWorking::failedFiguresDrawNothing() {
     QVERIFY(drawing::buildFigure(never).empty());
     const auto flat = calculated({M::TriangleBySides, {"1", "2", "3"}});
     QVERIFY(drawing::buildFigure(flat->working()).empty());
+}
+
+// Needle-like and tiny triangles, where the law of cosines loses the angles: each is drawn
+// with angles that are its own (where `angles` is given, exactly those labels).
+void TestWorking::flatAndTinyTrianglesHaveTheirOwnAngles_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<int>("givenAt"); // the corner of the angle typed, -1 for none
+    QTest::addColumn<QStringList>("angles");
+    QTest::newRow("needle by angle C")
+        << int(M::TriangleByAngleC) << QStringList{"0.00324088", "40746.1", "4.18969"} << 2
+        << QStringList{};
+    QTest::newRow("almost straight angle B")
+        << int(M::TriangleByAngleB) << QStringList{"1", "179.9999", "1"} << 1
+        << QStringList{"179.9999°", "5E-05°", "5E-05°"};
+    QTest::newRow("tiny equilateral")
+        << int(M::TriangleBySides) << QStringList{"1e-300", "1e-300", "1e-300"} << -1
+        << QStringList{"60°", "60°", "60°"};
+    QTest::newRow("tiny equilateral by sides")
+        << int(M::EquilateralBySides) << QStringList{"1e-300"} << -1
+        << QStringList{"60°", "60°", "60°"};
+    QTest::newRow("tiny right triangle")
+        << int(M::TriangleBySides) << QStringList{"3e-160", "4e-160", "5e-160"} << -1
+        << QStringList{"36.8699°", "53.1301°", "90°"};
+    QTest::newRow("tiny right triangle by side and angle")
+        << int(M::RightTriangleBySideAndAngle) << QStringList{"3e-160", "36.87"} << 0
+        << QStringList{"36.87°", "53.13°", "90°"};
+}
+
+void TestWorking::flatAndTinyTrianglesHaveTheirOwnAngles() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(int, givenAt);
+    QFETCH(QStringList, angles);
+    const auto sheet = calculated(method, typed);
+    QVERIFY(!sheet->working().failed());
+    // The angle typed is the first of the slots that is no side.
+    const double given =
+        givenAt < 0 ? 0
+                    : typed[method == int(M::RightTriangleBySideAndAngle) ? 1 : givenAt].toDouble();
+    const QString fault = triangleAngleFault(sheet->working(), givenAt, given);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    if (angles.isEmpty()) return;
+    QStringList drawn;
+    for (const auto& a : drawing::buildFigure(sheet->working()).angles)
+        drawn << a.text;
+    drawn.sort();
+    angles.sort();
+    QCOMPARE(drawn, angles);
+}
+
+// Seeded random triangles of every method of the family, measures from 0.001 to 10^6 spread
+// evenly over the decades and many of them needle-like: each one calculated is drawn, with
+// sound angles.
+void TestWorking::randomTrianglesHaveSoundAngles() {
+    std::mt19937 random(31);
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(random);
+    };
+    const auto length = [&] { return std::pow(10.0, uniform(-3, 6)); };
+    // Near 0 or near the limit as often as in between.
+    const auto angle = [&](double limit) {
+        const double small = std::pow(10.0, uniform(-3, std::log10(limit / 2)));
+        return uniform(0, 1) < 0.5 ? small : limit - small;
+    };
+    const auto text = [](double v) { return QString::number(v, 'g', 9); };
+    const Method methods[] = {
+        M::TriangleBySides,    M::TriangleByAngleA,      M::TriangleByAngleB,
+        M::TriangleByAngleC,   M::RightTriangleBySides,  M::RightTriangleBySideAndAngle,
+        M::EquilateralBySides, M::EquilateralByInradius, M::EquilateralByCircumradius};
+    int drawn = 0;
+    QStringList faults;
+    for (int run = 0; run < 4000; ++run) {
+        const Method method = methods[run % std::size(methods)];
+        QStringList typed;
+        int givenAt = -1, givenSlot = -1; // the corner and the slot of the angle typed
+        switch (method) {
+        case M::TriangleBySides:
+        case M::RightTriangleBySides: {
+            // Two sides, and a third anywhere between their difference and their sum, often
+            // a hair away from either end.
+            const double a = length(), b = length();
+            const double lo = std::abs(a - b), hi = a + b;
+            const double t = std::pow(10.0, uniform(-9, 0));
+            const double c = run % 3 == 0   ? lo + (hi - lo) * t
+                             : run % 3 == 1 ? hi - (hi - lo) * t
+                                            : uniform(lo, hi);
+            typed << text(a) << text(b) << text(c);
+            break;
+        }
+        case M::TriangleByAngleA:
+            typed << text(angle(180)) << text(length()) << text(length());
+            givenAt = givenSlot = 0;
+            break;
+        case M::TriangleByAngleB:
+            typed << text(length()) << text(angle(180)) << text(length());
+            givenAt = givenSlot = 1;
+            break;
+        case M::TriangleByAngleC:
+            typed << text(length()) << text(length()) << text(angle(180));
+            givenAt = givenSlot = 2;
+            break;
+        case M::RightTriangleBySideAndAngle:
+            typed << text(length()) << text(angle(90));
+            givenAt = 0;
+            givenSlot = 1;
+            break;
+        default:
+            typed << text(length());
+            break;
+        }
+        const auto sheet = calculated(int(method), typed);
+        if (sheet->working().failed()) continue; // no triangle after all
+        ++drawn;
+        const double given = givenSlot >= 0 ? typed[givenSlot].toDouble() : 0;
+        const QString fault = triangleAngleFault(sheet->working(), givenAt, given);
+        if (!fault.isEmpty())
+            faults << QStringLiteral("%1 (method %2: %3)")
+                          .arg(fault)
+                          .arg(int(method))
+                          .arg(typed.join(QLatin1String("; ")));
+    }
+    QVERIFY2(
+        faults.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 faulty, among them:\n").arg(faults.size()).arg(drawn) +
+                   faults.mid(0, 10).join(QLatin1Char('\n'))));
+    QVERIFY2(drawn > 3000, qPrintable(QString::number(drawn)));
+}
+
+// An equilateral triangle laid out at any size: each arc spans its 60°, whatever the units
+// of the figure (a full circle has its ends together).
+void TestWorking::anglesOfTinyAndHugeFiguresKeepTheirArcs_data() {
+    QTest::addColumn<QString>("side");
+    for (const char* side : {"1e-300", "1e-20", "1", "1e300"})
+        QTest::newRow(side) << QString::fromLatin1(side);
+}
+
+void TestWorking::anglesOfTinyAndHugeFiguresKeepTheirArcs() {
+    QFETCH(QString, side);
+    const auto sheet = calculated(int(M::EquilateralBySides), {side});
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
+    QCOMPARE(figure.angles.size(), std::size_t(3));
+    const drawing::Layout layout =
+        drawing::layoutFigure(figure, QRectF(0, 0, 400, 300), evenMeasure);
+    int arcs = 0;
+    for (const drawing::Path& p : layout.paths) {
+        if (p.stroke != drawing::Stroke::Mark || p.points.size() <= 2) continue; // a leader
+        ++arcs;
+        double length = 0;
+        for (const QLineF& s : drawing::segments(p))
+            length += s.length();
+        // The chord of a 60° arc is 3 / π of its length.
+        const double chord = distance(p.points.front(), p.points.back());
+        QVERIFY2(std::abs(chord / length - 3 / std::numbers::pi) < 0.01,
+                 qPrintable(QString::number(chord / length)));
+    }
+    QCOMPARE(arcs, 3);
+}
+
+// The verdict's lines on the working sheet name the verdict the window shows, and only
+// comparisons that hold: sides so small that their squares underflow are compared scaled.
+void TestWorking::verdictLinesAgreeWithTheVerdictShown_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("tiny equilateral")
+        << QStringList{"1e-300", "1e-300", "1e-300"} << "EquilateralTriangle"
+        << QStringList{"EquilateralTriangle, since a = b: 1E-300 = 1E-300 holds",
+                       "EquilateralTriangle, since c = b: 1E-300 = 1E-300 holds"};
+    // A base far below the last digit of the legs' squares: the comparisons of both legs
+    // hold as doubles; a triangle has one right angle, and the first one names it.
+    QTest::newRow("needle, two right angles in rounding")
+        << QStringList{"1e-9", "1", "1"} << "RightTriangle"
+        << QStringList{"RightTriangle, since a² + b² = c²: 1E-09^2 + 1^2 = 1^2 holds"};
+}
+
+void TestWorking::verdictLinesAgreeWithTheVerdictShown() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, verdict);
+    QFETCH(QStringList, lines);
+    const auto sheet = calculated(int(M::TriangleBySides), typed);
+    QCOMPARE(sheet->result(Field::Determine).caption, verdict);
+    QStringList shown;
+    for (const QString& line : sheet->working().lines())
+        if (line.contains(QLatin1String(", since "))) shown << line;
+    QCOMPARE(shown, lines);
 }
 
 // The drawings of the globe and the circle read their measures by slot and by field: the
