@@ -82,6 +82,15 @@ private:
     int fd_ = -1;
 };
 
+// The folder part of `path` as written, ".." and links left for the system to follow: a
+// link's relative target is read from the folder that holds the link, which a path made
+// clean by its text (QDir::cleanPath) may not name.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
 QString hiddenNameBeside(const QString& path, const char* tag) {
     const QFileInfo info(path);
     return info.absoluteDir().filePath(
@@ -181,6 +190,38 @@ bool overwriteInPlace(const QString& path, const QByteArray& bytes, QString* err
     return false;
 }
 
+// The name a save of `path` writes: every symbolic link on the way is followed to the name
+// at the end of the chain, which need not name a file yet (the save makes it). A relative
+// link is read from the folder of the link that holds it. False with errno set (ELOOP for a
+// loop) when the chain cannot be followed.
+bool followLinks(QByteArray path, QByteArray& name) {
+    // As many links as the system follows in one path (Linux's MAXSYMLINKS).
+    constexpr int mostLinks = 40;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) {
+            if (errno != ENOENT) return false;
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        if (links == mostLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        QByteArray target(qsizetype(std::max<off_t>(st.st_size, 255)) + 1, Qt::Uninitialized);
+        ssize_t length;
+        while ((length = ::readlink(path.constData(), target.data(), std::size_t(target.size()))) ==
+               ssize_t(target.size()))
+            target.resize(target.size() * 2); // a link whose size says less (as in /proc)
+        if (length < 0) return false;
+        target.truncate(length);
+        path =
+            target.startsWith('/') || !path.contains('/') ? target : folderOf(path) + '/' + target;
+    }
+    name = path;
+    return true;
+}
+
 } // namespace
 
 bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
@@ -262,29 +303,24 @@ FileRead readFileWhole(const QString& path, qint64 limit) {
 }
 
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    // A symbolic link stays a link: the file it names is the one saved.
-    QString target = path;
-    const QFileInfo link(path);
-    if (link.isSymLink()) target = link.symLinkTarget();
+    auto refuse = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    // Every symbolic link stays a link: the file at the end of the chain is the one saved.
+    QByteArray name;
+    if (!followLinks(QFile::encodeName(path), name)) return refuse(systemReason(errno));
+    const QString target = QFile::decodeName(name);
 
     struct stat st {};
-    if (::stat(QFile::encodeName(target).constData(), &st) != 0) {
-        if (errno != ENOENT) {
-            if (error) *error = systemReason(errno);
-            return false;
-        }
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT) return refuse(systemReason(errno));
         bool couldNotCreate = false;
         return replaceByRename(target, bytes, nullptr, couldNotCreate, error);
     }
-    if (!S_ISREG(st.st_mode)) {
-        if (error) *error = kindOf(st.st_mode);
-        return false;
-    }
+    if (!S_ISREG(st.st_mode)) return refuse(kindOf(st.st_mode));
     // A rename would replace a file its owner made read-only.
-    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
-        if (error) *error = systemReason(errno);
-        return false;
-    }
+    if (::access(name.constData(), W_OK) != 0) return refuse(systemReason(errno));
     // A rename would give the other names the old text, or make the file the saver's own.
     if (st.st_nlink > 1 || st.st_uid != ::geteuid()) return overwriteInPlace(target, bytes, error);
     bool couldNotCreate = false;

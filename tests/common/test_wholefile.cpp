@@ -198,6 +198,57 @@ private slots:
         }
     }
 
+    // A save follows every link to the file at the end of the chain and writes that file:
+    // a relative link is read from the folder of the link that holds it, a link to no file
+    // makes the file it names, and a loop is refused. Every link stays as it was.
+    void savingThroughLinks_data() {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("file"); // the file that takes the text; empty: refused
+        QTest::addColumn<QString>("error");
+        // clang-format off
+        QTest::newRow("a chain")             << "l1.txt"      << "real.txt" << QString();
+        QTest::newRow("from a subfolder")    << "up.txt"      << "real.txt" << QString();
+        QTest::newRow("an absolute link")    << "abs.txt"     << "real.txt" << QString();
+        QTest::newRow("to a file not there") << "d1.txt"      << "made.txt" << QString();
+        QTest::newRow("a loop")              << "loop1.txt"   << QString()  << "Too many levels of symbolic links";
+        // clang-format on
+    }
+    void savingThroughLinks() {
+        QFETCH(QString, saved);
+        QFETCH(QString, file);
+        QVERIFY(writeAll(path("real.txt"), "old"));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+        const QList<std::pair<const char*, QString>> links = {
+            {"l2.txt", "real.txt"},        {"l1.txt", "l2.txt"},
+            {"sub/back.txt", "../l1.txt"}, // from the subfolder, not from the link to it
+            {"up.txt", "sub/back.txt"},    {"abs.txt", path("l2.txt")},
+            {"d2.txt", "made.txt"},        {"d1.txt", "d2.txt"},
+            {"loop1.txt", "loop2.txt"},    {"loop2.txt", "loop1.txt"},
+        };
+        for (const auto& [name, target] : links)
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(),
+                               QFile::encodeName(path(name)).constData()),
+                     0);
+        QStringList before = filesIn(dir->path());
+        QString error;
+        QCOMPARE(writeFileWhole(path(saved.toUtf8().constData()), "new", &error), !file.isEmpty());
+        QTEST(error, "error");
+        for (const auto& [name, target] : links) {
+            char text[4096];
+            const ssize_t length =
+                ::readlink(QFile::encodeName(path(name)).constData(), text, sizeof text);
+            QCOMPARE(QFile::decodeName(QByteArray(text, length < 0 ? 0 : length)), target);
+        }
+        QCOMPARE(readAll(path("real.txt")), QByteArray(file == u"real.txt" ? "new" : "old"));
+        if (file == u"made.txt") {
+            QCOMPARE(readAll(path("made.txt")), QByteArray("new"));
+            before += QStringLiteral("made.txt");
+            before.sort();
+        }
+        QCOMPARE(filesIn(dir->path()), before);
+        QCOMPARE(filesIn(path("sub")), QStringList{QStringLiteral("back.txt")});
+    }
+
     void failuresLeaveEverythingAndSayWhy() {
         QVERIFY(writeAll(path("a.txt"), "kept"));
         QString error;
