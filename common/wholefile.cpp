@@ -3,11 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 
 #include <fcntl.h>
@@ -91,23 +91,58 @@ QByteArray folderOf(const QByteArray& path) {
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-QString hiddenNameBeside(const QString& path, const char* tag) {
-    const QFileInfo info(path);
-    return info.absoluteDir().filePath(
-        QStringLiteral(".%1.%2-%3")
-            .arg(info.fileName(), QLatin1String(tag),
-                 QString::number(QRandomGenerator::global()->generate(), 36)));
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// Makes a new file holding `bytes` whole on the disk; false with errno set, and no file
-// left behind, on failure.
-bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode) {
+// The longest name `folder` takes, in bytes.
+qsizetype longestName(const QByteArray& folder) {
+    const long most = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return most > 0 ? qsizetype(most) : qsizetype(NAME_MAX);
+}
+
+// Makes a new hidden file in `folder` (".", the stem, the tag, then random letters and
+// digits) that no other file has, opened for writing with `mode`: as mkstemp(3) does, but
+// through the save's calls. The stem is cut (never inside a UTF-8 character) so that the
+// name stays within the folder's limit. False with errno set when none could be made.
+bool createHidden(Handle& file, const QByteArray& folder, QByteArray stem, const char* tag,
+                  mode_t mode, QString& made) {
+    constexpr qsizetype randomLength = 6;
+    const qsizetype room = longestName(folder) - 1 - qsizetype(std::strlen(tag)) - randomLength;
+    if (room < 0) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    if (stem.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (uchar(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.truncate(cut);
+    }
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray start = (folder == "/" ? folder : folder + '/') + '.' + stem + tag;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = start;
+        for (qsizetype i = 0; i < randomLength; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        made = QFile::decodeName(name);
+        if (file.open(made, O_WRONLY | O_CREAT | O_EXCL, mode)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false; // errno is EEXIST
+}
+
+// Makes a new hidden file in `folder` holding `bytes` whole on the disk (a copy of a file
+// named `stem`); false with errno set, and no file left behind, on failure.
+bool writeNewFile(const QByteArray& folder, const QByteArray& stem, const QByteArray& bytes,
+                  QString& made) {
     Handle file;
-    if (!file.open(path, O_WRONLY | O_CREAT | O_EXCL, mode)) return false;
+    if (!createHidden(file, folder, stem, ".old-", 0600, made)) return false;
     // A full disk shows on a write or on the flush to the disk; the file is useless then.
     if (file.writeAt(bytes, 0) && file.sync() && file.close()) return true;
     const int error = errno;
-    ::unlink(QFile::encodeName(path).constData());
+    ::unlink(QFile::encodeName(made).constData());
     errno = error;
     return false;
 }
@@ -116,9 +151,11 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode) {
 // `couldNotCreate` when the folder took no new file, so the caller can save in place.
 bool replaceByRename(const QString& path, const QByteArray& bytes, const struct stat* old,
                      bool& couldNotCreate, QString* error) {
-    const QString temporary = hiddenNameBeside(path, "saving");
+    // A short name, whatever the length of the file's own: the folder takes no longer one.
+    QString temporary;
     Handle file;
-    if (!file.open(temporary, O_WRONLY | O_CREAT | O_EXCL, old ? old->st_mode & 07777 : 0666)) {
+    if (!createHidden(file, folderOf(QFile::encodeName(path)), "tessaly", "-",
+                      old ? old->st_mode & 07777 : 0666, temporary)) {
         couldNotCreate = true;
         if (error) *error = systemReason(errno);
         return false;
@@ -166,11 +203,11 @@ bool overwriteInPlace(const QString& path, const QByteArray& bytes, QString* err
     }
     old.truncate(have);
 
-    QString copy = hiddenNameBeside(path, "old");
-    if (!writeNewFile(copy, old, 0600)) {
-        copy = QDir(QDir::tempPath()).filePath(QFileInfo(hiddenNameBeside(path, "old")).fileName());
-        if (!writeNewFile(copy, old, 0600)) return fail(errno);
-    }
+    const QByteArray name = QFile::encodeName(path);
+    QString copy;
+    if (!writeNewFile(folderOf(name), nameOf(name), old, copy) &&
+        !writeNewFile(QFile::encodeName(QDir::tempPath()), nameOf(name), old, copy))
+        return fail(errno);
     const QByteArray copyName = QFile::encodeName(copy);
 
     if (file.writeAt(bytes, 0) && file.truncate(off_t(bytes.size())) && file.sync()) {

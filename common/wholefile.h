@@ -54,7 +54,9 @@ QByteArray readUpTo(QIODevice& device, qint64 limit);
 // Anything that is not a regular file (a pipe, a device, a folder) is refused. Every symbolic link
 // stays a link: the chain is followed to its end, each relative link from the folder that holds it,
 // and the file there is saved (made, when the last link names no file); a loop of links is refused.
-// On failure returns false and, when given, sets `error` to the reason.
+// The save's own files beside the file have short names, so a file of the longest name a
+// folder takes is saved too. On failure returns false and, when given, sets `error` to the
+// reason.
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The calls the saves above make on the disk: the system's own, unless another set is put in

@@ -249,6 +249,35 @@ private slots:
         QCOMPARE(filesIn(path("sub")), QStringList{QStringLiteral("back.txt")});
     }
 
+    // Names as long as a folder takes (255 bytes) are saved new, again, and in place (with
+    // a second name); the save's own files beside them must not be longer.
+    void longNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 bytes") << QString(251, u'n') + QStringLiteral(".txt");
+        QTest::newRow("255 bytes, two a letter")
+            << QString(125, u'\u00e9') + QStringLiteral("x.txt");
+    }
+    void longNames() {
+        QFETCH(QString, name);
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString file = dir->filePath(name);
+        const QStringList temporary = filesIn(QDir::tempPath());
+        QString error;
+        QVERIFY2(writeFileWhole(file, "first", &error), qPrintable(error));
+        QVERIFY2(writeFileWhole(file, "second", &error), qPrintable(error));
+        QCOMPARE(readAll(file), QByteArray("second"));
+        QCOMPARE(filesIn(dir->path()), QStringList{name});
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(path("other.txt")).constData()),
+                 0);
+        QVERIFY2(writeFileWhole(file, "in place", &error), qPrintable(error));
+        QCOMPARE(readAll(path("other.txt")), QByteArray("in place"));
+        QStringList both{name, QStringLiteral("other.txt")};
+        both.sort();
+        QCOMPARE(filesIn(dir->path()), both);
+        QCOMPARE(filesIn(QDir::tempPath()), temporary);
+    }
+
     void failuresLeaveEverythingAndSayWhy() {
         QVERIFY(writeAll(path("a.txt"), "kept"));
         QString error;
