@@ -8,10 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace geo {
@@ -31,6 +34,11 @@ QString kindOf(mode_t mode) {
         return QCoreApplication::translate("WholeFile", "it is a socket, not a file");
     return QCoreApplication::translate("WholeFile", "it is not a regular file");
 }
+
+// File systems of the kernel's own that <linux/magic.h> leaves out.
+constexpr std::uint32_t configfsMagic = 0x62656570;
+constexpr std::uint32_t fuseControlMagic = 0x65735543;
+constexpr std::uint32_t messageQueueMagic = 0x19800202;
 
 SaveCalls systemCalls;
 SaveCalls* currentCalls = &systemCalls;
@@ -259,6 +267,43 @@ bool followLinks(QByteArray path, QByteArray& name) {
     return true;
 }
 
+// Whether `path` lies on one of the running system's own file systems (/proc, /sys and the
+// like), whose files are views of the kernel's state rather than stored bytes. What cannot
+// be looked at is left to the save's own calls to refuse.
+bool onSystemFileSystem(const QByteArray& path) {
+    struct statfs fs {};
+    if (::statfs(path.constData(), &fs) != 0) return false;
+    switch (std::uint32_t(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case RDTGROUP_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case BINFMTFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case NSFS_MAGIC:
+    case configfsMagic:
+    case fuseControlMagic:
+    case messageQueueMagic:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString systemFileReason() {
+    return QCoreApplication::translate("WholeFile",
+                                       "it is a file of the running system, not a file on a disk");
+}
+
 } // namespace
 
 bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
@@ -352,10 +397,14 @@ bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error
     struct stat st {};
     if (::stat(name.constData(), &st) != 0) {
         if (errno != ENOENT) return refuse(systemReason(errno));
+        if (onSystemFileSystem(folderOf(name))) return refuse(systemFileReason());
         bool couldNotCreate = false;
         return replaceByRename(target, bytes, nullptr, couldNotCreate, error);
     }
     if (!S_ISREG(st.st_mode)) return refuse(kindOf(st.st_mode));
+    // Written in place or renamed over, such a file would take the bytes as a command and
+    // give no old contents to put back.
+    if (onSystemFileSystem(name)) return refuse(systemFileReason());
     // A rename would replace a file its owner made read-only.
     if (::access(name.constData(), W_OK) != 0) return refuse(systemReason(errno));
     // A rename would give the other names the old text, or make the file the saver's own.

@@ -278,6 +278,26 @@ private slots:
         QCOMPARE(filesIn(QDir::tempPath()), temporary);
     }
 
+    // The files of the running system's own file systems (/proc, /sys) are no files on a
+    // disk: they are refused before a byte is written, and nothing is left anywhere.
+    void systemFilesAreRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a file of /proc") << QStringLiteral("/proc/self/oom_score_adj");
+        QTest::newRow("a new file in /proc") << QStringLiteral("/proc/self/new.txt");
+        QTest::newRow("a new file in /sys") << QStringLiteral("/sys/kernel/new.txt");
+    }
+    void systemFilesAreRefused() {
+        QFETCH(QString, target);
+        if (!QFileInfo::exists(QFileInfo(target).path())) QSKIP("no such file system here");
+        const QByteArray old = readAll(target);
+        const QStringList temporary = filesIn(QDir::tempPath());
+        QString error;
+        QVERIFY(!writeFileWhole(target, "500", &error));
+        QCOMPARE(error, QStringLiteral("it is a file of the running system, not a file on a disk"));
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(filesIn(QDir::tempPath()), temporary);
+    }
+
     void failuresLeaveEverythingAndSayWhy() {
         QVERIFY(writeAll(path("a.txt"), "kept"));
         QString error;
