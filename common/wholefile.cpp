@@ -3,15 +3,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace geo {
@@ -31,6 +34,11 @@ QString kindOf(mode_t mode) {
         return QCoreApplication::translate("WholeFile", "it is a socket, not a file");
     return QCoreApplication::translate("WholeFile", "it is not a regular file");
 }
+
+// File systems of the kernel's own that <linux/magic.h> leaves out.
+constexpr std::uint32_t configfsMagic = 0x62656570;
+constexpr std::uint32_t fuseControlMagic = 0x65735543;
+constexpr std::uint32_t messageQueueMagic = 0x19800202;
 
 SaveCalls systemCalls;
 SaveCalls* currentCalls = &systemCalls;
@@ -82,23 +90,67 @@ private:
     int fd_ = -1;
 };
 
-QString hiddenNameBeside(const QString& path, const char* tag) {
-    const QFileInfo info(path);
-    return info.absoluteDir().filePath(
-        QStringLiteral(".%1.%2-%3")
-            .arg(info.fileName(), QLatin1String(tag),
-                 QString::number(QRandomGenerator::global()->generate(), 36)));
+// The folder part of `path` as written, ".." and links left for the system to follow: a
+// link's relative target is read from the folder that holds the link, which a path made
+// clean by its text (QDir::cleanPath) may not name.
+QByteArray folderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0) return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// Makes a new file holding `bytes` whole on the disk; false with errno set, and no file
-// left behind, on failure.
-bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode) {
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+// The longest name `folder` takes, in bytes.
+qsizetype longestName(const QByteArray& folder) {
+    const long most = ::pathconf(folder.constData(), _PC_NAME_MAX);
+    return most > 0 ? qsizetype(most) : qsizetype(NAME_MAX);
+}
+
+// Makes a new hidden file in `folder` (".", the stem, the tag, then random letters and
+// digits) that no other file has, opened for writing with `mode`: as mkstemp(3) does, but
+// through the save's calls. The stem is cut (never inside a UTF-8 character) so that the
+// name stays within the folder's limit. False with errno set when none could be made.
+bool createHidden(Handle& file, const QByteArray& folder, QByteArray stem, const char* tag,
+                  mode_t mode, QString& made) {
+    constexpr qsizetype randomLength = 6;
+    const qsizetype room = longestName(folder) - 1 - qsizetype(std::strlen(tag)) - randomLength;
+    if (room < 0) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
+    if (stem.size() > room) {
+        qsizetype cut = room;
+        while (cut > 0 && (uchar(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.truncate(cut);
+    }
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const QByteArray start = (folder == "/" ? folder : folder + '/') + '.' + stem + tag;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = start;
+        for (qsizetype i = 0; i < randomLength; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        made = QFile::decodeName(name);
+        if (file.open(made, O_WRONLY | O_CREAT | O_EXCL, mode)) return true;
+        if (errno != EEXIST) return false;
+    }
+    return false; // errno is EEXIST
+}
+
+// Makes a new hidden file in `folder` holding `bytes` whole on the disk (a copy of a file
+// named `stem`); false with errno set, and no file left behind, on failure.
+bool writeNewFile(const QByteArray& folder, const QByteArray& stem, const QByteArray& bytes,
+                  QString& made) {
     Handle file;
-    if (!file.open(path, O_WRONLY | O_CREAT | O_EXCL, mode)) return false;
+    if (!createHidden(file, folder, stem, ".old-", 0600, made)) return false;
     // A full disk shows on a write or on the flush to the disk; the file is useless then.
     if (file.writeAt(bytes, 0) && file.sync() && file.close()) return true;
     const int error = errno;
-    ::unlink(QFile::encodeName(path).constData());
+    ::unlink(QFile::encodeName(made).constData());
     errno = error;
     return false;
 }
@@ -107,9 +159,11 @@ bool writeNewFile(const QString& path, const QByteArray& bytes, mode_t mode) {
 // `couldNotCreate` when the folder took no new file, so the caller can save in place.
 bool replaceByRename(const QString& path, const QByteArray& bytes, const struct stat* old,
                      bool& couldNotCreate, QString* error) {
-    const QString temporary = hiddenNameBeside(path, "saving");
+    // A short name, whatever the length of the file's own: the folder takes no longer one.
+    QString temporary;
     Handle file;
-    if (!file.open(temporary, O_WRONLY | O_CREAT | O_EXCL, old ? old->st_mode & 07777 : 0666)) {
+    if (!createHidden(file, folderOf(QFile::encodeName(path)), "tessaly", "-",
+                      old ? old->st_mode & 07777 : 0666, temporary)) {
         couldNotCreate = true;
         if (error) *error = systemReason(errno);
         return false;
@@ -157,11 +211,11 @@ bool overwriteInPlace(const QString& path, const QByteArray& bytes, QString* err
     }
     old.truncate(have);
 
-    QString copy = hiddenNameBeside(path, "old");
-    if (!writeNewFile(copy, old, 0600)) {
-        copy = QDir(QDir::tempPath()).filePath(QFileInfo(hiddenNameBeside(path, "old")).fileName());
-        if (!writeNewFile(copy, old, 0600)) return fail(errno);
-    }
+    const QByteArray name = QFile::encodeName(path);
+    QString copy;
+    if (!writeNewFile(folderOf(name), nameOf(name), old, copy) &&
+        !writeNewFile(QFile::encodeName(QDir::tempPath()), nameOf(name), old, copy))
+        return fail(errno);
     const QByteArray copyName = QFile::encodeName(copy);
 
     if (file.writeAt(bytes, 0) && file.truncate(off_t(bytes.size())) && file.sync()) {
@@ -179,6 +233,75 @@ bool overwriteInPlace(const QString& path, const QByteArray& bytes, QString* err
         *error = QCoreApplication::translate("WholeFile", "%1; the old contents are kept in %2")
                      .arg(systemReason(why), QDir::toNativeSeparators(copy));
     return false;
+}
+
+// The name a save of `path` writes: every symbolic link on the way is followed to the name
+// at the end of the chain, which need not name a file yet (the save makes it). A relative
+// link is read from the folder of the link that holds it. False with errno set (ELOOP for a
+// loop) when the chain cannot be followed.
+bool followLinks(QByteArray path, QByteArray& name) {
+    // As many links as the system follows in one path (Linux's MAXSYMLINKS).
+    constexpr int mostLinks = 40;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0) {
+            if (errno != ENOENT) return false;
+            break;
+        }
+        if (!S_ISLNK(st.st_mode)) break;
+        if (links == mostLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        QByteArray target(qsizetype(std::max<off_t>(st.st_size, 255)) + 1, Qt::Uninitialized);
+        ssize_t length;
+        while ((length = ::readlink(path.constData(), target.data(), std::size_t(target.size()))) ==
+               ssize_t(target.size()))
+            target.resize(target.size() * 2); // a link whose size says less (as in /proc)
+        if (length < 0) return false;
+        target.truncate(length);
+        path =
+            target.startsWith('/') || !path.contains('/') ? target : folderOf(path) + '/' + target;
+    }
+    name = path;
+    return true;
+}
+
+// Whether `path` lies on one of the running system's own file systems (/proc, /sys and the
+// like), whose files are views of the kernel's state rather than stored bytes. What cannot
+// be looked at is left to the save's own calls to refuse.
+bool onSystemFileSystem(const QByteArray& path) {
+    struct statfs fs {};
+    if (::statfs(path.constData(), &fs) != 0) return false;
+    switch (std::uint32_t(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case SELINUX_MAGIC:
+    case SMACK_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case RDTGROUP_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+    case BINFMTFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case NSFS_MAGIC:
+    case configfsMagic:
+    case fuseControlMagic:
+    case messageQueueMagic:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString systemFileReason() {
+    return QCoreApplication::translate("WholeFile",
+                                       "it is a file of the running system, not a file on a disk");
 }
 
 } // namespace
@@ -262,29 +385,28 @@ FileRead readFileWhole(const QString& path, qint64 limit) {
 }
 
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error) {
-    // A symbolic link stays a link: the file it names is the one saved.
-    QString target = path;
-    const QFileInfo link(path);
-    if (link.isSymLink()) target = link.symLinkTarget();
+    auto refuse = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    // Every symbolic link stays a link: the file at the end of the chain is the one saved.
+    QByteArray name;
+    if (!followLinks(QFile::encodeName(path), name)) return refuse(systemReason(errno));
+    const QString target = QFile::decodeName(name);
 
     struct stat st {};
-    if (::stat(QFile::encodeName(target).constData(), &st) != 0) {
-        if (errno != ENOENT) {
-            if (error) *error = systemReason(errno);
-            return false;
-        }
+    if (::stat(name.constData(), &st) != 0) {
+        if (errno != ENOENT) return refuse(systemReason(errno));
+        if (onSystemFileSystem(folderOf(name))) return refuse(systemFileReason());
         bool couldNotCreate = false;
         return replaceByRename(target, bytes, nullptr, couldNotCreate, error);
     }
-    if (!S_ISREG(st.st_mode)) {
-        if (error) *error = kindOf(st.st_mode);
-        return false;
-    }
+    if (!S_ISREG(st.st_mode)) return refuse(kindOf(st.st_mode));
+    // Written in place or renamed over, such a file would take the bytes as a command and
+    // give no old contents to put back.
+    if (onSystemFileSystem(name)) return refuse(systemFileReason());
     // A rename would replace a file its owner made read-only.
-    if (::access(QFile::encodeName(target).constData(), W_OK) != 0) {
-        if (error) *error = systemReason(errno);
-        return false;
-    }
+    if (::access(name.constData(), W_OK) != 0) return refuse(systemReason(errno));
     // A rename would give the other names the old text, or make the file the saver's own.
     if (st.st_nlink > 1 || st.st_uid != ::geteuid()) return overwriteInPlace(target, bytes, error);
     bool couldNotCreate = false;

@@ -51,9 +51,13 @@ QByteArray readUpTo(QIODevice& device, qint64 limit);
 // (hard links) or belongs to another user, or one whose folder takes no new file, is
 // written in place instead, after a copy of its old contents is made safe elsewhere, so
 // that its links, owner and mode survive; a failure then puts the old contents back.
-// Anything that is not a regular file (a pipe, a device, a folder) is refused. A symbolic
-// link stays, and the file it names is saved. On failure returns false and, when given,
-// sets `error` to the reason.
+// Anything that is not a regular file (a pipe, a device, a folder) is refused, and so is
+// any file of the running system's own file systems (/proc, /sys and the like), before a
+// byte is written. Every symbolic link stays a link: the chain is followed to its end,
+// each relative link from the folder that holds it, and the file there is saved (made,
+// when the last link names no file); a loop of links is refused. The save's own files
+// beside the file have short names, so a file of the longest name a folder takes is saved
+// too. On failure returns false and, when given, sets `error` to the reason.
 bool writeFileWhole(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // The calls the saves above make on the disk: the system's own, unless another set is put in

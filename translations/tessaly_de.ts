@@ -1288,6 +1288,10 @@
         <translation>%1; der alte Inhalt bleibt in %2 erhalten</translation>
     </message>
     <message>
+        <source>it is a file of the running system, not a file on a disk</source>
+        <translation>es ist eine Datei des laufenden Systems, keine Datei auf einem Datenträger</translation>
+    </message>
+    <message>
         <source>it is larger than %1 MB</source>
         <translation>die Datei ist größer als %1 MB</translation>
     </message>

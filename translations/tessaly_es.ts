@@ -1288,6 +1288,10 @@
         <translation>%1; el contenido anterior se conserva en %2</translation>
     </message>
     <message>
+        <source>it is a file of the running system, not a file on a disk</source>
+        <translation>es un archivo del sistema en marcha, no un archivo en un disco</translation>
+    </message>
+    <message>
         <source>it is larger than %1 MB</source>
         <translation>ocupa más de %1 MB</translation>
     </message>

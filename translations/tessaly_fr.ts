@@ -1288,6 +1288,10 @@
         <translation>%1&#xa0;; l&apos;ancien contenu est conservé dans %2</translation>
     </message>
     <message>
+        <source>it is a file of the running system, not a file on a disk</source>
+        <translation>c&apos;est un fichier du système en marche, pas un fichier sur un disque</translation>
+    </message>
+    <message>
         <source>it is larger than %1 MB</source>
         <translation>il dépasse %1&#xa0;Mo</translation>
     </message>

@@ -1288,6 +1288,10 @@
         <translation>%1；原有内容保留在 %2 中</translation>
     </message>
     <message>
+        <source>it is a file of the running system, not a file on a disk</source>
+        <translation>它是正在运行的系统的文件，不是磁盘上的文件</translation>
+    </message>
+    <message>
         <source>it is larger than %1 MB</source>
         <translation>它大于 %1 MB</translation>
     </message>

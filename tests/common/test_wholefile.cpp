@@ -198,6 +198,106 @@ private slots:
         }
     }
 
+    // A save follows every link to the file at the end of the chain and writes that file:
+    // a relative link is read from the folder of the link that holds it, a link to no file
+    // makes the file it names, and a loop is refused. Every link stays as it was.
+    void savingThroughLinks_data() {
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("file"); // the file that takes the text; empty: refused
+        QTest::addColumn<QString>("error");
+        // clang-format off
+        QTest::newRow("a chain")             << "l1.txt"      << "real.txt" << QString();
+        QTest::newRow("from a subfolder")    << "up.txt"      << "real.txt" << QString();
+        QTest::newRow("an absolute link")    << "abs.txt"     << "real.txt" << QString();
+        QTest::newRow("to a file not there") << "d1.txt"      << "made.txt" << QString();
+        QTest::newRow("a loop")              << "loop1.txt"   << QString()  << "Too many levels of symbolic links";
+        // clang-format on
+    }
+    void savingThroughLinks() {
+        QFETCH(QString, saved);
+        QFETCH(QString, file);
+        QVERIFY(writeAll(path("real.txt"), "old"));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("sub")));
+        const QList<std::pair<const char*, QString>> links = {
+            {"l2.txt", "real.txt"},        {"l1.txt", "l2.txt"},
+            {"sub/back.txt", "../l1.txt"}, // from the subfolder, not from the link to it
+            {"up.txt", "sub/back.txt"},    {"abs.txt", path("l2.txt")},
+            {"d2.txt", "made.txt"},        {"d1.txt", "d2.txt"},
+            {"loop1.txt", "loop2.txt"},    {"loop2.txt", "loop1.txt"},
+        };
+        for (const auto& [name, target] : links)
+            QCOMPARE(::symlink(QFile::encodeName(target).constData(),
+                               QFile::encodeName(path(name)).constData()),
+                     0);
+        QStringList before = filesIn(dir->path());
+        QString error;
+        QCOMPARE(writeFileWhole(path(saved.toUtf8().constData()), "new", &error), !file.isEmpty());
+        QTEST(error, "error");
+        for (const auto& [name, target] : links) {
+            char text[4096];
+            const ssize_t length =
+                ::readlink(QFile::encodeName(path(name)).constData(), text, sizeof text);
+            QCOMPARE(QFile::decodeName(QByteArray(text, length < 0 ? 0 : length)), target);
+        }
+        QCOMPARE(readAll(path("real.txt")), QByteArray(file == u"real.txt" ? "new" : "old"));
+        if (file == u"made.txt") {
+            QCOMPARE(readAll(path("made.txt")), QByteArray("new"));
+            before += QStringLiteral("made.txt");
+            before.sort();
+        }
+        QCOMPARE(filesIn(dir->path()), before);
+        QCOMPARE(filesIn(path("sub")), QStringList{QStringLiteral("back.txt")});
+    }
+
+    // Names as long as a folder takes (255 bytes) are saved new, again, and in place (with
+    // a second name); the save's own files beside them must not be longer.
+    void longNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("255 bytes") << QString(251, u'n') + QStringLiteral(".txt");
+        QTest::newRow("255 bytes, two a letter")
+            << QString(125, u'\u00e9') + QStringLiteral("x.txt");
+    }
+    void longNames() {
+        QFETCH(QString, name);
+        QCOMPARE(QFile::encodeName(name).size(), 255);
+        const QString file = dir->filePath(name);
+        const QStringList temporary = filesIn(QDir::tempPath());
+        QString error;
+        QVERIFY2(writeFileWhole(file, "first", &error), qPrintable(error));
+        QVERIFY2(writeFileWhole(file, "second", &error), qPrintable(error));
+        QCOMPARE(readAll(file), QByteArray("second"));
+        QCOMPARE(filesIn(dir->path()), QStringList{name});
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(path("other.txt")).constData()),
+                 0);
+        QVERIFY2(writeFileWhole(file, "in place", &error), qPrintable(error));
+        QCOMPARE(readAll(path("other.txt")), QByteArray("in place"));
+        QStringList both{name, QStringLiteral("other.txt")};
+        both.sort();
+        QCOMPARE(filesIn(dir->path()), both);
+        QCOMPARE(filesIn(QDir::tempPath()), temporary);
+    }
+
+    // The files of the running system's own file systems (/proc, /sys) are no files on a
+    // disk: they are refused before a byte is written, and nothing is left anywhere.
+    void systemFilesAreRefused_data() {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("a file of /proc") << QStringLiteral("/proc/self/oom_score_adj");
+        QTest::newRow("a new file in /proc") << QStringLiteral("/proc/self/new.txt");
+        QTest::newRow("a new file in /sys") << QStringLiteral("/sys/kernel/new.txt");
+    }
+    void systemFilesAreRefused() {
+        QFETCH(QString, target);
+        if (!QFileInfo::exists(QFileInfo(target).path())) QSKIP("no such file system here");
+        const QByteArray old = readAll(target);
+        const QStringList temporary = filesIn(QDir::tempPath());
+        QString error;
+        QVERIFY(!writeFileWhole(target, "500", &error));
+        QCOMPARE(error, QStringLiteral("it is a file of the running system, not a file on a disk"));
+        QCOMPARE(readAll(target), old);
+        QCOMPARE(filesIn(QDir::tempPath()), temporary);
+    }
+
     void failuresLeaveEverythingAndSayWhy() {
         QVERIFY(writeAll(path("a.txt"), "kept"));
         QString error;

@@ -173,7 +173,9 @@ void takeLines(QString decoded, OpenedText& result) {
             if (firstSeen[int(kind)] < 0) firstSeen[int(kind)] = lines;
             ++counts[int(kind)];
         }
-        if (++lines >= maxLineCount) { // refused before the text box sees a line
+        // A line break at the very end ends the last line and starts no new one. Refused
+        // before the text box sees a line.
+        if (++lines > maxLineCount || (lines == maxLineCount && p + 1 < end)) {
             result.status = OpenStatus::TooManyLines;
             return;
         }
@@ -237,7 +239,9 @@ OpenedText decodeText(const QByteArray& bytes) {
     // Most files end every line with a line feed alone: then the text is as decoded, and only
     // its lines are counted, by the bytes.
     if (onlyLineFeeds(bytes, result.format.encoding)) {
-        if (countLineFeeds(bytes, maxLineCount) >= maxLineCount) {
+        // A final line feed ends the last line; text after the last one is a line of its own.
+        const qsizetype feeds = countLineFeeds(bytes, maxLineCount + 1);
+        if (feeds > maxLineCount || (feeds == maxLineCount && !bytes.endsWith('\n'))) {
             result.status = OpenStatus::TooManyLines;
             return result;
         }

@@ -46,7 +46,8 @@ struct OpenedText {
 
 // The text in a file's bytes. A NUL byte marks a binary file, refused as NotText (or as
 // Utf16 when the file starts with a UTF-16 signature or looks like UTF-16 text); a file of
-// more than maxLineCount lines is refused as TooManyLines.
+// more than maxLineCount lines is refused as TooManyLines (a line break at the very end ends
+// the last line and starts none).
 OpenedText decodeText(const QByteArray& bytes);
 // Reads the whole file; refuses it before reading when it is larger than maxFileSize, or
 // not a regular file (a device or a pipe might never end).

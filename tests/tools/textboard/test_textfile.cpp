@@ -179,21 +179,28 @@ private slots:
         if (text.contains(QLatin1Char('\n'))) QVERIFY(opened.format == format);
     }
 
-    // Lines are counted by every kind of line break; a long line is no reason to refuse.
+    // Lines are counted by every kind of line break; a line break at the very end ends the
+    // last line and starts none. A long line is no reason to refuse.
     void lineCountLimit_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<OpenStatus>("status");
-        const qsizetype most = maxLineCount - 1; // line breaks of a file of maxLineCount lines
-        QTest::newRow("most lf") << QByteArray(most, '\n') << OpenStatus::Opened;
+        const qsizetype most = maxLineCount; // lines of the largest file that opens
+        QTest::newRow("most lf, ended") << QByteArray(most, '\n') << OpenStatus::Opened;
+        QTest::newRow("most lf, unended") << QByteArray(most - 1, '\n') + 'x' << OpenStatus::Opened;
         QTest::newRow("one more lf") << QByteArray(most + 1, '\n') << OpenStatus::TooManyLines;
+        QTest::newRow("one more, unended")
+            << QByteArray(most, '\n') + 'x' << OpenStatus::TooManyLines;
+        QTest::newRow("most cr, ended") << QByteArray(most, '\r') << OpenStatus::Opened;
         QTest::newRow("one more cr") << QByteArray(most + 1, '\r') << OpenStatus::TooManyLines;
+        QTest::newRow("one more cr, unended")
+            << QByteArray(most, '\r') + 'x' << OpenStatus::TooManyLines;
         QTest::newRow("most lf, after é")
             << QByteArray("\xC3\xA9\n").repeated(most) << OpenStatus::Opened;
         QTest::newRow("one more lf, after é")
             << QByteArray("\xC3\xA9\n").repeated(most + 1) << OpenStatus::TooManyLines;
         QTest::newRow("crlf count once") << QByteArray("\r\n").repeated(most) << OpenStatus::Opened;
         QByteArray separators = QByteArray("\xE2\x80\xA9").repeated(most / 2);
-        separators += QByteArray(most / 2 + 2, '\n');
+        separators += QByteArray(most / 2 + 1, '\n');
         QTest::newRow("one more, mixed") << separators << OpenStatus::TooManyLines;
         QTest::newRow("a 4 MiB line") << QByteArray(4 << 20, 'x') << OpenStatus::Opened;
     }
