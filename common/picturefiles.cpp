@@ -164,9 +164,15 @@ bool bmpHoldsItsPixels(QByteArrayView view) {
     const quint32 headerSize = dword(14);
     qint64 width = 0, height = 0;
     quint32 bitsPerPixel = 0, compression = 0;
-    if (headerSize == 12) { // the old OS/2 header: 16-bit sizes, never compressed
-        width = word(18);
-        height = word(20);
+    // The picture reader takes the sizes of the information headers it knows (Windows 3, 4
+    // and 5, OS/2 2) as 32-bit numbers; a header of any other size it reads as the old OS/2
+    // one, with signed 16-bit sizes (a negative height: the rows run from the top down),
+    // never compressed. The pixels are counted as it counts them.
+    const bool known =
+        headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    if (!known) {
+        width = qint16(word(18));
+        height = qint16(word(20));
         bitsPerPixel = word(24);
     } else {
         if (size < 34) return true; // too short to be read at all

@@ -24,18 +24,21 @@ CardFile readCardFile(const QString& path) {
         file.unreadable = read.reason;
         return file;
     }
-    if (!withinDecodingWork(read.bytes)) {
+    if (jpegScanCount(read.bytes) > maxJpegScans) {
         //: Why a card file is not opened; it follows "This file cannot be read: ".
         file.unreadable =
             QCoreApplication::translate("CardFile", "its JPEG picture has more than %1 scans")
                 .arg(maxJpegScans);
         return file;
     }
+    // A header that claims more pixels than the file holds is no picture the program saved.
+    if (!withinDecodingWork(read.bytes)) return file;
     setPictureDecoderLimits();
     QBuffer buffer;
     buffer.setData(read.bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
+    if (!decodableSize(reader).isValid()) return file;
     const QImage image = reader.read();
     if (image.isNull()) return file;
     file.record = parseCardRecord(image.text(QLatin1String(cardRecordKey)), &file.error);

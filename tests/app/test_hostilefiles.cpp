@@ -363,6 +363,32 @@ private slots:
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
+    // A 96-byte BMP whose header claims 8966 x -9472 pixels (a top-down picture) would be
+    // decoded at its full size, 340 MB for seconds, as a card on the command line or as the
+    // background: every reader refuses it undecoded.
+    void negativeHeightBmpIsRefused_data() {
+        QTest::addColumn<Reader>("reader");
+        QTest::newRow("card") << Reader::Card;
+        QTest::newRow("board") << Reader::Board;
+        QTest::newRow("background") << Reader::Background;
+    }
+    void negativeHeightBmpIsRefused() {
+        QFETCH(Reader, reader);
+        const QString forged = path("forged.bmp");
+        QVERIFY(
+            QFile::copy(QStringLiteral(GEOMETRY_SOURCE_DIR
+                                       "/fuzz/corpus/picture/bmp-negative-height-8966x9472.bmp"),
+                        forged));
+        const long before = peakMegabytes();
+        QVERIFY(!read(reader, forged));
+        QVERIFY2(peakMegabytes() - before < 128,
+                 qPrintable(QStringLiteral("%1 MB more").arg(peakMegabytes() - before)));
+        if (reader == Reader::Card)
+            QCOMPARE(messages, QStringList{QStringLiteral("This file holds no saved card.")});
+        else
+            QCOMPARE(messages, QStringList());
+    }
+
     // The board looks at a file's first bytes before it reads the rest: a large file of
     // another kind costs no memory.
     void boardLooksBeforeItReads() {

@@ -18,9 +18,8 @@ std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, formatName(*type));
     reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
+    const QSize size = decodableSize(reader);
+    if (!size.isValid()) return std::nullopt;
     const QRect wanted(0, 0, qMin(size.width(), qMax(capacity.width(), 1)),
                        qMin(size.height(), qMax(capacity.height(), 1)));
     if (wanted.size() != size) reader.setClipRect(wanted);
