@@ -1,15 +1,88 @@
 #include "common/picturefiles.h"
 
+#include "common/wholefile.h"
+
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cstring>
 
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
 namespace geo {
+namespace {
+
+// File systems whose files the kernel makes up as they are read.
+bool madeUpAsRead(const struct statfs& fs) {
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool openPictureFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
+    if (!openRegularFile(file, path, limit, refusal)) return false;
+    const auto refuse = [&](const QString& reason) {
+        file.close();
+        if (refusal) {
+            refusal->status = FileRead::Status::NotRegular;
+            refusal->reason = reason;
+            refusal->bytes.clear();
+        }
+        return false;
+    };
+    // Asked of the open file, so that the answers are about the file that is read.
+    struct statfs fs {};
+    if (::fstatfs(file.handle(), &fs) == 0 && madeUpAsRead(fs))
+        //: Why a file is not read as a picture; it follows "This file cannot be read: ".
+        return refuse(QCoreApplication::translate(
+            "PictureFiles", "it is made up by the system as it is read, not a stored file"));
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || st.st_size <= 0) return refuse({});
+    return true;
+}
+
+FileRead readPictureFile(const QString& path, qint64 limit) {
+    FileRead result;
+    QFile file;
+    if (!openPictureFile(file, path, limit, &result)) return result;
+    if (!readAtMost(file, limit, result.bytes)) { // grown beyond the limit while it was read
+        result.bytes.clear();
+        result.status = FileRead::Status::TooLarge;
+        result.reason =
+            QCoreApplication::translate("WholeFile", "it is larger than %1 MB").arg(limit >> 20);
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
+        result.status = FileRead::Status::Unreadable;
+        result.reason = file.errorString();
+        return result;
+    }
+    result.status = FileRead::Status::Read;
+    return result;
+}
+
 namespace {
 
 struct TypeInfo {

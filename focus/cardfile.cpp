@@ -19,7 +19,7 @@ CardFile readCardFile(const QString& path) {
     // QImageReader::text() hands out a text with its line ends folded into blanks; the
     // decoded image keeps it exactly as it was written.
     CardFile file;
-    const FileRead read = readFileWhole(path, maxCardFileSize);
+    const FileRead read = readPictureFile(path, maxCardFileSize);
     if (!read.ok()) {
         file.unreadable = read.reason;
         return file;

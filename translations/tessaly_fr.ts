@@ -985,6 +985,11 @@
         <source>PNG (*.png)</source>
         <translation>PNG (*.png)</translation>
     </message>
+    <message>
+        <source>it is made up by the system as it is read, not a stored file</source>
+        <extracomment>Why a file is not read as a picture; it follows &quot;This file cannot be read: &quot;.</extracomment>
+        <translation>il est produit par le système à la lecture, ce n&apos;est pas un fichier enregistré</translation>
+    </message>
 </context>
 <context>
     <name>PlaneFile</name>

@@ -985,6 +985,11 @@
         <source>PNG (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
     </message>
+    <message>
+        <source>it is made up by the system as it is read, not a stored file</source>
+        <extracomment>Why a file is not read as a picture; it follows &quot;This file cannot be read: &quot;.</extracomment>
+        <translation>它由系统在读取时生成，不是存储的文件</translation>
+    </message>
 </context>
 <context>
     <name>PlaneFile</name>

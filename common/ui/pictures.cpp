@@ -66,7 +66,7 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
 QPixmap readBackground(const QString& path, QSize area) {
     if (path.isEmpty()) return {};
     QFile file;
-    if (!openRegularFile(file, path, maxPictureFileSize)) return {};
+    if (!openPictureFile(file, path, maxPictureFileSize)) return {};
     const QImage image = readBackgroundImage(&file, area);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }

@@ -389,6 +389,34 @@ private slots:
             QCOMPARE(messages, QStringList());
     }
 
+    // A file the system makes up as it is read states 0 bytes (or a page) and gives any
+    // amount: the pagemap of a process gives gigabytes, read for seconds at every Save of the
+    // Options. No reader reads one; the card says why.
+    void systemFilesAreRefusedUnread_data() {
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        const QString pagemap = QStringLiteral("/proc/self/pagemap");
+        const QString card = QStringLiteral("This file cannot be read: it is made up by the "
+                                            "system as it is read, not a stored file.");
+        QTest::newRow("card, pagemap") << Reader::Card << pagemap << card;
+        QTest::newRow("board, pagemap") << Reader::Board << pagemap << QString();
+        QTest::newRow("background, pagemap") << Reader::Background << pagemap << QString();
+        QTest::newRow("card, sysfs file")
+            << Reader::Card << QStringLiteral("/sys/kernel/uevent_seqnum") << card;
+    }
+    void systemFilesAreRefusedUnread() {
+        QFETCH(Reader, reader);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        if (!QFileInfo(file).isReadable()) QSKIP("this system does not offer the file");
+        const long before = peakMegabytes();
+        QVERIFY(!read(reader, file));
+        QVERIFY2(peakMegabytes() - before < 128,
+                 qPrintable(QStringLiteral("%1 MB more").arg(peakMegabytes() - before)));
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
     // The board looks at a file's first bytes before it reads the rest: a large file of
     // another kind costs no memory.
     void boardLooksBeforeItReads() {

@@ -30,7 +30,7 @@ std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity)
 
 std::optional<QImage> readBoardPicture(const QString& path, QSize capacity) {
     QFile file;
-    if (!openRegularFile(file, path, maxPictureFileSize)) return std::nullopt;
+    if (!openPictureFile(file, path, maxPictureFileSize)) return std::nullopt;
     if (!signatureType(file.peek(signatureSize))) return std::nullopt;
     QByteArray data;
     if (!readAtMost(file, maxPictureFileSize, data) || file.error() != QFileDevice::NoError)
