@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>Nur die erste Datei wurde geöffnet; diese wurden ignoriert: %1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>Nur die erste Datei wurde geöffnet; diese wurden ignoriert: %1 … und %2 weitere Dateien</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

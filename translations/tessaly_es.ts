@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>Solo se abrió el primer archivo; se han omitido estos: %1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>Solo se abrió el primer archivo; se han omitido estos: %1 … y %2 archivos más</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>Seul le premier fichier a été ouvert&#xa0;; ceux-ci ont été ignorés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>Seul le premier fichier a été ouvert&#xa0;; ceux-ci ont été ignorés&#xa0;: %1 … et %2 autres fichiers</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

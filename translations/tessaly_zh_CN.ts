@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>只打开了第一个文件；以下文件被忽略：%1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>只打开了第一个文件；以下文件被忽略：%1 … 以及另外 %2 个文件</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -496,6 +497,47 @@ private slots:
                                                       "ignored: %1, %2")
                                            .arg(QDir::toNativeSeparators(path("b.png")),
                                                 QDir::toNativeSeparators(path("c.png")))});
+    }
+
+    // A shell pattern names hundreds of files: the message names the first few and counts
+    // the rest, so that it stays on the screen with its button; a few are all named as ever.
+    void manyIgnoredFilesAreCounted_data() {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<int>("named");
+        QTest::newRow("six: all named") << 6 << 6;
+        QTest::newRow("seven") << 7 << 5;
+        QTest::newRow("299") << 299 << 5;
+    }
+    void manyIgnoredFilesAreCounted() {
+        QFETCH(int, ignored);
+        QFETCH(int, named);
+        MainWindow window;
+        window.show();
+        QStringList paths{path("first.png")};
+        for (int i = 1; i <= ignored; ++i)
+            paths << path(QStringLiteral("picture %1.png").arg(i));
+        run([&] { openCommandLineCards(&window, *window.workspace(), paths, dialogs().tell); });
+        const QString list = QStringList(paths.mid(1, named)).join(QLatin1String(", "));
+        const QString prefix =
+            QStringLiteral("Only the first file was opened; these were ignored: %1").arg(list);
+        QCOMPARE(messages.size(), 2); // the first file cannot be read, then the ignored ones
+        QCOMPARE(messages.last(),
+                 named == ignored
+                     ? prefix
+                     : prefix + QStringLiteral(" … and %1 more files").arg(ignored - named));
+
+        // The real message box keeps within the screen.
+        QSize box;
+        const QStringList shown = testing::answerModals(
+            [&] { openCommandLineCards(&window, *window.workspace(), paths); },
+            [&](QWidget* modal) {
+                if (modal->objectName() == u"filesIgnored") box = modal->size();
+                modal->close();
+            });
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("cardRefused"), QStringLiteral("filesIgnored")}));
+        QVERIFY2(box.height() <= window.screen()->availableGeometry().height(),
+                 qPrintable(QStringLiteral("%1 px high").arg(box.height())));
     }
 
     // The real file dialog takes a file's type from its name: a PNG named "picture" is a
