@@ -115,13 +115,25 @@ void openCommandLineCards(QWidget* parent, Workspace& workspace, const QStringLi
     if (paths.isEmpty()) return;
     openCardFile(parent, workspace, paths.constFirst(), tell);
     if (paths.size() == 1) return;
+    // A shell pattern can name thousands of files: a message naming them all would grow
+    // taller than the screen, its button out of reach. A few are named, and the rest counted.
+    const qsizetype ignoredCount = paths.size() - 1;
+    const qsizetype named =
+        ignoredCount <= maxNamedIgnoredFiles + 1 ? ignoredCount : maxNamedIgnoredFiles;
     QStringList ignored;
-    for (qsizetype i = 1; i < paths.size(); ++i)
+    for (qsizetype i = 1; i <= named; ++i)
         ignored << QDir::toNativeSeparators(paths[i]);
+    const QString list = ignored.join(QLatin1String(", "));
     const QString message =
-        QCoreApplication::translate("CardOpener",
-                                    "Only the first file was opened; these were ignored: %1")
-            .arg(ignored.join(QLatin1String(", ")));
+        named == ignoredCount
+            ? QCoreApplication::translate("CardOpener",
+                                          "Only the first file was opened; these were ignored: %1")
+                  .arg(list)
+            : QCoreApplication::translate(
+                  "CardOpener",
+                  "Only the first file was opened; these were ignored: %1 … and %2 more files")
+                  .arg(list)
+                  .arg(ignoredCount - named);
     (tell ? tell : standardNotice(QStringLiteral("filesIgnored")))(
         parent, QCoreApplication::translate("CardOpener", "Tessaly Geometry Calculator"), message);
 }

@@ -30,8 +30,12 @@ void acceptCardDrops(QMainWindow* window, Workspace* workspace);
 // at all, empty when it was read.
 QString cardRefusal(CardRecordError error, const QString& unreadable = {});
 
+// The most ignored files the message of openCommandLineCards names.
+inline constexpr qsizetype maxNamedIgnoredFiles = 5;
+
 // Opens the first of the files named on the command line as openCardFile does; when more
-// are named, then says that the rest were ignored, naming them.
+// are named, then says that the rest were ignored, naming them, or when there are more than
+// one beyond maxNamedIgnoredFiles, naming the first of them and counting the others.
 void openCommandLineCards(QWidget* parent, Workspace& workspace, const QStringList& paths,
                           const Notice& tell = {});
 

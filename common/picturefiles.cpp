@@ -1,15 +1,88 @@
 #include "common/picturefiles.h"
 
+#include "common/wholefile.h"
+
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringList>
 
 #include <cstring>
 
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
 namespace geo {
+namespace {
+
+// File systems whose files the kernel makes up as they are read.
+bool madeUpAsRead(const struct statfs& fs) {
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case EFIVARFS_MAGIC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool openPictureFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
+    if (!openRegularFile(file, path, limit, refusal)) return false;
+    const auto refuse = [&](const QString& reason) {
+        file.close();
+        if (refusal) {
+            refusal->status = FileRead::Status::NotRegular;
+            refusal->reason = reason;
+            refusal->bytes.clear();
+        }
+        return false;
+    };
+    // Asked of the open file, so that the answers are about the file that is read.
+    struct statfs fs {};
+    if (::fstatfs(file.handle(), &fs) == 0 && madeUpAsRead(fs))
+        //: Why a file is not read as a picture; it follows "This file cannot be read: ".
+        return refuse(QCoreApplication::translate(
+            "PictureFiles", "it is made up by the system as it is read, not a stored file"));
+    struct stat st {};
+    if (::fstat(file.handle(), &st) != 0 || st.st_size <= 0) return refuse({});
+    return true;
+}
+
+FileRead readPictureFile(const QString& path, qint64 limit) {
+    FileRead result;
+    QFile file;
+    if (!openPictureFile(file, path, limit, &result)) return result;
+    if (!readAtMost(file, limit, result.bytes)) { // grown beyond the limit while it was read
+        result.bytes.clear();
+        result.status = FileRead::Status::TooLarge;
+        result.reason =
+            QCoreApplication::translate("WholeFile", "it is larger than %1 MB").arg(limit >> 20);
+        return result;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.bytes.clear();
+        result.status = FileRead::Status::Unreadable;
+        result.reason = file.errorString();
+        return result;
+    }
+    result.status = FileRead::Status::Read;
+    return result;
+}
+
 namespace {
 
 struct TypeInfo {
@@ -164,9 +237,15 @@ bool bmpHoldsItsPixels(QByteArrayView view) {
     const quint32 headerSize = dword(14);
     qint64 width = 0, height = 0;
     quint32 bitsPerPixel = 0, compression = 0;
-    if (headerSize == 12) { // the old OS/2 header: 16-bit sizes, never compressed
-        width = word(18);
-        height = word(20);
+    // The picture reader takes the sizes of the information headers it knows (Windows 3, 4
+    // and 5, OS/2 2) as 32-bit numbers; a header of any other size it reads as the old OS/2
+    // one, with signed 16-bit sizes (a negative height: the rows run from the top down),
+    // never compressed. The pixels are counted as it counts them.
+    const bool known =
+        headerSize == 40 || headerSize == 64 || headerSize == 108 || headerSize == 124;
+    if (!known) {
+        width = qint16(word(18));
+        height = qint16(word(20));
         bitsPerPixel = word(24);
     } else {
         if (size < 34) return true; // too short to be read at all

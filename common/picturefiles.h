@@ -8,7 +8,23 @@
 // The picture files a user saves and opens: the three types, the dialogs' filter, which
 // type and name a save takes, where the dialogs start, and how much work a JPEG may ask.
 
+class QFile;
+
 namespace geo {
+
+struct FileRead;
+
+// Every picture the program reads from a file (a background, a picture opened on the
+// palette's board, a saved card from a dialog, a drop or the command line) is opened by
+// this one rule: a regular file of at most `limit` bytes (as openRegularFile of
+// common/wholefile.h takes it) that is stored, not made up by the system as it is read. A
+// file of /proc, /sys and their kind says 0 bytes or a page and gives any amount (the
+// pagemap of a process, gigabytes), so one on such a file system is refused, as is any file
+// that states no size (0 bytes: an empty file holds no picture either). On a refusal returns
+// false and fills `refusal` (when given); an empty file is refused without a reason.
+bool openPictureFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal = nullptr);
+// Reads a picture file whole under that rule, and never more than `limit` bytes.
+FileRead readPictureFile(const QString& path, qint64 limit);
 
 enum class PictureType { Jpeg, Bmp, Png };
 

@@ -27,10 +27,11 @@ struct CardFile {
 // The largest file taken for a saved card: a card picture is far smaller.
 inline constexpr qint64 maxCardFileSize = 64 * 1024 * 1024;
 
-// Reads the record of a saved card. Only a regular file of at most maxCardFileSize is read
-// (unreadable says why not). A file that is no readable picture (or a JPEG of more than
-// maxJpegScans scans), or a picture without a record, gives Missing; a record that fails
-// its checks gives Damaged.
+// Reads the record of a saved card. Only a stored regular file of at most maxCardFileSize is
+// read (readPictureFile, common/picturefiles.h; unreadable says why not, as for a JPEG of
+// more than maxJpegScans scans). A file that is no readable picture (among them one whose header
+// claims more pixels than the file holds, or than maxPicturePixels), or a picture without a record,
+// gives Missing; a record that fails its checks gives Damaged.
 CardFile readCardFile(const QString& path);
 
 } // namespace geo

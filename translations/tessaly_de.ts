@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>Nur die erste Datei wurde geöffnet; diese wurden ignoriert: %1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>Nur die erste Datei wurde geöffnet; diese wurden ignoriert: %1 … und %2 weitere Dateien</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -984,6 +988,11 @@
     <message>
         <source>PNG (*.png)</source>
         <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>it is made up by the system as it is read, not a stored file</source>
+        <extracomment>Why a file is not read as a picture; it follows &quot;This file cannot be read: &quot;.</extracomment>
+        <translation>sie wird vom System beim Lesen erzeugt und ist keine gespeicherte Datei</translation>
     </message>
 </context>
 <context>

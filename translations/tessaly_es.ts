@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>Solo se abrió el primer archivo; se han omitido estos: %1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>Solo se abrió el primer archivo; se han omitido estos: %1 … y %2 archivos más</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -984,6 +988,11 @@
     <message>
         <source>PNG (*.png)</source>
         <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>it is made up by the system as it is read, not a stored file</source>
+        <extracomment>Why a file is not read as a picture; it follows &quot;This file cannot be read: &quot;.</extracomment>
+        <translation>el sistema lo genera al leerlo, no es un archivo guardado</translation>
     </message>
 </context>
 <context>

@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>Seul le premier fichier a été ouvert&#xa0;; ceux-ci ont été ignorés&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>Seul le premier fichier a été ouvert&#xa0;; ceux-ci ont été ignorés&#xa0;: %1 … et %2 autres fichiers</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -984,6 +988,11 @@
     <message>
         <source>PNG (*.png)</source>
         <translation>PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>it is made up by the system as it is read, not a stored file</source>
+        <extracomment>Why a file is not read as a picture; it follows &quot;This file cannot be read: &quot;.</extracomment>
+        <translation>il est produit par le système à la lecture, ce n&apos;est pas un fichier enregistré</translation>
     </message>
 </context>
 <context>

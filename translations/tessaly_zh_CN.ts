@@ -362,6 +362,10 @@
         <source>Only the first file was opened; these were ignored: %1</source>
         <translation>只打开了第一个文件；以下文件被忽略：%1</translation>
     </message>
+    <message>
+        <source>Only the first file was opened; these were ignored: %1 … and %2 more files</source>
+        <translation>只打开了第一个文件；以下文件被忽略：%1 … 以及另外 %2 个文件</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -984,6 +988,11 @@
     <message>
         <source>PNG (*.png)</source>
         <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>it is made up by the system as it is read, not a stored file</source>
+        <extracomment>Why a file is not read as a picture; it follows &quot;This file cannot be read: &quot;.</extracomment>
+        <translation>它由系统在读取时生成，不是存储的文件</translation>
     </message>
 </context>
 <context>

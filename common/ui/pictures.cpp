@@ -24,6 +24,14 @@ void setPictureDecoderLimits() {
     });
 }
 
+QSize decodableSize(QImageReader& reader) {
+    const QSize stated = reader.size();
+    const QSize size(qAbs(stated.width()), qAbs(stated.height()));
+    if (stated.width() < 0 && stated.height() < 0) return {}; // none stated (-1 x -1)
+    if (size.isEmpty() || qint64(size.width()) * size.height() > maxPicturePixels) return {};
+    return size;
+}
+
 QImage readBackgroundImage(QIODevice* device, QSize area) {
     setPictureDecoderLimits();
     // Read whole first, so that the work a JPEG asks for is known before it is decoded.
@@ -38,10 +46,10 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
     const QByteArray format = reader.format();
     if (format != "jpeg" && format != "png" && format != "bmp") return {};
     reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (full.isValid() && qint64(full.width()) * full.height() > maxPicturePixels) return {};
-    const bool larger = full.isValid() && !area.isEmpty() &&
-                        (full.width() > area.width() || full.height() > area.height());
+    const QSize full = decodableSize(reader);
+    if (!full.isValid()) return {};
+    const bool larger =
+        !area.isEmpty() && (full.width() > area.width() || full.height() > area.height());
     // Narrower than the area one way while larger the other: covering the area would need
     // the picture larger than it is (an 8 x 36102 picture many gigabytes), so it is read at
     // its own size and kept only as far as the window shows it, from its top-left corner.
@@ -58,7 +66,7 @@ QImage readBackgroundImage(QIODevice* device, QSize area) {
 QPixmap readBackground(const QString& path, QSize area) {
     if (path.isEmpty()) return {};
     QFile file;
-    if (!openRegularFile(file, path, maxPictureFileSize)) return {};
+    if (!openPictureFile(file, path, maxPictureFileSize)) return {};
     const QImage image = readBackgroundImage(&file, area);
     return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QIODevice;
+class QImageReader;
 
 namespace geo {
 
@@ -25,13 +26,20 @@ QPixmap readBackground(const QString& path, QSize area);
 // a forged 65500 x 65500 JPEG scaled still takes many seconds.
 inline constexpr qint64 maxPicturePixels = qint64(1) << 27; // about 11585 x 11585
 
+// The pixels of the picture a reader is about to decode, as its header states them: a BMP
+// whose rows run from the top down states a negative height, which is its height all the
+// same. An invalid size when the reader states none, or more than maxPicturePixels: every
+// reader of a user's picture refuses such a picture undecoded, since a size it does not
+// know could be any size.
+QSize decodableSize(QImageReader& reader);
+
 // The largest picture file the program reads.
 inline constexpr qint64 maxPictureFileSize = qint64(1) << 30;
 
 // The same from a device, the format found from the content: JPEG, PNG or BMP, the types
 // the picture dialogs offer. A picture whose header
-// claims more than maxPicturePixels, or a JPEG of more than maxJpegScans scans, is
-// refused before it is decoded.
+// claims more than maxPicturePixels (or whose size the reader cannot state), or a JPEG of
+// more than maxJpegScans scans, is refused before it is decoded.
 QImage readBackgroundImage(QIODevice* device, QSize area);
 
 // A progressive JPEG (or one whose first scan holds only some of its colours) is decoded

@@ -25,6 +25,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -363,6 +364,60 @@ private slots:
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
     }
 
+    // A 96-byte BMP whose header claims 8966 x -9472 pixels (a top-down picture) would be
+    // decoded at its full size, 340 MB for seconds, as a card on the command line or as the
+    // background: every reader refuses it undecoded.
+    void negativeHeightBmpIsRefused_data() {
+        QTest::addColumn<Reader>("reader");
+        QTest::newRow("card") << Reader::Card;
+        QTest::newRow("board") << Reader::Board;
+        QTest::newRow("background") << Reader::Background;
+    }
+    void negativeHeightBmpIsRefused() {
+        QFETCH(Reader, reader);
+        const QString forged = path("forged.bmp");
+        QVERIFY(
+            QFile::copy(QStringLiteral(GEOMETRY_SOURCE_DIR
+                                       "/fuzz/corpus/picture/bmp-negative-height-8966x9472.bmp"),
+                        forged));
+        const long before = peakMegabytes();
+        QVERIFY(!read(reader, forged));
+        QVERIFY2(peakMegabytes() - before < 128,
+                 qPrintable(QStringLiteral("%1 MB more").arg(peakMegabytes() - before)));
+        if (reader == Reader::Card)
+            QCOMPARE(messages, QStringList{QStringLiteral("This file holds no saved card.")});
+        else
+            QCOMPARE(messages, QStringList());
+    }
+
+    // A file the system makes up as it is read states 0 bytes (or a page) and gives any
+    // amount: the pagemap of a process gives gigabytes, read for seconds at every Save of the
+    // Options. No reader reads one; the card says why.
+    void systemFilesAreRefusedUnread_data() {
+        QTest::addColumn<Reader>("reader");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("message");
+        const QString pagemap = QStringLiteral("/proc/self/pagemap");
+        const QString card = QStringLiteral("This file cannot be read: it is made up by the "
+                                            "system as it is read, not a stored file.");
+        QTest::newRow("card, pagemap") << Reader::Card << pagemap << card;
+        QTest::newRow("board, pagemap") << Reader::Board << pagemap << QString();
+        QTest::newRow("background, pagemap") << Reader::Background << pagemap << QString();
+        QTest::newRow("card, sysfs file")
+            << Reader::Card << QStringLiteral("/sys/kernel/uevent_seqnum") << card;
+    }
+    void systemFilesAreRefusedUnread() {
+        QFETCH(Reader, reader);
+        QFETCH(QString, file);
+        QFETCH(QString, message);
+        if (!QFileInfo(file).isReadable()) QSKIP("this system does not offer the file");
+        const long before = peakMegabytes();
+        QVERIFY(!read(reader, file));
+        QVERIFY2(peakMegabytes() - before < 128,
+                 qPrintable(QStringLiteral("%1 MB more").arg(peakMegabytes() - before)));
+        QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList{message});
+    }
+
     // The board looks at a file's first bytes before it reads the rest: a large file of
     // another kind costs no memory.
     void boardLooksBeforeItReads() {
@@ -442,6 +497,47 @@ private slots:
                                                       "ignored: %1, %2")
                                            .arg(QDir::toNativeSeparators(path("b.png")),
                                                 QDir::toNativeSeparators(path("c.png")))});
+    }
+
+    // A shell pattern names hundreds of files: the message names the first few and counts
+    // the rest, so that it stays on the screen with its button; a few are all named as ever.
+    void manyIgnoredFilesAreCounted_data() {
+        QTest::addColumn<int>("ignored");
+        QTest::addColumn<int>("named");
+        QTest::newRow("six: all named") << 6 << 6;
+        QTest::newRow("seven") << 7 << 5;
+        QTest::newRow("299") << 299 << 5;
+    }
+    void manyIgnoredFilesAreCounted() {
+        QFETCH(int, ignored);
+        QFETCH(int, named);
+        MainWindow window;
+        window.show();
+        QStringList paths{path("first.png")};
+        for (int i = 1; i <= ignored; ++i)
+            paths << path(QStringLiteral("picture %1.png").arg(i));
+        run([&] { openCommandLineCards(&window, *window.workspace(), paths, dialogs().tell); });
+        const QString list = QStringList(paths.mid(1, named)).join(QLatin1String(", "));
+        const QString prefix =
+            QStringLiteral("Only the first file was opened; these were ignored: %1").arg(list);
+        QCOMPARE(messages.size(), 2); // the first file cannot be read, then the ignored ones
+        QCOMPARE(messages.last(),
+                 named == ignored
+                     ? prefix
+                     : prefix + QStringLiteral(" … and %1 more files").arg(ignored - named));
+
+        // The real message box keeps within the screen.
+        QSize box;
+        const QStringList shown = testing::answerModals(
+            [&] { openCommandLineCards(&window, *window.workspace(), paths); },
+            [&](QWidget* modal) {
+                if (modal->objectName() == u"filesIgnored") box = modal->size();
+                modal->close();
+            });
+        QCOMPARE(shown,
+                 (QStringList{QStringLiteral("cardRefused"), QStringLiteral("filesIgnored")}));
+        QVERIFY2(box.height() <= window.screen()->availableGeometry().height(),
+                 qPrintable(QStringLiteral("%1 px high").arg(box.height())));
     }
 
     // The real file dialog takes a file's type from its name: a PNG named "picture" is a

@@ -135,6 +135,24 @@ private slots:
         QTest::newRow("run-length") << bmp(1000, 1000, 8, 1, 8000) << true;
         QTest::newRow("run-length, forged") << bmp(2048, 36102, 8, 1, 8) << false;
         QTest::newRow("no BMP") << QByteArray("BM") << true;
+        // An information header of a size the reader does not know as a Windows one is read
+        // as the old header: signed 16-bit sizes at 18 and 20, the bits at 24. A 96-byte file
+        // claiming 8966 x -9472 pixels that way would be decoded at 340 MB.
+        const auto oldBmp = [&](quint32 headerSize, qint16 width, qint16 height,
+                                qsizetype pixelBytes) {
+            QByteArray bytes = bmp(0, 0, 0, 0, pixelBytes);
+            const auto put16 = [&](int at, quint16 value) {
+                bytes[at] = char(value & 0xFF), bytes[at + 1] = char(value >> 8);
+            };
+            put16(14, quint16(headerSize)), put16(16, quint16(headerSize >> 16));
+            put16(18, quint16(width)), put16(20, quint16(height));
+            put16(22, 1), put16(24, 24);
+            return bytes;
+        };
+        QTest::newRow("old header, top-down") << oldBmp(12, 8, -20, 24 * 20) << true;
+        QTest::newRow("old header, forged") << oldBmp(12, 8966, -9472, 42) << false;
+        QTest::newRow("unknown header, forged") << oldBmp(8, 8966, -9472, 42) << false;
+        QTest::newRow("huge header size, forged") << oldBmp(0x30000075, 29766, -2305, 42) << false;
     }
     void bmpPixelsHeld() {
         QFETCH(QByteArray, bmp);

@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
@@ -410,6 +411,39 @@ private slots:
         click("gotobackgroundpicture");
         click("save");
         QVERIFY(look->backgrounds.isEmpty());
+    }
+
+    // A BMP whose rows run from the top down states a negative height, and the reader a size
+    // that is no valid size: its picture is held to the pixel limit and read at the window's
+    // size all the same. Forged ones of 51 to 96 bytes claiming millions of pixels that way
+    // would be decoded whole (8966 x 9472 pixels, 340 MB): refused.
+    void topDownPictureKeepsTheLimits() {
+        QImage picture(1248, 786, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        QByteArray bytes;
+        QBuffer bottomUp(&bytes);
+        QVERIFY(bottomUp.open(QIODevice::WriteOnly) && picture.save(&bottomUp, "BMP"));
+        // Turned top-down: the rows of the file in reverse order under a negative height.
+        const qint32 height = picture.height();
+        const qsizetype offset = qFromLittleEndian<quint32>(bytes.constData() + 10);
+        const qsizetype row = (bytes.size() - offset) / height;
+        QByteArray topDown = bytes.left(offset);
+        for (qint32 y = height - 1; y >= 0; --y)
+            topDown += bytes.mid(offset + y * row, row);
+        qToLittleEndian<qint32>(-height, topDown.data() + 22);
+        QBuffer topDownData(&topDown);
+        QVERIFY(topDownData.open(QIODevice::ReadOnly));
+        const QImage read = readBackgroundImage(&topDownData, QSize(624, 393));
+        QCOMPARE(read.size(), QSize(624, 393));
+        QCOMPARE(read.pixel(300, 200), qRgb(0, 0, 255));
+
+        for (const char* forgedName : {"bmp-negative-height-8966x9472.bmp",
+                                       "bmp-negative-height-b.bmp", "bmp-negative-height-c.bmp"}) {
+            QFile forged(QStringLiteral(GEOMETRY_SOURCE_DIR "/fuzz/corpus/picture/") +
+                         QLatin1String(forgedName));
+            QVERIFY(forged.open(QIODevice::ReadOnly));
+            QVERIFY2(readBackgroundImage(&forged, QSize(624, 393)).isNull(), forgedName);
+        }
     }
 
     void typingReplacesAnAutomaticText_data() {

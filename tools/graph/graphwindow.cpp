@@ -205,7 +205,8 @@ void GraphWindow::buildPlaneCommands() {
     pointerLine_->setMinimumWidth(px(90) +
                                   pointerLine_->fontMetrics().horizontalAdvance(
                                       pointerText(QPointF(-88888, -88888)) + QStringLiteral("  ")));
-    bar->addWidget(pointerLine_);
+    // The whole bar, a width that stays whatever the line says, to fit the line in.
+    bar->addWidget(pointerLine_, 1);
 
     auto* save = new QAction(tr("Save Picture..."), plane_);
     save->setObjectName(QStringLiteral("savepicture"));
@@ -353,6 +354,11 @@ void GraphWindow::evaluate() {
 void GraphWindow::showPointer(QPointF position) {
     const PlanePicture& plane = plane_->picture();
     pointerLine_->setText(pointerText(planePosition(position, plane.size(), plane.halfRange())));
+    // At a scale of 1e-45 the coordinates take some fifty digits each: the line is fitted as
+    // any caption, each time from the font it inherits, so that a line set smaller leaves
+    // no smaller font behind for the next.
+    pointerLine_->setFont(QFont());
+    fitTextToWidth(pointerLine_);
 }
 
 void GraphWindow::turnWheel(int eighths, Qt::KeyboardModifiers modifiers) {

@@ -18,9 +18,8 @@ std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, formatName(*type));
     reader.setAutoTransform(false);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty()) return std::nullopt;
-    if (qint64(size.width()) * size.height() > maxPicturePixels) return std::nullopt;
+    const QSize size = decodableSize(reader);
+    if (!size.isValid()) return std::nullopt;
     const QRect wanted(0, 0, qMin(size.width(), qMax(capacity.width(), 1)),
                        qMin(size.height(), qMax(capacity.height(), 1)));
     if (wanted.size() != size) reader.setClipRect(wanted);
@@ -31,7 +30,7 @@ std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity)
 
 std::optional<QImage> readBoardPicture(const QString& path, QSize capacity) {
     QFile file;
-    if (!openRegularFile(file, path, maxPictureFileSize)) return std::nullopt;
+    if (!openPictureFile(file, path, maxPictureFileSize)) return std::nullopt;
     if (!signatureType(file.peek(signatureSize))) return std::nullopt;
     QByteArray data;
     if (!readAtMost(file, maxPictureFileSize, data) || file.error() != QFileDevice::NoError)

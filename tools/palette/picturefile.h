@@ -19,8 +19,9 @@ namespace geo::palette {
 // more scans than maxJpegScans (common/ui/pictures.h), or one beyond the picture reader's
 // memory limit.
 std::optional<QImage> decodeBoardPicture(const QByteArray& data, QSize capacity);
-// The same from a file. Only a regular file is opened, and it is read whole only when its
-// size is within maxPictureFileSize and its first bytes are a picture's.
+// The same from a file. Only a stored regular file is opened (openPictureFile,
+// common/picturefiles.h), and it is read whole only when its size is within
+// maxPictureFileSize and its first bytes are a picture's.
 std::optional<QImage> readBoardPicture(const QString& path, QSize capacity);
 
 // The quality the board's JPEG files are written in.

@@ -459,6 +459,28 @@ private slots:
                 xy->contentsRect().width());
     }
 
+    // At the smallest scales the coordinates run to some fifty digits each: the line is set
+    // narrower and smaller to be read whole, and takes its own font again for a short line.
+    void pointerLineFitsAtAnyScale() {
+        auto* xy = find<QLabel>(QStringLiteral("xy"));
+        pointAt({300, 7});
+        const QFont own = xy->font();
+        type(box("setdata"), "1e-45");
+        click("rprt");
+        pointAt({3, 401});
+        QVERIFY2(xy->text().size() > 80, qPrintable(xy->text()));
+        QVERIFY2(QFontMetrics(xy->font()).horizontalAdvance(xy->text()) <=
+                     xy->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 px in %2")
+                                .arg(QFontMetrics(xy->font()).horizontalAdvance(xy->text()))
+                                .arg(xy->contentsRect().width())));
+        type(box("setdata"), "10");
+        click("rprt");
+        pointAt({300, 7});
+        QCOMPARE(xy->text(), QStringLiteral("x = 4.851 ; y = 9.653"));
+        QCOMPARE(xy->font(), own);
+    }
+
     void wheelMovesTheScrollBarAndThePlotFollows() {
         parameters({"2", "4"});
         click("prt");
