@@ -36,9 +36,18 @@ class TestWholeFile : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> dir;
+    // The temporary folder of this test alone: other tests that run beside it write into the
+    // system's, and what a save leaves there must be told apart from theirs.
+    std::unique_ptr<QTemporaryDir> temporaryFolder;
     QString path(const char* name) const { return dir->filePath(QLatin1String(name)); }
 
 private slots:
+    void initTestCase() {
+        temporaryFolder = std::make_unique<QTemporaryDir>();
+        QVERIFY(temporaryFolder->isValid());
+        qputenv("TMPDIR", QFile::encodeName(temporaryFolder->path()));
+        QCOMPARE(QDir::tempPath(), QDir(temporaryFolder->path()).canonicalPath());
+    }
     // A limit far beyond the data costs nothing: what is read is what the device holds, and
     // one byte past a smaller limit shows that there was more.
     void readUpToStopsAtTheEndOrPastTheLimit() {
