@@ -178,6 +178,8 @@ void TextBoardWindow::newText() {
     format_ = TextFormat();
     file_.clear(); // a new text: Save asks for a name rather than overwrite the last file
     ownLineBreaks_ = false;
+    keptBytes_.clear();
+    keptBreaks_.clear();
     showTitle();
 }
 
@@ -190,10 +192,9 @@ void TextBoardWindow::openFile() {
         editor_->setPlainText(opened.text);
         format_ = opened.format;
         ownLineBreaks_ = !opened.lineBreaks.isEmpty();
-        QTextBlock block = editor_->document()->begin();
-        for (qsizetype i = 0; ownLineBreaks_ && i < opened.lineBreaks.size() && block.isValid();
-             ++i, block = block.next())
-            block.setUserState(opened.lineBreaks[i]);
+        if (ownLineBreaks_) setLineBreaks(opened.lineBreaks);
+        keptBytes_ = opened.bytes;
+        keptBreaks_ = opened.lineBreaks;
         file_ = path;
         editor_->document()->setModified(false);
         showTitle();
@@ -201,6 +202,12 @@ void TextBoardWindow::openFile() {
     QApplication::restoreOverrideCursor();
     const QString message = openMessage(opened.status, opened.reason);
     if (!message.isEmpty()) dialogs_.tell(this, title(), message);
+}
+
+void TextBoardWindow::setLineBreaks(const QByteArray& lineBreaks) {
+    QTextBlock block = editor_->document()->begin();
+    for (qsizetype i = 0; i < lineBreaks.size() && block.isValid(); ++i, block = block.next())
+        block.setUserState(lineBreaks[i]);
 }
 
 void TextBoardWindow::saveAs() {
@@ -240,8 +247,21 @@ bool TextBoardWindow::saveTo(const QString& path) {
         content = text();
     }
     const TextFormat format = saveFormat(content, format_);
+    // The lines an edit touched have lost their own endings, even where the edit was undone;
+    // the text as the file held it is written as the file held it.
+    QByteArray bytes = encodeKept(content, format, keptBytes_, keptBreaks_);
+    const bool asKept = !bytes.isEmpty();
+    if (asKept)
+        lineBreaks = keptBreaks_;
+    else
+        bytes = encodeText(content, format, lineBreaks);
     QString error;
-    if (writeFileWhole(path, encodeText(content, format, lineBreaks), &error)) {
+    if (writeFileWhole(path, bytes, &error)) {
+        if (ownLineBreaks_) {
+            if (asKept) setLineBreaks(keptBreaks_); // a later edit changes only its lines
+            keptBytes_ = bytes;
+            keptBreaks_ = lineBreaks;
+        }
         format_ = format;
         file_ = path;
         editor_->document()->setModified(false);

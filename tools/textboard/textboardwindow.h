@@ -67,6 +67,13 @@ private:
     // Whether the opened file's lines end in different ways: each line then keeps its own
     // ending as its block's user state (a LineBreak; -1 for a new line).
     bool ownLineBreaks_ = false;
+    // With own line breaks, the bytes of the file as last opened or saved and the line breaks
+    // they were written with: a text that is the same again is written as these, whatever
+    // edits brought it back.
+    QByteArray keptBytes_;
+    QByteArray keptBreaks_;
+    // Gives each line the ending of `lineBreaks` at its place, as its block's user state.
+    void setLineBreaks(const QByteArray& lineBreaks);
 };
 
 } // namespace geo::textboard

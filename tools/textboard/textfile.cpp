@@ -247,6 +247,9 @@ OpenedText decodeText(const QByteArray& bytes) {
     }
 
     takeLines(std::move(decoded), result);
+    // A copy: the bytes may be a read buffer's, freed as soon as the text is decoded.
+    if (result.status == OpenStatus::Opened && !result.lineBreaks.isEmpty())
+        result.bytes = QByteArray(bytes.constData(), bytes.size());
     return result;
 }
 
@@ -330,6 +333,13 @@ QByteArray encodeText(const QString& text, TextFormat format, const QByteArray& 
     QByteArray bytes = lines.toUtf8();
     if (format.byteOrderMark) bytes.prepend("\xEF\xBB\xBF");
     return bytes;
+}
+
+QByteArray encodeKept(const QString& text, TextFormat format, const QByteArray& kept,
+                      const QByteArray& keptBreaks) {
+    // Each character takes a byte at least: a text longer than the bytes is another one.
+    if (kept.isEmpty() || text.size() > kept.size()) return {};
+    return encodeText(text, format, keptBreaks) == kept ? kept : QByteArray();
 }
 
 QString plainText(QString rawText) {

@@ -40,6 +40,10 @@ struct OpenedText {
     // One LineBreak a line break of the text, in order, when the file's lines do not all
     // end alike; empty when every one is format.lineBreak.
     QByteArray lineBreaks;
+    // The file's bytes, kept only with lineBreaks: the text box forgets a line's own ending
+    // once an edit touches it, even an edit undone, so a text brought back to what was opened
+    // is written as these (see encodeKept).
+    QByteArray bytes;
     TextFormat format;
     QString reason; // why an Unreadable file could not be read
 };
@@ -63,6 +67,11 @@ TextFormat saveFormat(const QString& text, TextFormat opened);
 // new line, stands for none), otherwise as the format's. Opened and saved unchanged, a
 // text keeps every byte of its file.
 QByteArray encodeText(const QString& text, TextFormat format, const QByteArray& lineBreaks = {});
+// The bytes of a text as a file last held it, or nothing when the text is another: `kept`
+// are the file's bytes, written from a text with `keptBreaks` as its line breaks (an
+// OpenedText's bytes and lineBreaks, or those of a save).
+QByteArray encodeKept(const QString& text, TextFormat format, const QByteArray& kept,
+                      const QByteArray& keptBreaks);
 
 // The document's raw text (blocks separated by U+2029) as plain text with "\n" line breaks.
 // Unlike QTextDocument::toPlainText this keeps no-break spaces.

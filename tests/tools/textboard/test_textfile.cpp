@@ -179,6 +179,20 @@ private slots:
         if (text.contains(QLatin1Char('\n'))) QVERIFY(opened.format == format);
     }
 
+    // A file's bytes are kept where its lines end in different ways, and given back for the
+    // same text only.
+    void keptBytes() {
+        const QByteArray mixed("A\nB\r\nC\rD\r\nE");
+        const OpenedText opened = decodeText(mixed);
+        QCOMPARE(opened.bytes, mixed);
+        QCOMPARE(encodeKept(opened.text, opened.format, opened.bytes, opened.lineBreaks), mixed);
+        for (const QString& other : {QStringLiteral("A\nB\nC\nD\nE\n"),
+                                     QStringLiteral("A\nB\nC\nD\nF"), QStringLiteral("A\nB")})
+            QCOMPARE(encodeKept(other, opened.format, opened.bytes, opened.lineBreaks),
+                     QByteArray());
+        QCOMPARE(decodeText("A\r\nB\r\n").bytes, QByteArray()); // its text gives them back
+    }
+
     // Lines are counted by every kind of line break; a long line is no reason to refuse.
     void lineCountLimit_data() {
         QTest::addColumn<QByteArray>("bytes");
