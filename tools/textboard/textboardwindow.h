@@ -54,6 +54,12 @@ private:
     void paste();
     void deleteSelection();
     void insertTimeAndDate();
+    // Word wrap on or off; it stays off for a text with a line longer than maxWrappedLine.
+    void setWordWrap(bool on);
+    // Whether word wrap may stay on for a text whose longest line has `longest` characters;
+    // otherwise it goes off (and tellWrapRefused says why).
+    bool wrapAllowed(qsizetype longest);
+    void tellWrapRefused();
     QString text() const;
 
     FileDialogs dialogs_;

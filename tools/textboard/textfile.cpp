@@ -342,6 +342,17 @@ QByteArray encodeKept(const QString& text, TextFormat format, const QByteArray& 
     return encodeText(text, format, keptBreaks) == kept ? kept : QByteArray();
 }
 
+qsizetype longestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        longest = qMax(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
 QString plainText(QString rawText) {
     rawText.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     return rawText;

@@ -33,6 +33,14 @@ inline constexpr qint64 maxFileSize = 32 * 1024 * 1024;
 // open. A text of prose or figures has far fewer lines for its size.
 inline constexpr qint64 maxLineCount = 1000000;
 
+// Longer lines are not wrapped: the text box lays out a wrapped line whole, at a cost that
+// grows with the square of its longest run without a break opportunity (a line of 100 000
+// letters alone takes about a second, one of 400 000 a quarter of a minute), and the window
+// is held up until it is done, again on every key stroke in that line.
+inline constexpr qsizetype maxWrappedLine = 100000;
+// The number of characters of the longest line of a text whose lines end in "\n".
+qsizetype longestLine(QStringView text);
+
 enum class OpenStatus { Opened, Unreadable, TooLarge, NotText, Utf16, TooManyLines };
 struct OpenedText {
     OpenStatus status = OpenStatus::Unreadable;

@@ -642,6 +642,49 @@ private slots:
         QCOMPARE(height(), oneLine);
     }
 
+    // A line too long to wrap without holding up the window keeps word wrap off, whether
+    // the text is there when it is asked for, or comes with a file or the clipboard.
+    void wordWrapRefusesTooLongALine_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("at the limit") << "turned on" << maxWrappedLine << true;
+        QTest::newRow("over the limit") << "turned on" << maxWrappedLine + 1 << false;
+        QTest::newRow("opened") << "opened" << maxWrappedLine + 1 << false;
+        QTest::newRow("pasted") << "pasted" << maxWrappedLine << false; // joins a line
+        QTest::newRow("short, pasted") << "pasted" << qsizetype(20) << true;
+    }
+    void wordWrapRefusesTooLongALine() {
+        QFETCH(QString, how);
+        QFETCH(qsizetype, length);
+        QFETCH(bool, wraps);
+        QString line = QStringLiteral("area ").repeated(length / 5 + 1);
+        line.truncate(length);
+        const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nlast");
+        QString message;
+        if (how == QLatin1String("turned on")) {
+            text1()->setPlainText(text);
+            message = messageOf([&] { action("wordwrap")->trigger(); });
+        } else if (how == QLatin1String("opened")) {
+            QVERIFY(writeAll(path("long.txt"), text.toUtf8()));
+            action("wordwrap")->trigger();
+            message = open(path("long.txt"));
+        } else {
+            text1()->setPlainText(QStringLiteral("short line"));
+            action("wordwrap")->trigger();
+            QGuiApplication::clipboard()->setText(line);
+            message = messageOf([&] { key(Qt::Key_V, Qt::ControlModifier); });
+        }
+        QCOMPARE(action("wordwrap")->isChecked(), wraps);
+        QCOMPARE(text1()->lineWrapMode(),
+                 wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        QCOMPARE(message, wraps ? QString()
+                                : QStringLiteral("Word wrap is off: the text has a line of more "
+                                                 "than %1 characters, too long to wrap.")
+                                      .arg(QLocale::system().toString(maxWrappedLine)));
+        QVERIFY(content().contains(line)); // the text comes all the same
+    }
+
     void printingCutsPages() {
         QStringList lines;
         for (int i = 1; i <= 150; ++i)

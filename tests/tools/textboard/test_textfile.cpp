@@ -193,6 +193,20 @@ private slots:
         QCOMPARE(decodeText("A\r\nB\r\n").bytes, QByteArray()); // its text gives them back
     }
 
+    void longestLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("empty") << QString() << qsizetype(0);
+        QTest::newRow("one line") << QStringLiteral("abc") << qsizetype(3);
+        QTest::newRow("first") << QStringLiteral("abcd\nab\n") << qsizetype(4);
+        QTest::newRow("middle") << QStringLiteral("a\nabcde\nab") << qsizetype(5);
+        QTest::newRow("last") << QStringLiteral("\n\nabcdef") << qsizetype(6);
+    }
+    void longestLine() {
+        QFETCH(QString, text);
+        QTEST(geo::textboard::longestLine(text), "longest");
+    }
+
     // Lines are counted by every kind of line break; a long line is no reason to refuse.
     void lineCountLimit_data() {
         QTest::addColumn<QByteArray>("bytes");
