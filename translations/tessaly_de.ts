@@ -2050,5 +2050,9 @@
         <source>The text of %1 has changed. Save it before the program ends?</source>
         <translation>Der Text von %1 wurde geändert. Vor dem Beenden des Programms speichern?</translation>
     </message>
+    <message>
+        <source>Word wrap is off: the text has a line of more than %1 characters, too long to wrap.</source>
+        <translation>Der Zeilenumbruch ist aus: Der Text hat eine Zeile mit mehr als %1 Zeichen, zu lang zum Umbrechen.</translation>
+    </message>
 </context>
 </TS>

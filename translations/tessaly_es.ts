@@ -2050,5 +2050,9 @@
         <source>The text of %1 has changed. Save it before the program ends?</source>
         <translation>El texto de %1 ha cambiado. ¿Guardarlo antes de cerrar el programa?</translation>
     </message>
+    <message>
+        <source>Word wrap is off: the text has a line of more than %1 characters, too long to wrap.</source>
+        <translation>El ajuste de línea está desactivado: el texto tiene una línea de más de %1 caracteres, demasiado larga para ajustarla.</translation>
+    </message>
 </context>
 </TS>

@@ -2050,5 +2050,9 @@
         <source>The text of %1 has changed. Save it before the program ends?</source>
         <translation>Le texte de %1 a été modifié. L&apos;enregistrer avant de quitter le programme&#xa0;?</translation>
     </message>
+    <message>
+        <source>Word wrap is off: the text has a line of more than %1 characters, too long to wrap.</source>
+        <translation>Le retour à la ligne est désactivé : le texte a une ligne de plus de %1 caractères, trop longue pour être coupée.</translation>
+    </message>
 </context>
 </TS>

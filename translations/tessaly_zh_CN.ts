@@ -2050,5 +2050,9 @@
         <source>The text of %1 has changed. Save it before the program ends?</source>
         <translation>%1 的文本已更改。是否在程序结束前保存？</translation>
     </message>
+    <message>
+        <source>Word wrap is off: the text has a line of more than %1 characters, too long to wrap.</source>
+        <translation>自动换行已关闭：文本中有一行超过 %1 个字符，太长，无法换行。</translation>
+    </message>
 </context>
 </TS>

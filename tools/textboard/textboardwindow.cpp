@@ -133,9 +133,7 @@ void TextBoardWindow::buildMenus() {
     QAction* wrap = viewMenu->addAction(tr("Word Wrap(&W)"));
     wrap->setObjectName(QStringLiteral("wordwrap"));
     wrap->setCheckable(true);
-    connect(wrap, &QAction::toggled, this, [this](bool on) {
-        editor_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    });
+    connect(wrap, &QAction::toggled, this, &TextBoardWindow::setWordWrap);
     // The text box's own undo, called directly: no key stroke that could reach this entry's
     // shortcut again.
     connect(findChild<QAction*>(QStringLiteral("undo")), &QAction::triggered, editor_,
@@ -178,6 +176,8 @@ void TextBoardWindow::newText() {
     format_ = TextFormat();
     file_.clear(); // a new text: Save asks for a name rather than overwrite the last file
     ownLineBreaks_ = false;
+    keptBytes_.clear();
+    keptBreaks_.clear();
     showTitle();
 }
 
@@ -186,14 +186,17 @@ void TextBoardWindow::openFile() {
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const OpenedText opened = readTextFile(path);
+    bool wrapRefused = false;
     if (opened.status == OpenStatus::Opened) {
+        // Off before the text box takes the text, which it would wrap at once.
+        if (editor_->lineWrapMode() != QPlainTextEdit::NoWrap)
+            wrapRefused = !wrapAllowed(longestLine(opened.text));
         editor_->setPlainText(opened.text);
         format_ = opened.format;
         ownLineBreaks_ = !opened.lineBreaks.isEmpty();
-        QTextBlock block = editor_->document()->begin();
-        for (qsizetype i = 0; ownLineBreaks_ && i < opened.lineBreaks.size() && block.isValid();
-             ++i, block = block.next())
-            block.setUserState(opened.lineBreaks[i]);
+        if (ownLineBreaks_) setLineBreaks(opened.lineBreaks);
+        keptBytes_ = opened.bytes;
+        keptBreaks_ = opened.lineBreaks;
         file_ = path;
         editor_->document()->setModified(false);
         showTitle();
@@ -201,6 +204,39 @@ void TextBoardWindow::openFile() {
     QApplication::restoreOverrideCursor();
     const QString message = openMessage(opened.status, opened.reason);
     if (!message.isEmpty()) dialogs_.tell(this, title(), message);
+    if (wrapRefused) tellWrapRefused();
+}
+
+void TextBoardWindow::setWordWrap(bool on) {
+    if (on) {
+        qsizetype longest = 0;
+        for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next())
+            longest = qMax<qsizetype>(longest, block.length() - 1);
+        if (!wrapAllowed(longest)) {
+            tellWrapRefused();
+            return;
+        }
+    }
+    editor_->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+bool TextBoardWindow::wrapAllowed(qsizetype longest) {
+    if (longest <= maxWrappedLine) return true;
+    findChild<QAction*>(QStringLiteral("wordwrap"))->setChecked(false);
+    return false;
+}
+
+void TextBoardWindow::tellWrapRefused() {
+    dialogs_.tell(this, title(),
+                  tr("Word wrap is off: the text has a line of more than %1 characters, too "
+                     "long to wrap.")
+                      .arg(QLocale::system().toString(maxWrappedLine)));
+}
+
+void TextBoardWindow::setLineBreaks(const QByteArray& lineBreaks) {
+    QTextBlock block = editor_->document()->begin();
+    for (qsizetype i = 0; i < lineBreaks.size() && block.isValid(); ++i, block = block.next())
+        block.setUserState(lineBreaks[i]);
 }
 
 void TextBoardWindow::saveAs() {
@@ -240,8 +276,21 @@ bool TextBoardWindow::saveTo(const QString& path) {
         content = text();
     }
     const TextFormat format = saveFormat(content, format_);
+    // The lines an edit touched have lost their own endings, even where the edit was undone;
+    // the text as the file held it is written as the file held it.
+    QByteArray bytes = encodeKept(content, format, keptBytes_, keptBreaks_);
+    const bool asKept = !bytes.isEmpty();
+    if (asKept)
+        lineBreaks = keptBreaks_;
+    else
+        bytes = encodeText(content, format, lineBreaks);
     QString error;
-    if (writeFileWhole(path, encodeText(content, format, lineBreaks), &error)) {
+    if (writeFileWhole(path, bytes, &error)) {
+        if (ownLineBreaks_) {
+            if (asKept) setLineBreaks(keptBreaks_); // a later edit changes only its lines
+            keptBytes_ = bytes;
+            keptBreaks_ = lineBreaks;
+        }
         format_ = format;
         file_ = path;
         editor_->document()->setModified(false);
@@ -362,7 +411,11 @@ void TextBoardWindow::copy() {
 }
 
 void TextBoardWindow::paste() {
-    editor_->insertPlainText(QGuiApplication::clipboard()->text());
+    const QString pasted = QGuiApplication::clipboard()->text();
+    if (editor_->lineWrapMode() != QPlainTextEdit::NoWrap &&
+        !wrapAllowed(editor_->textCursor().block().length() + longestLine(pasted)))
+        tellWrapRefused();
+    editor_->insertPlainText(pasted);
 }
 
 void TextBoardWindow::deleteSelection() {

@@ -54,6 +54,12 @@ private:
     void paste();
     void deleteSelection();
     void insertTimeAndDate();
+    // Word wrap on or off; it stays off for a text with a line longer than maxWrappedLine.
+    void setWordWrap(bool on);
+    // Whether word wrap may stay on for a text whose longest line has `longest` characters;
+    // otherwise it goes off (and tellWrapRefused says why).
+    bool wrapAllowed(qsizetype longest);
+    void tellWrapRefused();
     QString text() const;
 
     FileDialogs dialogs_;
@@ -67,6 +73,13 @@ private:
     // Whether the opened file's lines end in different ways: each line then keeps its own
     // ending as its block's user state (a LineBreak; -1 for a new line).
     bool ownLineBreaks_ = false;
+    // With own line breaks, the bytes of the file as last opened or saved and the line breaks
+    // they were written with: a text that is the same again is written as these, whatever
+    // edits brought it back.
+    QByteArray keptBytes_;
+    QByteArray keptBreaks_;
+    // Gives each line the ending of `lineBreaks` at its place, as its block's user state.
+    void setLineBreaks(const QByteArray& lineBreaks);
 };
 
 } // namespace geo::textboard

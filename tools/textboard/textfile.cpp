@@ -251,6 +251,9 @@ OpenedText decodeText(const QByteArray& bytes) {
     }
 
     takeLines(std::move(decoded), result);
+    // A copy: the bytes may be a read buffer's, freed as soon as the text is decoded.
+    if (result.status == OpenStatus::Opened && !result.lineBreaks.isEmpty())
+        result.bytes = QByteArray(bytes.constData(), bytes.size());
     return result;
 }
 
@@ -334,6 +337,24 @@ QByteArray encodeText(const QString& text, TextFormat format, const QByteArray& 
     QByteArray bytes = lines.toUtf8();
     if (format.byteOrderMark) bytes.prepend("\xEF\xBB\xBF");
     return bytes;
+}
+
+QByteArray encodeKept(const QString& text, TextFormat format, const QByteArray& kept,
+                      const QByteArray& keptBreaks) {
+    // Each character takes a byte at least: a text longer than the bytes is another one.
+    if (kept.isEmpty() || text.size() > kept.size()) return {};
+    return encodeText(text, format, keptBreaks) == kept ? kept : QByteArray();
+}
+
+qsizetype longestLine(QStringView text) {
+    qsizetype longest = 0;
+    for (qsizetype start = 0; start <= text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0) end = text.size();
+        longest = qMax(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
 }
 
 QString plainText(QString rawText) {

@@ -33,6 +33,14 @@ inline constexpr qint64 maxFileSize = 32 * 1024 * 1024;
 // open. A text of prose or figures has far fewer lines for its size.
 inline constexpr qint64 maxLineCount = 1000000;
 
+// Longer lines are not wrapped: the text box lays out a wrapped line whole, at a cost that
+// grows with the square of its longest run without a break opportunity (a line of 100 000
+// letters alone takes about a second, one of 400 000 a quarter of a minute), and the window
+// is held up until it is done, again on every key stroke in that line.
+inline constexpr qsizetype maxWrappedLine = 100000;
+// The number of characters of the longest line of a text whose lines end in "\n".
+qsizetype longestLine(QStringView text);
+
 enum class OpenStatus { Opened, Unreadable, TooLarge, NotText, Utf16, TooManyLines };
 struct OpenedText {
     OpenStatus status = OpenStatus::Unreadable;
@@ -40,6 +48,10 @@ struct OpenedText {
     // One LineBreak a line break of the text, in order, when the file's lines do not all
     // end alike; empty when every one is format.lineBreak.
     QByteArray lineBreaks;
+    // The file's bytes, kept only with lineBreaks: the text box forgets a line's own ending
+    // once an edit touches it, even an edit undone, so a text brought back to what was opened
+    // is written as these (see encodeKept).
+    QByteArray bytes;
     TextFormat format;
     QString reason; // why an Unreadable file could not be read
 };
@@ -64,6 +76,11 @@ TextFormat saveFormat(const QString& text, TextFormat opened);
 // new line, stands for none), otherwise as the format's. Opened and saved unchanged, a
 // text keeps every byte of its file.
 QByteArray encodeText(const QString& text, TextFormat format, const QByteArray& lineBreaks = {});
+// The bytes of a text as a file last held it, or nothing when the text is another: `kept`
+// are the file's bytes, written from a text with `keptBreaks` as its line breaks (an
+// OpenedText's bytes and lineBreaks, or those of a save).
+QByteArray encodeKept(const QString& text, TextFormat format, const QByteArray& kept,
+                      const QByteArray& keptBreaks);
 
 // The document's raw text (blocks separated by U+2029) as plain text with "\n" line breaks.
 // Unlike QTextDocument::toPlainText this keeps no-break spaces.

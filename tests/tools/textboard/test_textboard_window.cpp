@@ -322,6 +322,49 @@ private slots:
         QCOMPARE(readAll(path("latin-grown.txt")), (QString::fromLatin1(latin1) + u'€').toUtf8());
     }
 
+    // A file whose lines end in different ways, its text taken away whole and brought back:
+    // saved, it keeps every byte, and a later edit changes the bytes of its own line only.
+    void textBroughtBackKeepsItsBytes_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("byUndo"); // otherwise cut and pasted back
+        QTest::addColumn<QByteArray>("edited");
+        const QByteArray mixed("A\nB\r\nC\rD\r\nE");
+        const QByteArray separated("A\xE2\x80\xA9"
+                                   "B\xE2\x80\xA9"
+                                   "C");
+        const QByteArray latin1("caf\xE9\r\n\r\n\n\xFF");
+        QTest::newRow("mixed, undone") << mixed << true << QByteArray("xA\nB\r\nC\rD\r\nE");
+        QTest::newRow("mixed, pasted") << mixed << false << QByteArray("xA\nB\r\nC\rD\r\nE");
+        QTest::newRow("separators, undone") << separated << true
+                                            << QByteArray("xA\xE2\x80\xA9"
+                                                          "B\xE2\x80\xA9"
+                                                          "C");
+        QTest::newRow("latin-1, undone") << latin1 << true << QByteArray("xcaf\xE9\r\n\r\n\n\xFF");
+    }
+    void textBroughtBackKeepsItsBytes() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, byUndo);
+        QVERIFY(writeAll(path("m.txt"), bytes));
+        QCOMPARE(open(path("m.txt")), QString());
+        key(Qt::Key_A, Qt::ControlModifier);
+        if (byUndo) {
+            key(Qt::Key_Delete);
+            QCOMPARE(title(), QStringLiteral("TextBoard - m.txt*"));
+            key(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(title(), QStringLiteral("TextBoard - m.txt"));
+        } else {
+            key(Qt::Key_X, Qt::ControlModifier);
+            key(Qt::Key_V, Qt::ControlModifier);
+        }
+        QVERIFY(QFile::remove(path("m.txt")));
+        QCOMPARE(messageOf([&] { key(Qt::Key_S, Qt::ControlModifier); }), QString());
+        QCOMPARE(readAll(path("m.txt")), bytes);
+        key(Qt::Key_Home, Qt::ControlModifier);
+        type(QStringLiteral("x"));
+        QCOMPARE(messageOf([&] { key(Qt::Key_S, Qt::ControlModifier); }), QString());
+        QTEST(readAll(path("m.txt")), "edited");
+    }
+
     void refusedFilesLeaveTheText() {
         QVERIFY(writeAll(path("binary.txt"), QByteArray("PK\x03\x04\x00\x00", 6)));
         QFile big(path("big.txt"));
@@ -597,6 +640,49 @@ private slots:
         wrap->trigger();
         QCOMPARE(text1()->lineWrapMode(), QPlainTextEdit::NoWrap);
         QCOMPARE(height(), oneLine);
+    }
+
+    // A line too long to wrap without holding up the window keeps word wrap off, whether
+    // the text is there when it is asked for, or comes with a file or the clipboard.
+    void wordWrapRefusesTooLongALine_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<qsizetype>("length");
+        QTest::addColumn<bool>("wraps");
+        QTest::newRow("at the limit") << "turned on" << maxWrappedLine << true;
+        QTest::newRow("over the limit") << "turned on" << maxWrappedLine + 1 << false;
+        QTest::newRow("opened") << "opened" << maxWrappedLine + 1 << false;
+        QTest::newRow("pasted") << "pasted" << maxWrappedLine << false; // joins a line
+        QTest::newRow("short, pasted") << "pasted" << qsizetype(20) << true;
+    }
+    void wordWrapRefusesTooLongALine() {
+        QFETCH(QString, how);
+        QFETCH(qsizetype, length);
+        QFETCH(bool, wraps);
+        QString line = QStringLiteral("area ").repeated(length / 5 + 1);
+        line.truncate(length);
+        const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nlast");
+        QString message;
+        if (how == QLatin1String("turned on")) {
+            text1()->setPlainText(text);
+            message = messageOf([&] { action("wordwrap")->trigger(); });
+        } else if (how == QLatin1String("opened")) {
+            QVERIFY(writeAll(path("long.txt"), text.toUtf8()));
+            action("wordwrap")->trigger();
+            message = open(path("long.txt"));
+        } else {
+            text1()->setPlainText(QStringLiteral("short line"));
+            action("wordwrap")->trigger();
+            QGuiApplication::clipboard()->setText(line);
+            message = messageOf([&] { key(Qt::Key_V, Qt::ControlModifier); });
+        }
+        QCOMPARE(action("wordwrap")->isChecked(), wraps);
+        QCOMPARE(text1()->lineWrapMode(),
+                 wraps ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        QCOMPARE(message, wraps ? QString()
+                                : QStringLiteral("Word wrap is off: the text has a line of more "
+                                                 "than %1 characters, too long to wrap.")
+                                      .arg(QLocale::system().toString(maxWrappedLine)));
+        QVERIFY(content().contains(line)); // the text comes all the same
     }
 
     void printingCutsPages() {

@@ -179,6 +179,34 @@ private slots:
         if (text.contains(QLatin1Char('\n'))) QVERIFY(opened.format == format);
     }
 
+    // A file's bytes are kept where its lines end in different ways, and given back for the
+    // same text only.
+    void keptBytes() {
+        const QByteArray mixed("A\nB\r\nC\rD\r\nE");
+        const OpenedText opened = decodeText(mixed);
+        QCOMPARE(opened.bytes, mixed);
+        QCOMPARE(encodeKept(opened.text, opened.format, opened.bytes, opened.lineBreaks), mixed);
+        for (const QString& other : {QStringLiteral("A\nB\nC\nD\nE\n"),
+                                     QStringLiteral("A\nB\nC\nD\nF"), QStringLiteral("A\nB")})
+            QCOMPARE(encodeKept(other, opened.format, opened.bytes, opened.lineBreaks),
+                     QByteArray());
+        QCOMPARE(decodeText("A\r\nB\r\n").bytes, QByteArray()); // its text gives them back
+    }
+
+    void longestLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qsizetype>("longest");
+        QTest::newRow("empty") << QString() << qsizetype(0);
+        QTest::newRow("one line") << QStringLiteral("abc") << qsizetype(3);
+        QTest::newRow("first") << QStringLiteral("abcd\nab\n") << qsizetype(4);
+        QTest::newRow("middle") << QStringLiteral("a\nabcde\nab") << qsizetype(5);
+        QTest::newRow("last") << QStringLiteral("\n\nabcdef") << qsizetype(6);
+    }
+    void longestLine() {
+        QFETCH(QString, text);
+        QTEST(geo::textboard::longestLine(text), "longest");
+    }
+
     // Lines are counted by every kind of line break; a line break at the very end ends the
     // last line and starts none. A long line is no reason to refuse.
     void lineCountLimit_data() {
