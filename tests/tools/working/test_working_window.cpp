@@ -3,6 +3,7 @@
 
 #include "app/mainwindow.h"
 #include "common/art/painting.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/faketranslator.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/working/ui/sheetrender.h"
@@ -15,7 +16,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,9 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace geo;
 
@@ -463,6 +469,46 @@ private slots:
         QVERIFY(!QFile::exists(answer));
         answer.clear();
         QCOMPARE(testing::answerModals([&] { exportAction->trigger(); }), QStringList());
+    }
+
+    // Printed to a file, the sheet is saved as an export is: a full disk or a pipe as the
+    // output gets the export's message, and nothing is left half-written or waited on.
+    void printToFileFailureSaysSo_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("pipe") << true;
+    }
+    void printToFileFailureSaysSo() {
+        QFETCH(bool, pipe);
+        calculate345();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        std::optional<testing::DiskFault> fault;
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            fault.emplace(testing::DiskFault::Kind::Full, dir.path());
+        WorkingWindow sheet;
+        sheet.showWorking(window->workspace()->calculation().working());
+        const QStringList seen =
+            testing::answerModals([&] { testing::child<QAction>(&sheet, "printsheet")->trigger(); },
+                                  [&](QWidget* shown) {
+                                      if (shown->objectName() != QLatin1String("printdialog")) {
+                                          shown->close();
+                                          return;
+                                      }
+                                      auto* destination =
+                                          testing::child<QComboBox>(shown, "printers");
+                                      destination->setCurrentIndex(destination->count() - 1);
+                                      testing::child<QLineEdit>(shown, "filename")->setText(file);
+                                      static_cast<QDialog*>(shown)->accept();
+                                  });
+        QCOMPARE(seen, (QStringList{QStringLiteral("printdialog"), QStringLiteral("exporterror")}));
+        if (pipe)
+            QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+        else
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
     }
 
     // The dialog offers the types in the user's language, and the type chosen there still

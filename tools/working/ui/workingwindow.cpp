@@ -256,6 +256,10 @@ void WorkingWindow::exportSheet() {
     const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() * screen()->devicePixelRatio() : 96;
     const QByteArray bytes = drawing::exportBytes(type->type, lines, drawing_->figure(), dpi);
+    save(path, bytes);
+}
+
+void WorkingWindow::save(const QString& path, const QByteArray& bytes) {
     QString error;
     if (bytes.isEmpty() || !writeFileWhole(path, bytes, &error)) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
@@ -272,12 +276,21 @@ void WorkingWindow::printSheet() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printdialog"));
     if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty()) {
+        // Printed to a file: the page is made in memory and saved as an export is, so that
+        // nothing but the save opens the name (a pipe is refused, not waited on) and a
+        // failed save leaves no half-written file behind and says why.
+        save(file, drawing::pdfBytes(lines, drawing_->figure(), printer.pageLayout(),
+                                     printer.resolution()));
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     QFont font(art::sansFamily());
     font.setPointSizeF(10);
-    const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     // One page: the working on top, the drawing fitted into the rest.
     drawing::paintSheet(painter, lines, drawing_->figure(),
                         QRectF(0, 0, page.width(), page.height()), font, drawing::paperColours());

@@ -61,6 +61,8 @@ private:
     void exportSheet();
     void copySheet();
     void printSheet();
+    // Saves a rendered sheet, or says in one message why it could not.
+    void save(const QString& path, const QByteArray& bytes);
     QImage drawingImage() const;
 
     FileChooser chooser_;
