@@ -8,6 +8,7 @@
 #include "tests/shared/windowtesting.h"
 #include "tools/working/ui/sheetrender.h"
 #include "tools/working/ui/workingwindow.h"
+#include "workspace/calculation.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
@@ -509,6 +510,67 @@ private slots:
         else
             QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                      QStringList());
+    }
+
+    // Figures too large or too small to draw to scale still export whole files: the PDF
+    // ends in its trailer with no infinite or undefined number on its page and reads as
+    // text, the SVG holds none either.
+    void extremeFiguresExportWholeFiles_data() {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("cuboid 1e308")
+            << Method::CuboidBySides << QStringList{"1e308", "1e308", "1e308"};
+        QTest::newRow("rectangle 1e308")
+            << Method::RectangleBySides << QStringList{"1e308", "1e308"};
+        QTest::newRow("cylinder 1.7e308")
+            << Method::CylinderByDiameter << QStringList{"1.7e308", "1"};
+        QTest::newRow("cuboid 1e-300")
+            << Method::CuboidBySides << QStringList{"1e-300", "1e-300", "1e-300"};
+    }
+    void extremeFiguresExportWholeFiles() {
+        QFETCH(Method, method);
+        QFETCH(QStringList, typed);
+        Calculation calculation(method);
+        for (int i = 0; i < typed.size(); ++i)
+            calculation.setInputText(i, typed[i]);
+        calculation.calculate();
+        const Working& w = calculation.working();
+        const QStringList lines = w.lines();
+        const drawing::Figure figure = drawing::buildFigure(w);
+        QVERIFY(!figure.empty());
+        static const QRegularExpression bad(QStringLiteral("\\b(inf|nan)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+
+        const QByteArray pdf = drawing::exportBytes(drawing::ExportType::Pdf, lines, figure, 96);
+        QVERIFY(pdf.contains("trailer"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        const QList<QByteArray> pages = testing::pdf::contentStreams(pdf);
+        QCOMPARE(pages.size(), 1);
+        // Every number on the page is a coordinate, a width or a colour: finite and on paper.
+        static const QRegularExpression number(QStringLiteral("(?<![\\w/])[-+]?[0-9.]+\\b"));
+        for (const auto& m : number.globalMatch(QString::fromLatin1(pages[0]))) {
+            bool read = false;
+            const double v = m.captured().toDouble(&read);
+            QVERIFY2(read && std::abs(v) < 1e5, qPrintable(m.captured()));
+        }
+        QVERIFY(!QString::fromLatin1(pages[0]).contains(bad));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!pdftotext.isEmpty()) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
+            out.close();
+            QProcess p;
+            p.start(pdftotext, {file, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(20000));
+            QCOMPARE(p.exitCode(), 0);
+            QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(lines[0]));
+        }
+
+        const QByteArray svg = drawing::exportBytes(drawing::ExportType::Svg, lines, figure, 96);
+        QVERIFY(svg.trimmed().endsWith("</svg>"));
+        QVERIFY2(!QString::fromUtf8(svg).contains(bad), svg.constData());
     }
 
     // The dialog offers the types in the user's language, and the type chosen there still
