@@ -573,6 +573,43 @@ private slots:
         QVERIFY2(!QString::fromUtf8(svg).contains(bad), svg.constData());
     }
 
+    // A very large sheet draws its figure no larger than a bounded square in the middle of
+    // the drawing, on the screen and in the picture Copy All puts, so that neither the time
+    // to paint nor the memory kept grows with the window.
+    void aHugeSheetKeepsItsDrawingBounded() {
+        calculate345();
+        const Working& working = window->workspace()->calculation().working();
+        const int most = 4096; // device pixels a side
+        SheetDrawing drawing;
+        drawing.setFigure(drawing::buildFigure(working));
+        drawing.resize(6000, 6000);
+        QImage shown(drawing.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        drawing.render(&shown);
+        const QRgb ground = drawing.palette().color(QPalette::Base).rgb();
+        QRect inked;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                if (row[x] != ground) inked |= QRect(x, y, 1, 1);
+        }
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(inked.width() <= most && inked.height() <= most,
+                 qPrintable(QStringLiteral("%1 x %2").arg(inked.width()).arg(inked.height())));
+        QVERIFY(QRect(0, 0, 6000, 6000).center().x() - inked.center().x() < 300);
+
+        WorkingWindow sheet;
+        sheet.showWorking(working);
+        // Hidden, the window lays nothing out: the drawing is given the size it would get.
+        sheet.resize(6000, 6000);
+        testing::child<SheetDrawing>(&sheet, "drawing")->resize(6000, 6000);
+        testing::child<QAction>(&sheet, "copysheet")->trigger();
+        const QImage copied =
+            qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
+        QVERIFY(!copied.isNull());
+        QVERIFY(copied.width() <= most && copied.height() <= most);
+    }
+
     // The dialog offers the types in the user's language, and the type chosen there still
     // gives a name without an extension its own.
     void translatedTypesChooseTheType() {
