@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace geo::drawing {
 
@@ -22,8 +23,23 @@ QPointF normalOf(QPointF a, QPointF b) {
     return {d.y(), -d.x()};
 }
 
+namespace {
+
+// The scale of the sketch being built (1 for a figure built from its own measures).
+thread_local double sketchScale = 1;
+
+} // namespace
+
 QString named(const QString& symbol, double value) {
-    return symbol + QStringLiteral(" = ") + labelNumber(value);
+    return symbol + QStringLiteral(" = ") + labelNumber(value / sketchScale);
+}
+
+std::optional<double> Builder::input(int slot) const {
+    const std::optional<double> v = w_.input(slot);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    for (const GivenMeasure& g : w_.given())
+        if (g.slot == slot && g.angle) return v;
+    return *v * scale_;
 }
 
 void Builder::angle(QPointF vertex, QPointF from, QPointF to, double degrees) {
@@ -141,18 +157,66 @@ QString labelNumber(double value) {
     return numberText(QString::number(value, 'g', 6).toDouble());
 }
 
-Figure buildFigure(const Working& working) {
-    if (!working.calculated() || working.failed()) return {};
-    Builder out(working);
-    const auto draw = family::figureOf(working.selection().family());
-    const bool drawn = draw && draw(out, working.selection().method);
-    if (!drawn) return {};
-    Figure f = out.take();
-    // A figure too large or too small for doubles is not drawn.
+namespace {
+
+// Lengths at which the families' arithmetic (squares of sides among it) stays exact enough.
+constexpr double largestLength = 1e100, smallestLength = 1e-100;
+
+// Whether every point of a figure is finite and the figure neither too large nor too small
+// for the arithmetic of its points.
+bool drawable(const Figure& f) {
+    double largest = 0, left = HUGE_VAL, right = -HUGE_VAL, bottom = HUGE_VAL, top = -HUGE_VAL;
+    bool finite = true;
+    const auto add = [&](QPointF p) {
+        finite = finite && std::isfinite(p.x()) && std::isfinite(p.y());
+        largest = std::max({largest, std::abs(p.x()), std::abs(p.y())});
+        left = std::min(left, p.x());
+        right = std::max(right, p.x());
+        bottom = std::min(bottom, p.y());
+        top = std::max(top, p.y());
+    };
     for (const Path& p : f.paths)
         for (const QPointF& q : p.points)
-            if (!std::isfinite(q.x()) || !std::isfinite(q.y())) return {};
+            add(q);
+    for (const LabelRequest& l : f.labels) {
+        add(l.anchor);
+        finite = finite && std::isfinite(l.direction.x()) && std::isfinite(l.direction.y());
+    }
+    for (const AngleMark& a : f.angles) {
+        add(a.vertex);
+        add(a.from);
+        add(a.to);
+    }
+    return finite && largest <= largestLength &&
+           std::max(right - left, top - bottom) >= smallestLength;
+}
+
+std::optional<Figure> built(const Working& working, double scale) {
+    Builder out(working, scale);
+    const auto draw = family::figureOf(working.selection().family());
+    const double before = std::exchange(sketchScale, scale);
+    const bool drawn = draw && draw(out, working.selection().method);
+    sketchScale = before;
+    if (!drawn) return std::nullopt;
+    Figure f = out.take();
+    if (!drawable(f)) return std::nullopt;
     return f;
+}
+
+} // namespace
+
+Figure buildFigure(const Working& working) {
+    if (!working.calculated() || working.failed()) return {};
+    if (std::optional<Figure> f = built(working, 1)) return std::move(*f);
+    // Too large or too small to be built to scale: a sketch whose largest length given is
+    // between 1 and 2.
+    double largest = 0;
+    for (const GivenMeasure& g : working.given())
+        if (!g.angle && std::isfinite(g.value)) largest = std::max(largest, std::abs(g.value));
+    if (!(largest > 0) || (largest >= 1 && largest < 2)) return {};
+    const double scale = std::ldexp(1.0, std::min(-std::ilogb(largest), 1023));
+    if (std::optional<Figure> f = built(working, scale)) return std::move(*f);
+    return {};
 }
 
 } // namespace geo::drawing

@@ -18,18 +18,24 @@ inline constexpr double degree = std::numbers::pi / 180;
 QPointF unit(QPointF v);
 // The normal to the right of a→b (y up): outward for counter-clockwise faces.
 QPointF normalOf(QPointF a, QPointF b);
-// "a = 3": a measure's label.
+// "a = 3": a measure's label. While a sketch is built (see Builder), `value` is a length of
+// the sketch, and the label shows the figure's own.
 QString named(const QString& symbol, double value);
 
+// A figure too large or too small to be built from its own measures (they would overflow or
+// vanish in the arithmetic of its points) is built as a sketch: every length read below is
+// multiplied by `scale`, a power of two, so that the sketch has the figure's shape to the
+// last bit, while its labels name the figure's own measures. Angles are read as they are.
+// The result fields and quantities a figure reads are lengths.
 class Builder {
 public:
-    explicit Builder(const Working& w) : w_(w) {}
+    explicit Builder(const Working& w, double scale = 1) : w_(w), scale_(scale) {}
 
     // A finite measure: the value a result field shows, or the one given in an input slot.
-    std::optional<double> result(Field field) const { return finite(w_.result(field)); }
-    std::optional<double> input(int slot) const { return finite(w_.input(slot)); }
+    std::optional<double> result(Field field) const { return length(w_.result(field)); }
+    std::optional<double> input(int slot) const;
     // An intermediate quantity by its family's id (Statements::let with an id).
-    std::optional<double> quantity(int id) const { return finite(w_.quantity(id)); }
+    std::optional<double> quantity(int id) const { return length(w_.quantity(id)); }
 
     void face(std::vector<QPointF> points) {
         f_.paths.push_back({Stroke::Face, std::move(points)});
@@ -55,12 +61,13 @@ public:
     Figure take() { return std::move(f_); }
 
 private:
-    static std::optional<double> finite(std::optional<double> v) {
-        if (v && std::isfinite(*v)) return v;
+    std::optional<double> length(std::optional<double> v) const {
+        if (v && std::isfinite(*v)) return *v * scale_;
         return std::nullopt;
     }
 
     const Working& w_;
+    double scale_ = 1;
     Figure f_;
 };
 

@@ -17,6 +17,7 @@ constexpr double minArc = 5;        // below this an angle gets its value withou
 constexpr double minStep = 3;       // the least step outwards of the label search
 constexpr double reachLimit = 4000; // how far the label search goes
 constexpr double margin = 8;        // between the laid-out figure and the area's edge
+constexpr double farOut = 1e9;      // the farthest a point may lie outside the area
 
 QPointF normalised(QPointF v) {
     const double n = std::hypot(v.x(), v.y());
@@ -263,15 +264,23 @@ QRectF boundsOf(const std::vector<Path>& paths, const std::vector<PlacedLabel>& 
 Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& measure, double unit) {
     Layout layout;
     if (figure.empty() || area.width() < 10 * unit || area.height() < 10 * unit) return layout;
+    const auto finite = [](QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); };
     Bounds box;
     for (const Path& p : figure.paths)
-        for (const QPointF& q : p.points)
+        for (const QPointF& q : p.points) {
+            if (!finite(q)) return layout;
             box.add(q);
+        }
+    for (const LabelRequest& l : figure.labels)
+        if (!finite(l.anchor) || !finite(l.direction)) return layout;
+    for (const AngleMark& a : figure.angles)
+        if (!finite(a.vertex) || !finite(a.from) || !finite(a.to)) return layout;
     const QRectF model = box.rect();
     const double w = std::max(model.width(), model.height() * 1e-9);
     const double h = std::max(model.height(), model.width() * 1e-9);
     double scale = std::min((area.width() * 0.7) / w, (area.height() * 0.7) / h);
-    if (!(scale > 0) || !std::isfinite(scale)) return layout;
+    if (!(scale > 0) || !std::isfinite(scale) || !std::isfinite(w) || !std::isfinite(h))
+        return layout;
 
     // Each text is measured once: the rounds below place the same texts again.
     QHash<QString, QSizeF> sizes;
@@ -308,6 +317,12 @@ Layout layoutFigure(const Figure& figure, const QRectF& area, const Measure& mea
             scale *= std::max(room * 0.95, 0.2);
         }
     }
+    // Whatever the figure, nothing reaches the painter that a painter cannot take: a
+    // figure whose points would not come out finite and near the area is not drawn.
+    const QRectF reach = area.adjusted(-farOut, -farOut, farOut, farOut);
+    if (!std::isfinite(bounds.width()) || !std::isfinite(bounds.height()) ||
+        !reach.contains(bounds.translated(area.center() - bounds.center())))
+        return layout;
     const QPointF shift = area.center() - bounds.center();
     for (Path& p : f.paths) {
         for (QPointF& q : p.points)

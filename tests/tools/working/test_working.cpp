@@ -11,6 +11,7 @@
 #include <memory>
 #include <numbers>
 #include <random>
+#include <tuple>
 #include <vector>
 
 using namespace geo;
@@ -214,6 +215,8 @@ private slots:
     void paperLayoutIsTheScreensScaled_data();
     void paperLayoutIsTheScreensScaled();
     void sameFigureMeansEveryBit();
+    void extremeMeasuresDrawASketchOrNothing_data();
+    void extremeMeasuresDrawASketchOrNothing();
 };
 
 void TestWorking::everyResultHasAStepThatEvaluatesToIt_data() {
@@ -836,3 +839,64 @@ void TestWorking::sameFigureMeansEveryBit() {
 
 QTEST_APPLESS_MAIN(TestWorking)
 #include "test_working.moc"
+
+// Measures near the ends of the doubles: a figure that cannot be built to scale is built as
+// a sketch of the same shape whose labels name the real measures, and whatever is laid out
+// lies finite and inside the area.
+void TestWorking::extremeMeasuresDrawASketchOrNothing_data() {
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QStringList>("typed");
+    // Labels the sketch shows; none where the figure may as well not be drawn (a side the
+    // solver works out vanishes, a length vanishes beside a far larger one).
+    QTest::addColumn<QStringList>("labels");
+    const auto rows = std::vector<std::tuple<const char*, Method, QStringList, QStringList>>{
+        {"cuboid 1e308",
+         M::CuboidBySides,
+         {"1e308", "1e308", "1e308"},
+         {"a = 1E+308", "b = 1E+308", "h = 1E+308"}},
+        {"rectangle 1e308", M::RectangleBySides, {"1e308", "1e308"}, {"a = 1E+308"}},
+        {"cylinder 1.7e308", M::CylinderByDiameter, {"1.7e308", "1"}, {"d = 1.7E+308"}},
+        {"globe 1e308", M::GlobeByDiameter, {"1e308"}, {"d = 1E+308"}},
+        {"triangle 1e200",
+         M::TriangleBySides,
+         {"3e200", "4e200", "5e200"},
+         {"a = 3E+200", "b = 4E+200", "c = 5E+200"}},
+        {"cuboid 1e-300",
+         M::CuboidBySides,
+         {"1e-300", "2e-300", "3e-300"},
+         {"a = 1E-300", "b = 2E-300", "h = 3E-300"}},
+        {"circle 1e-300", M::CircleByRadius, {"1e-300"}, {"r = 1E-300"}},
+        {"triangle 1e-300", M::TriangleByAngleA, {"30", "1e-300", "2e-300"}, {}},
+        {"sector 1e308", M::SectorByRadiusAndAngle, {"1e308", "90"}, {"r = 1E+308", "90°"}},
+        {"cone 1e308", M::ConeByRadiusAndHeight, {"1e308", "1e308"}, {"r = 1E+308", "h = 1E+308"}},
+        {"frustum 1e-300",
+         M::FrustumByHeight,
+         {"1e-300", "2e-300", "1e-300"},
+         {"r = 1E-300", "R = 2E-300", "h = 1E-300"}},
+        {"both ends", M::CuboidBySides, {"1e308", "1e-300", "1"}, {}},
+    };
+    for (const auto& [name, method, typed, labels] : rows)
+        QTest::newRow(name) << int(method) << typed << labels;
+}
+
+void TestWorking::extremeMeasuresDrawASketchOrNothing() {
+    QFETCH(int, method);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, labels);
+    const auto sheet = calculated(method, typed);
+    const drawing::Figure figure = drawing::buildFigure(sheet->working());
+    const QRectF area(0, 0, 560, 383);
+    const drawing::Layout layout = drawing::layoutFigure(figure, area, evenMeasure);
+    const QRectF room = area.adjusted(-1, -1, 1, 1);
+    for (const drawing::Path& p : layout.paths)
+        for (const QPointF& q : p.points)
+            QVERIFY2(room.contains(q), qPrintable(QStringLiteral("%1, %2").arg(q.x()).arg(q.y())));
+    QStringList texts;
+    for (const drawing::PlacedLabel& l : layout.labels) {
+        QVERIFY2(room.contains(l.box), qPrintable(l.text));
+        texts << l.text;
+    }
+    for (const QString& label : labels)
+        QVERIFY2(texts.contains(label), qPrintable(texts.join(QLatin1String(", "))));
+    if (!labels.isEmpty()) QVERIFY(!layout.paths.empty());
+}

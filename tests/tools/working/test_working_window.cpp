@@ -3,10 +3,12 @@
 
 #include "app/mainwindow.h"
 #include "common/art/painting.h"
+#include "tests/shared/diskfault.h"
 #include "tests/shared/faketranslator.h"
 #include "tests/shared/windowtesting.h"
 #include "tools/working/ui/sheetrender.h"
 #include "tools/working/ui/workingwindow.h"
+#include "workspace/calculation.h"
 #include "workspace/catalogue.h"
 #include "workspace/ui/workspace.h"
 
@@ -15,7 +17,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +37,9 @@
 #include <QTextCursor>
 
 #include <algorithm>
+#include <optional>
+
+#include <sys/stat.h>
 
 using namespace geo;
 
@@ -463,6 +470,144 @@ private slots:
         QVERIFY(!QFile::exists(answer));
         answer.clear();
         QCOMPARE(testing::answerModals([&] { exportAction->trigger(); }), QStringList());
+    }
+
+    // Printed to a file, the sheet is saved as an export is: a full disk or a pipe as the
+    // output gets the export's message, and nothing is left half-written or waited on.
+    void printToFileFailureSaysSo_data() {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("pipe") << true;
+    }
+    void printToFileFailureSaysSo() {
+        QFETCH(bool, pipe);
+        calculate345();
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+        std::optional<testing::DiskFault> fault;
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        else
+            fault.emplace(testing::DiskFault::Kind::Full, dir.path());
+        WorkingWindow sheet;
+        sheet.showWorking(window->workspace()->calculation().working());
+        const QStringList seen =
+            testing::answerModals([&] { testing::child<QAction>(&sheet, "printsheet")->trigger(); },
+                                  [&](QWidget* shown) {
+                                      if (shown->objectName() != QLatin1String("printdialog")) {
+                                          shown->close();
+                                          return;
+                                      }
+                                      auto* destination =
+                                          testing::child<QComboBox>(shown, "printers");
+                                      destination->setCurrentIndex(destination->count() - 1);
+                                      testing::child<QLineEdit>(shown, "filename")->setText(file);
+                                      static_cast<QDialog*>(shown)->accept();
+                                  });
+        QCOMPARE(seen, (QStringList{QStringLiteral("printdialog"), QStringLiteral("exporterror")}));
+        if (pipe)
+            QVERIFY(QFileInfo(file).exists() && !QFileInfo(file).isFile());
+        else
+            QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                     QStringList());
+    }
+
+    // Figures too large or too small to draw to scale still export whole files: the PDF
+    // ends in its trailer with no infinite or undefined number on its page and reads as
+    // text, the SVG holds none either.
+    void extremeFiguresExportWholeFiles_data() {
+        QTest::addColumn<Method>("method");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("cuboid 1e308")
+            << Method::CuboidBySides << QStringList{"1e308", "1e308", "1e308"};
+        QTest::newRow("rectangle 1e308")
+            << Method::RectangleBySides << QStringList{"1e308", "1e308"};
+        QTest::newRow("cylinder 1.7e308")
+            << Method::CylinderByDiameter << QStringList{"1.7e308", "1"};
+        QTest::newRow("cuboid 1e-300")
+            << Method::CuboidBySides << QStringList{"1e-300", "1e-300", "1e-300"};
+    }
+    void extremeFiguresExportWholeFiles() {
+        QFETCH(Method, method);
+        QFETCH(QStringList, typed);
+        Calculation calculation(method);
+        for (int i = 0; i < typed.size(); ++i)
+            calculation.setInputText(i, typed[i]);
+        calculation.calculate();
+        const Working& w = calculation.working();
+        const QStringList lines = w.lines();
+        const drawing::Figure figure = drawing::buildFigure(w);
+        QVERIFY(!figure.empty());
+        static const QRegularExpression bad(QStringLiteral("\\b(inf|nan)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+
+        const QByteArray pdf = drawing::exportBytes(drawing::ExportType::Pdf, lines, figure, 96);
+        QVERIFY(pdf.contains("trailer"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        const QList<QByteArray> pages = testing::pdf::contentStreams(pdf);
+        QCOMPARE(pages.size(), 1);
+        // Every number on the page is a coordinate, a width or a colour: finite and on paper.
+        static const QRegularExpression number(QStringLiteral("(?<![\\w/])[-+]?[0-9.]+\\b"));
+        for (const auto& m : number.globalMatch(QString::fromLatin1(pages[0]))) {
+            bool read = false;
+            const double v = m.captured().toDouble(&read);
+            QVERIFY2(read && std::abs(v) < 1e5, qPrintable(m.captured()));
+        }
+        QVERIFY(!QString::fromLatin1(pages[0]).contains(bad));
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        if (!pdftotext.isEmpty()) {
+            QTemporaryDir dir;
+            const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+            QFile out(file);
+            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(pdf) == pdf.size());
+            out.close();
+            QProcess p;
+            p.start(pdftotext, {file, QStringLiteral("-")});
+            QVERIFY(p.waitForFinished(20000));
+            QCOMPARE(p.exitCode(), 0);
+            QVERIFY(QString::fromUtf8(p.readAllStandardOutput()).contains(lines[0]));
+        }
+
+        const QByteArray svg = drawing::exportBytes(drawing::ExportType::Svg, lines, figure, 96);
+        QVERIFY(svg.trimmed().endsWith("</svg>"));
+        QVERIFY2(!QString::fromUtf8(svg).contains(bad), svg.constData());
+    }
+
+    // A very large sheet draws its figure no larger than a bounded square in the middle of
+    // the drawing, on the screen and in the picture Copy All puts, so that neither the time
+    // to paint nor the memory kept grows with the window.
+    void aHugeSheetKeepsItsDrawingBounded() {
+        calculate345();
+        const Working& working = window->workspace()->calculation().working();
+        const int most = 4096; // device pixels a side
+        SheetDrawing drawing;
+        drawing.setFigure(drawing::buildFigure(working));
+        drawing.resize(6000, 6000);
+        QImage shown(drawing.size(), QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        drawing.render(&shown);
+        const QRgb ground = drawing.palette().color(QPalette::Base).rgb();
+        QRect inked;
+        for (int y = 0; y < shown.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+            for (int x = 0; x < shown.width(); ++x)
+                if (row[x] != ground) inked |= QRect(x, y, 1, 1);
+        }
+        QVERIFY(!inked.isEmpty());
+        QVERIFY2(inked.width() <= most && inked.height() <= most,
+                 qPrintable(QStringLiteral("%1 x %2").arg(inked.width()).arg(inked.height())));
+        QVERIFY(QRect(0, 0, 6000, 6000).center().x() - inked.center().x() < 300);
+
+        WorkingWindow sheet;
+        sheet.showWorking(working);
+        // Hidden, the window lays nothing out: the drawing is given the size it would get.
+        sheet.resize(6000, 6000);
+        testing::child<SheetDrawing>(&sheet, "drawing")->resize(6000, 6000);
+        testing::child<QAction>(&sheet, "copysheet")->trigger();
+        const QImage copied =
+            qvariant_cast<QImage>(QApplication::clipboard()->mimeData()->imageData());
+        QVERIFY(!copied.isNull());
+        QVERIFY(copied.width() <= most && copied.height() <= most);
     }
 
     // The dialog offers the types in the user's language, and the type chosen there still

@@ -122,6 +122,25 @@ void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figur
     if (room.height() > 40 * unit) paintDrawing(painter, figure, room, font, colours, unit);
 }
 
+QByteArray pdfBytes(const QStringList& lines, const Figure& figure, const QPageLayout& layout,
+                    int resolution) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(layout);
+    writer.setResolution(resolution);
+    writer.setTitle(lines.value(0));
+    QFont font(art::sansFamily());
+    font.setPointSizeF(10);
+    QPainter painter;
+    if (!painter.begin(&writer)) return {};
+    const QRectF page(0, 0, writer.width(), writer.height());
+    paintSheet(painter, lines, figure, page, font, paperColours());
+    if (!painter.end()) return {};
+    return bytes;
+}
+
 QByteArray exportBytes(ExportType type, const QStringList& lines, const Figure& figure,
                        qreal screenDpi) {
     QByteArray bytes;
@@ -130,21 +149,11 @@ QByteArray exportBytes(ExportType type, const QStringList& lines, const Figure& 
     switch (type) {
     case ExportType::Text:
         return (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
-    case ExportType::Pdf: {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setResolution(300);
-        writer.setTitle(lines.value(0));
-        QPainter painter;
-        if (!painter.begin(&writer)) return {};
-        const QRectF page(0, 0, writer.width(), writer.height());
-        paintSheet(painter, lines, figure, page, font, paperColours());
-        if (!painter.end()) return {};
-        return bytes;
-    }
+    case ExportType::Pdf:
+        return pdfBytes(lines, figure,
+                        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                    QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter),
+                        300);
     case ExportType::Svg: {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPageLayout;
 class QPainter;
 class QPaintDevice;
 
@@ -44,6 +45,11 @@ void paintDrawing(QPainter& painter, const Figure& figure, const QRectF& area, c
 // paper's sizes (paperUnit of the painter's device): for printing and every export.
 void paintSheet(QPainter& painter, const QStringList& lines, const Figure& figure,
                 const QRectF& page, const QFont& font, const Colours& colours);
+
+// The whole sheet as a one-page PDF on `layout` at `resolution` dots per inch, made in
+// memory; empty when it could not be rendered.
+QByteArray pdfBytes(const QStringList& lines, const Figure& figure, const QPageLayout& layout,
+                    int resolution);
 
 enum class ExportType { Pdf, Svg, Png, Text };
 

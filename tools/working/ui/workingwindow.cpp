@@ -26,6 +26,8 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <algorithm>
+
 namespace geo {
 
 namespace {
@@ -89,6 +91,14 @@ void SheetDrawing::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
 }
 
+QRect SheetDrawing::drawingArea() const {
+    const int most = int(maxDrawingPixels / std::max<qreal>(1, devicePixelRatioF()));
+    const QSize size = rect().size().boundedTo(QSize(most, most));
+    QRect area(QPoint(0, 0), size);
+    area.moveCenter(rect().center());
+    return area;
+}
+
 void SheetDrawing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QPalette pal = palette();
@@ -99,18 +109,21 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
         return;
     }
     if (labelFont_.family().isEmpty()) labelFont_ = drawingFont(this);
+    // A very large widget keeps its figure no larger than the bounded area in its middle.
+    const QRect area = drawingArea();
+    if (area != rect()) painter.fillRect(rect(), base);
     // The picture is kept in the pixels of the surface it is shown on, and only for an
     // opaque ground, so that showing it again gives the very pixels painting would.
     const QPaintDevice* target = painter.paintEngine()->paintDevice();
     const qreal ratio = painter.device()->devicePixelRatioF();
     if (!target || target->devType() != QInternal::Image || base.alpha() != 255) {
-        painter.fillRect(rect(), base);
-        drawing::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+        painter.fillRect(area, base);
+        drawing::paintDrawing(painter, figure_, QRectF(area), labelFont_,
                               drawing::colours(base, ink));
         return;
     }
     const QImage::Format format = static_cast<const QImage*>(target)->format();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    const QSize pixels = (QSizeF(area.size()) * ratio).toSize();
     if (!pictureCurrent_ || picture_.isNull() || picture_.size() != pixels ||
         picture_.format() != format || picture_.devicePixelRatio() != ratio ||
         pictureFont_ != labelFont_ || pictureBase_ != base || pictureText_ != ink ||
@@ -118,8 +131,8 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
         if (picture_.size() != pixels || picture_.format() != format) {
             picture_ = QImage(pixels, format);
             if (picture_.isNull()) { // no memory to keep it: painted straight on
-                painter.fillRect(rect(), base);
-                drawing::paintDrawing(painter, figure_, QRectF(rect()), labelFont_,
+                painter.fillRect(area, base);
+                drawing::paintDrawing(painter, figure_, QRectF(area), labelFont_,
                                       drawing::colours(base, ink));
                 return;
             }
@@ -130,13 +143,14 @@ void SheetDrawing::paintEvent(QPaintEvent*) {
         picture_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         picture_.fill(base);
         QPainter on(&picture_);
-        drawing::paintDrawing(on, figure_, QRectF(rect()), labelFont_, drawing::colours(base, ink));
+        drawing::paintDrawing(on, figure_, QRectF(QPointF(0, 0), area.size()), labelFont_,
+                              drawing::colours(base, ink));
         pictureFont_ = labelFont_;
         pictureBase_ = base;
         pictureText_ = ink;
         pictureCurrent_ = true;
     }
-    painter.drawImage(QPointF(0, 0), picture_);
+    painter.drawImage(QPointF(area.topLeft()), picture_);
 }
 
 WorkingWindow::WorkingWindow(QWidget* parent, FileChooser chooser)
@@ -210,11 +224,12 @@ void WorkingWindow::showWorking(const Working& working) {
 
 QImage WorkingWindow::drawingImage() const {
     const qreal ratio = devicePixelRatioF();
-    QImage image(drawing_->size() * ratio, QImage::Format_ARGB32);
+    const QSize size = drawing_->drawingArea().size();
+    QImage image(size * ratio, QImage::Format_ARGB32);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::white);
     QPainter painter(&image);
-    drawing::paintDrawing(painter, drawing_->figure(), QRectF(QPointF(0, 0), drawing_->size()),
+    drawing::paintDrawing(painter, drawing_->figure(), QRectF(QPointF(0, 0), size),
                           drawingFont(this), drawing::paperColours());
     return image;
 }
@@ -256,6 +271,10 @@ void WorkingWindow::exportSheet() {
     const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     const qreal dpi = screen() ? screen()->logicalDotsPerInch() * screen()->devicePixelRatio() : 96;
     const QByteArray bytes = drawing::exportBytes(type->type, lines, drawing_->figure(), dpi);
+    save(path, bytes);
+}
+
+void WorkingWindow::save(const QString& path, const QByteArray& bytes) {
     QString error;
     if (bytes.isEmpty() || !writeFileWhole(path, bytes, &error)) {
         QMessageBox box(QMessageBox::Warning, windowTitle(),
@@ -272,12 +291,21 @@ void WorkingWindow::printSheet() {
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printdialog"));
     if (dialog.exec() != QDialog::Accepted) return;
+    const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
+    const QString file = printer.outputFileName();
+    if (!file.isEmpty()) {
+        // Printed to a file: the page is made in memory and saved as an export is, so that
+        // nothing but the save opens the name (a pipe is refused, not waited on) and a
+        // failed save leaves no half-written file behind and says why.
+        save(file, drawing::pdfBytes(lines, drawing_->figure(), printer.pageLayout(),
+                                     printer.resolution()));
+        return;
+    }
     QPainter painter;
     if (!painter.begin(&printer)) return;
     const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
     QFont font(art::sansFamily());
     font.setPointSizeF(10);
-    const QStringList lines = lines_.isEmpty() ? QStringList{sampleText()} : lines_;
     // One page: the working on top, the drawing fitted into the rest.
     drawing::paintSheet(painter, lines, drawing_->figure(),
                         QRectF(0, 0, page.width(), page.height()), font, drawing::paperColours());

@@ -24,6 +24,11 @@ public:
     explicit SheetDrawing(QWidget* parent = nullptr);
     void setFigure(drawing::Figure figure);
     const drawing::Figure& figure() const { return figure_; }
+    // Where the figure is drawn: the whole widget, or on a very large one the middle of it,
+    // at most maxDrawingPixels device pixels a side, so that the drawing and the picture
+    // kept of it stay bounded in time and memory.
+    QRect drawingArea() const;
+    static constexpr int maxDrawingPixels = 4096;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -61,6 +66,8 @@ private:
     void exportSheet();
     void copySheet();
     void printSheet();
+    // Saves a rendered sheet, or says in one message why it could not.
+    void save(const QString& path, const QByteArray& bytes);
     QImage drawingImage() const;
 
     FileChooser chooser_;
