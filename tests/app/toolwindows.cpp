@@ -1,5 +1,6 @@
-// Lists the windows of the tool registry for the walk (walk.sh), one line each, in the
-// order of the rows, as tab-separated fields:
+// Lists the windows of the tool registry for the walk (walk.sh), in the language the
+// program takes from the environment: first the main window as "frmmain main - - title",
+// then one line for each row of the registry, in its order, as tab-separated fields:
 //   objectName  opening  keys  click  title
 // opening is "modal" or "window" (the row's Opening); keys are what a user presses on the
 // main window to open it, in xdotool's words (the shortcut, or the menu's mnemonics when it
@@ -9,6 +10,7 @@
 // Runs on the offscreen platform; each window is opened once to read its name and title.
 
 #include "app/mainwindow.h"
+#include "app/startup.h"
 #include "app/toolregistry.h"
 #include "tests/shared/windowtesting.h"
 #include "workspace/ui/workspace.h"
@@ -57,6 +59,7 @@ std::optional<QPoint> groundPoint(const QWidget* modal) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    installLanguage(app);
     MainWindow window;
     window.show();
     // A result, for the windows that need one.
@@ -65,6 +68,7 @@ int main(int argc, char** argv) {
     window.workspace()->calculate();
 
     QTextStream out(stdout);
+    out << window.objectName() << "\tmain\t-\t-\t" << window.windowTitle() << '\n';
     for (const ToolRow& row : toolRows()) {
         QString keys = xdotoolKeys(QKeySequence(row.shortcut));
         if (keys.isEmpty()) {

@@ -16,7 +16,8 @@ for tool in xvfb-run xdotool; do
     command -v $tool >/dev/null || { echo "$tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
-main_title="Tessaly Geometry Calculator Q8"
+# The main window's title, in the language of the run: the first line of the list.
+main_title=""
 # A window without a title of its own (the modal cards) is named after the program.
 untitled="tessaly-geometry"
 
@@ -125,7 +126,9 @@ walk() {
     keys 3 Tab 4 Tab 5 ctrl+a
     local name opening keys click title count=0
     while IFS=$'\t' read -r name opening keys click title; do
-        if [[ $opening == modal ]]; then
+        if [[ $opening == main ]]; then
+            continue
+        elif [[ $opening == modal ]]; then
             modal "$name" "$keys" "$click" "${title:-$untitled}"
         else
             tool "$name" "$keys" "${title:-$untitled}"
@@ -159,6 +162,8 @@ walk() {
 if [[ ${1:-} == --inside ]]; then
     shift
     program=$1 closewindow=$2
+    main_title=$(awk -F'\t' '$2 == "main" { print $5; exit }' "$4")
+    [[ -n $main_title ]] || { echo "walk: no main window in $4" >&2; exit 1; }
     walk "$3" "$4"
     exit
 fi
