@@ -66,21 +66,7 @@ FileRead readPictureFile(const QString& path, qint64 limit) {
     FileRead result;
     QFile file;
     if (!openPictureFile(file, path, limit, &result)) return result;
-    if (!readAtMost(file, limit, result.bytes)) { // grown beyond the limit while it was read
-        result.bytes.clear();
-        result.status = FileRead::Status::TooLarge;
-        result.reason =
-            QCoreApplication::translate("WholeFile", "it is larger than %1 MB").arg(limit >> 20);
-        return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
-        result.bytes.clear();
-        result.status = FileRead::Status::Unreadable;
-        result.reason = file.errorString();
-        return result;
-    }
-    result.status = FileRead::Status::Read;
-    return result;
+    return readOpenedFile(file, limit);
 }
 
 namespace {

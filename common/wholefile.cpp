@@ -368,7 +368,12 @@ FileRead readFileWhole(const QString& path, qint64 limit) {
     FileRead result;
     QFile file;
     if (!openRegularFile(file, path, limit, &result)) return result;
-    if (!readAtMost(file, limit, result.bytes)) {
+    return readOpenedFile(file, limit);
+}
+
+FileRead readOpenedFile(QFile& file, qint64 limit) {
+    FileRead result;
+    if (!readAtMost(file, limit, result.bytes)) { // grown beyond the limit while it was read
         result.bytes.clear();
         result.status = FileRead::Status::TooLarge;
         result.reason =
@@ -377,6 +382,7 @@ FileRead readFileWhole(const QString& path, qint64 limit) {
     }
     if (file.error() != QFileDevice::NoError) {
         result.bytes.clear();
+        result.status = FileRead::Status::Unreadable;
         result.reason = file.errorString();
         return result;
     }

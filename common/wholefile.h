@@ -40,6 +40,9 @@ FileRead readFileWhole(const QString& path, qint64 limit);
 
 // Reads at most `limit` bytes from an open file: nothing when it holds more.
 bool readAtMost(QFile& file, qint64 limit, QByteArray& bytes);
+// Reads a file that openRegularFile (or a stricter opener) has opened, whole: refused as
+// TooLarge when it holds more than `limit` bytes by now.
+FileRead readOpenedFile(QFile& file, qint64 limit);
 
 // Reads from an open device until it ends or `limit` + 1 bytes are read, so that a caller
 // sees whether there was more. Memory grows with what is read, never with the limit.

@@ -1,4 +1,5 @@
 #include "checks.h"
+#include "configurations.h"
 #include "workspace/calculation.h"
 #include "workspace/catalogue.h"
 
@@ -21,15 +22,6 @@ using namespace geo;
 using fuzzcheck::check;
 
 namespace {
-
-std::vector<Selection> allConfigurations() {
-    std::vector<Selection> all;
-    for (const FamilyInfo& family : families())
-        for (int v = 0; v < int(family.variants.size()); ++v)
-            for (int m = 0; m < int(family.variants[std::size_t(v)].methods.size()); ++m)
-                all.push_back(Selection(methodAt(family.variants[std::size_t(v)].id, m)));
-    return all;
-}
 
 bool isVerdict(Variant variant) {
     static constexpr Variant verdicts[] = {Variant::RightTriangle, Variant::EquilateralTriangle,

@@ -1,4 +1,5 @@
 #include "checks.h"
+#include "configurations.h"
 #include "tests/tools/working/pdfstrokes.h"
 #include "tools/working/figure.h"
 #include "tools/working/ui/sheetrender.h"
@@ -37,15 +38,6 @@ using namespace geo;
 using fuzzcheck::check;
 
 namespace {
-
-std::vector<Selection> allConfigurations() {
-    std::vector<Selection> all;
-    for (const FamilyInfo& family : families())
-        for (int v = 0; v < int(family.variants.size()); ++v)
-            for (int m = 0; m < int(family.variants[std::size_t(v)].methods.size()); ++m)
-                all.push_back(Selection(methodAt(family.variants[std::size_t(v)].id, m)));
-    return all;
-}
 
 bool finite(QPointF p) {
     return std::isfinite(p.x()) && std::isfinite(p.y());
