@@ -12,33 +12,10 @@
 
 #include <cstring>
 
-#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
 namespace geo {
-namespace {
-
-// File systems whose files the kernel makes up as they are read.
-bool madeUpAsRead(const struct statfs& fs) {
-    switch (static_cast<unsigned long>(fs.f_type)) {
-    case PROC_SUPER_MAGIC:
-    case SYSFS_MAGIC:
-    case DEBUGFS_MAGIC:
-    case TRACEFS_MAGIC:
-    case SECURITYFS_MAGIC:
-    case CGROUP_SUPER_MAGIC:
-    case CGROUP2_SUPER_MAGIC:
-    case BPF_FS_MAGIC:
-    case PSTOREFS_MAGIC:
-    case EFIVARFS_MAGIC:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 bool openPictureFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
     if (!openRegularFile(file, path, limit, refusal)) return false;
@@ -53,7 +30,7 @@ bool openPictureFile(QFile& file, const QString& path, qint64 limit, FileRead* r
     };
     // Asked of the open file, so that the answers are about the file that is read.
     struct statfs fs {};
-    if (::fstatfs(file.handle(), &fs) == 0 && madeUpAsRead(fs))
+    if (::fstatfs(file.handle(), &fs) == 0 && isSystemFileSystem(fs.f_type))
         //: Why a file is not read as a picture; it follows "This file cannot be read: ".
         return refuse(QCoreApplication::translate(
             "PictureFiles", "it is made up by the system as it is read, not a stored file"));

@@ -267,13 +267,22 @@ bool followLinks(QByteArray path, QByteArray& name) {
     return true;
 }
 
-// Whether `path` lies on one of the running system's own file systems (/proc, /sys and the
-// like), whose files are views of the kernel's state rather than stored bytes. What cannot
-// be looked at is left to the save's own calls to refuse.
+// Whether `path` lies on one of the running system's own file systems. What cannot be
+// looked at is left to the save's own calls to refuse.
 bool onSystemFileSystem(const QByteArray& path) {
     struct statfs fs {};
-    if (::statfs(path.constData(), &fs) != 0) return false;
-    switch (std::uint32_t(fs.f_type)) {
+    return ::statfs(path.constData(), &fs) == 0 && isSystemFileSystem(fs.f_type);
+}
+
+QString systemFileReason() {
+    return QCoreApplication::translate("WholeFile",
+                                       "it is a file of the running system, not a file on a disk");
+}
+
+} // namespace
+
+bool isSystemFileSystem(long type) {
+    switch (std::uint32_t(type)) {
     case PROC_SUPER_MAGIC:
     case SYSFS_MAGIC:
     case DEBUGFS_MAGIC:
@@ -298,13 +307,6 @@ bool onSystemFileSystem(const QByteArray& path) {
         return false;
     }
 }
-
-QString systemFileReason() {
-    return QCoreApplication::translate("WholeFile",
-                                       "it is a file of the running system, not a file on a disk");
-}
-
-} // namespace
 
 bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal) {
     auto refuse = [refusal](FileRead::Status status, const QString& reason) {

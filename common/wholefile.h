@@ -33,6 +33,11 @@ struct FileRead {
 // On a refusal returns false and fills `refusal` (when given).
 bool openRegularFile(QFile& file, const QString& path, qint64 limit, FileRead* refusal = nullptr);
 
+// Whether a file system type (statfs' f_type) is one of the running system's own (/proc,
+// /sys and the like), whose files are views of the kernel's state made up as they are read,
+// not stored bytes: saves refuse them, and pictures are not read from them.
+bool isSystemFileSystem(long type);
+
 // Reads a regular file whole, or refuses it as openRegularFile does. A file that grows
 // beyond `limit` while it is read (as files of /proc do, whose size says 0) is refused as
 // TooLarge once `limit` bytes are read.
